@@ -1,0 +1,46 @@
+"""Joins the small per-topic text files of each layer into the language tables that the game reads."""
+
+import csv
+import io
+
+from plan import EDITIONS, ContentError
+
+HEADER = ["KEY", "CN", "EN"]
+
+
+def table(rows):
+    """The text of a language table with the given (key, Chinese, English) rows."""
+    text = io.StringIO()
+    csv.writer(text, lineterminator="\n").writerows([HEADER, *rows])
+    return text.getvalue()
+
+
+def read(files):
+    """The rows of the files, checked: three filled cells each, and no key twice."""
+    rows, first_seen = [], {}
+    for file in files:
+        try:
+            reader = csv.reader(io.StringIO(file.read_text("utf-8-sig")), strict=True)
+            if next(reader, None) != HEADER:
+                raise ContentError(f"{file}:1: the first line must be {','.join(HEADER)}")
+            for row in filter(None, reader):
+                place = f"{file}:{reader.line_num}"
+                if len(row) != len(HEADER) or not all(cell.strip() for cell in row):
+                    raise ContentError(f"{place}: expected a key and two texts (quote a text that holds a comma)")
+                if row[0] in first_seen:
+                    raise ContentError(f"{place}: {row[0]} is already defined at {first_seen[row[0]]}")
+                first_seen[row[0]] = place
+                rows.append(row)
+        except (csv.Error, UnicodeDecodeError) as error:
+            raise ContentError(f"{file}: {error}") from error
+    return rows
+
+
+def add(plan):
+    def joined(layer):
+        return table(read(sorted((plan.content / layer / "texts").glob("*.csv"))))
+
+    common = joined("common")
+    for edition in EDITIONS:
+        plan.write(f"{edition}/Resources/ConfigDataCommon/language/language.csv", common)
+        plan.write(f"{edition}/Resources/ConfigData/language/language.csv", joined(edition))
