@@ -21,6 +21,8 @@ JOBS = (
     "third_party",
     "texts",
     "authored",
+    "spinner",
+    "sounds",
 )
 
 

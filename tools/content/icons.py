@@ -1,4 +1,5 @@
-"""Lets SVG art use an icon of the packaged sets by name: <use data-icon="noto:cow" x=".." y=".." width=".."/>."""
+"""Lets SVG art use an icon by name: <use data-icon="noto:cow" x=".." y=".." width=".."/>. Besides the packaged sets
+there is our own, "art": the files of content/common/art/parts."""
 
 import functools
 import itertools
@@ -11,6 +12,7 @@ SETS = ("mingcute", "noto")
 _USE = re.compile(r'<use\b([^>]*?)\sdata-icon="([^"]*)"([^>]*?)/>')
 _ATTRIBUTE = re.compile(r'([\w:-]+)="([^"]*)"')
 _ID = re.compile(r'(\bid="|url\(#|href="#)')
+_PART = re.compile(r'<svg [^>]*width="(\d+)" height="(\d+)">(.*)</svg>', re.DOTALL)
 
 
 @functools.cache
@@ -21,6 +23,9 @@ def _icon_set(folder):
 def icon(plan, name, prefix):
     """Answers (markup, width, height) of the icon "set:name", with `prefix` before each of its ids."""
     set_name, _, icon_name = name.partition(":")
+    part = plan.content / "common/art/parts" / f"{icon_name}.svg"
+    if set_name == "art" and part.is_file() and (found := _PART.match(part.read_text("utf-8"))):
+        return _ID.sub(lambda match: match[1] + prefix, expand(plan, found[3])), int(found[1]), int(found[2])
     if set_name in SETS:
         icons = _icon_set(plan.npm(f"@iconify-json/{set_name}"))
         found = icons["icons"].get(icons.get("aliases", {}).get(icon_name, {}).get("parent", icon_name))

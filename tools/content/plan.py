@@ -1,5 +1,6 @@
 """What a content build is to produce. Jobs declare outputs here; nothing is made until every job has spoken."""
 
+import json
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -8,6 +9,13 @@ EDITIONS = ("picture", "word")
 
 class ContentError(Exception):
     """A fault in the content or the machine's set-up, worded for the person who runs the build."""
+
+
+def read_json(file):
+    try:
+        return json.loads(file.read_bytes())
+    except ValueError as error:
+        raise ContentError(f"{file}: {error}") from error
 
 
 @dataclass(frozen=True)
