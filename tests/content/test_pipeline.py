@@ -1,0 +1,114 @@
+"""The content build, run over a small content folder with the real tools."""
+
+import json
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
+
+import sounds
+from build import build
+from plan import ContentError
+
+
+def square(fill, extra=""):
+    shape = f'<rect width="8" height="8" fill="{fill}"/>'
+    return f'<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"{extra}>{shape}</svg>'
+
+
+class PipelineTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.out = self.root / "out"
+        self.author("common/Resources/ConfigData/Color/Color.json", '{"Sky": "0,0,255"}')
+        self.author("common/Resources/UI/Tile.svg", square("@Sky", ' data-border="1,2,3,4"'))
+        self.author("common/texts/a.csv", 'KEY,CN,EN\nHI,你好,"Hi, you"\n')
+
+    def author(self, name, text):
+        file = self.root / "content" / name
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(text, "utf-8")
+        return file
+
+    def build(self):
+        return build(self.root / "content", self.out, self.root / "cache", jobs=("texts", "authored"))
+
+    def picture(self, name):
+        with Image.open(self.out / name) as picture:
+            return picture.format, picture.convert("RGB").getpixel((4, 4))
+
+    def borders(self, edition):
+        return json.loads((self.out / edition / "Resources/ConfigDataCommon/Image/ImageRes.json").read_text())
+
+    def test_an_edition_is_laid_over_the_common_files(self):
+        self.author("word/Resources/UI/Tile.svg", square("red"))
+        self.author("common/art/Plain.svg", square("$fill"))
+        self.author("word/art/variants.json", '{"Plain": {"UI/Wall.jpg": {"fill": "white"}}}')
+        self.author("common/Packaged/GameRes/svg/word.svg", "_PATH_")
+        self.author("common/texts/b.csv", "KEY,CN,EN\n\nBYE,再见,Bye")
+        self.build()
+
+        self.assertEqual(self.picture("picture/Resources/UI/Tile.png"), ("PNG", (0, 0, 255)))
+        self.assertEqual(self.picture("word/Resources/UI/Tile.png"), ("PNG", (255, 0, 0)))
+        self.assertEqual(self.picture("word/Resources/UI/Wall.jpg"), ("JPEG", (255, 255, 255)))
+        self.assertEqual(self.borders("picture"), {"Tile": {"path": "UI/Tile.png", "board": "1,2,3,4"}})
+        self.assertEqual(self.borders("word"), {})
+        self.assertEqual((self.out / "word/Packaged/GameRes/svg/word.svg").read_text(), "_PATH_")
+        self.assertEqual(
+            (self.out / "word/Resources/ConfigDataCommon/language/language.csv").read_text("utf-8"),
+            'KEY,CN,EN\nHI,你好,"Hi, you"\nBYE,再见,Bye\n',
+        )
+
+    def test_a_rebuild_touches_only_what_changed(self):
+        doomed = self.author("word/Packaged/Old/note.txt", "old")
+        self.build()
+        foreign = self.out / "word/index.json"
+        foreign.write_text("{}")
+        self.assertEqual(self.build(), 0)
+
+        self.author("common/Resources/ConfigData/Color/Color.json", '{"Sky": "0,255,0" }')
+        self.assertEqual(self.build(), 4, "the colour table and the tile, in two editions")
+        self.assertEqual(self.picture("word/Resources/UI/Tile.png")[1], (0, 255, 0))
+
+        (self.out / "word/Resources/UI/Tile.png").write_text("damaged")
+        self.assertEqual(self.build(), 1)
+
+        doomed.unlink()
+        self.build()
+        self.assertFalse((self.out / "word/Packaged").exists())
+        self.assertTrue(foreign.exists())
+
+    def test_a_fault_names_its_file_until_it_is_mended(self):
+        self.author("common/art/Plain.svg", square("$fill"))
+        for name, text, message in (
+            ("common/texts/b.csv", "KEY,CN,EN\nHI,嗨,Hey\n", r"b\.csv:2: HI is already defined at .*a\.csv:2"),
+            ("word/texts/c.csv", "KEY,CN,EN\nA,,x\n", r"c\.csv:2"),
+            ("word/texts/c.csv", "KEY,CN,EN\nA,一,one, two\n", r"c\.csv:2"),
+            ("word/texts/c.csv", "KEY,EN,CN\n", r"c\.csv:1"),
+            ("word/Resources/Bad.svg", "<svg", r"Bad\.svg: rsvg-convert failed"),
+            ("word/Resources/Bad.svg", square("@Mud"), r'Bad\.svg: no colour is called "Mud"'),
+            ("word/Resources/Bad.svg", '<use data-icon="art:None"/>', r'Bad\.svg: no icon is called "art:None"'),
+            ("word/Resources/Bad.svg", square("red", ' data-border="4"'), r"Bad\.svg: data-border"),
+            ("word/art/variants.json", '{"Plain": {"UI/A": {}}}', r"variants\.json: UI/A: .*fill"),
+        ):
+            with self.subTest(message):
+                file = self.author(name, text)
+                for _ in range(2):
+                    self.assertRaisesRegex(ContentError, message, self.build)
+                file.unlink()
+                self.build()
+
+    def test_a_score_always_gives_the_same_file(self):
+        score = {"tempo": 600, "peak": -9, "voices": [{"instrument": "beep", "steps": ["A4 . | C5+E5"]}]}
+        first, second = (sounds.render(score, {"beep": "synth 0.1 sine {1} vol 0.3"}) for _ in range(2))
+        self.assertTrue(first.startswith(b"OggS"))
+        self.assertEqual(first, second)
+
+
+if __name__ == "__main__":
+    unittest.main()
