@@ -21,6 +21,7 @@ JOBS = (
     "third_party",
     "texts",
     "authored",
+    "words",
     "spinner",
     "sounds",
 )
