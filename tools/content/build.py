@@ -24,6 +24,7 @@ JOBS = (
     "words",
     "spinner",
     "sounds",
+    "pictures",
 )
 
 
