@@ -34,10 +34,10 @@ def _options(text):
     for option in text.split():
         if option in ("mirror", "fly"):
             yield option, True
-        elif found := re.fullmatch(r"size=(\d+)", option):
-            yield "size", int(found[1])
-        elif found := re.fullmatch(r"smile=(-?\d+):(\d+)", option):
-            yield "smile", (int(found[1]), int(found[2]))
+        elif found := re.fullmatch(r"(size|sink)=(\d+)", option):
+            yield found[1], int(found[2])
+        elif found := re.fullmatch(r"wear=([\w-]+):(-?\d+):(\d+):(\d+)", option):
+            yield "wear", (found[1], *map(int, found.groups()[1:]))
         else:
             raise ValueError(f'unknown option "{option}"')
 
@@ -84,7 +84,8 @@ def add(plan):
             raise ContentError(f"{origin}: {error}") from error
 
     def derive(name, svg, origin, side=None):
-        plan.derive(f"{ROOT}/{name}", raster.jpeg if name.endswith(".jpg") else raster.png, svg, side, side, origin=origin)
+        make = raster.jpeg if name.endswith(".jpg") else raster.png
+        plan.derive(f"{ROOT}/{name}", make, svg, side, side, origin=origin)
 
     def add_level(place, level):
         name, origin = f"{place.id}/{level.id}", level.origin

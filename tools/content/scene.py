@@ -12,6 +12,13 @@ from plan import ContentError
 SIDE = 1024
 _HOVER = 110
 
+# A thin rim in a darker shade of the subject's own colours, which sets it off against any backdrop.
+_RIM = (
+    '<filter id="rim" color-interpolation-filters="sRGB"><feGaussianBlur stdDeviation="2.6"/>'
+    '<feColorMatrix values=".55 0 0 0 0 0 .5 0 0 0 0 0 .55 0 0 0 0 0 12 -.7"/>'
+    '<feComposite in="SourceGraphic" operator="over"/></filter>'
+)
+
 
 @dataclass(frozen=True)
 class Scene:
@@ -23,7 +30,8 @@ class Scene:
     subject: str = ""
     friends: tuple = ()
     size: float = 0
-    smile: tuple = ()
+    sink: float = 0
+    wear: tuple = ()
     mirror: bool = False
     fly: bool = False
 
@@ -45,15 +53,28 @@ class Composer:
         self._room = Room()
         self._used = {}
         self._gradients = itertools.count()
-        self._tint = None
         self._root = read_svg(folder / "backdrops" / f"{scene.backdrop}.svg")
+        if self._root.find("subject") is None:
+            raise ContentError(f'the backdrop "{scene.backdrop}" has no <subject>')
         if (slot := self._root.find("sky")) is not None:
             if not scene.sky:
                 raise ContentError(f'the backdrop "{scene.backdrop}" needs a sky')
             sky = read_svg(folder / "skies" / f"{scene.sky}.svg")
             slot.tag = "g"
             slot.extend(sky)
-            self._tint = sky.get("tint")
+            if sky.get("light") and not slot.get("indoors"):
+                self._light_land(slot, *_numbers(sky, "light"))
+
+    def _light_land(self, slot, red, green, blue):
+        """Tints what lies between the sky and the subject, which both keep their full colours."""
+        layers = list(self._root)
+        span = slice(layers.index(slot) + 1, layers.index(self._root.find("subject")))
+        land = fromstring(
+            '<g filter="url(#light)"><filter id="light" color-interpolation-filters="sRGB" filterUnits="userSpaceOnUse">'
+            f'<feColorMatrix values="{red} 0 0 0 0 0 {green} 0 0 0 0 0 {blue} 0 0 0 0 0 1 0"/></filter></g>'
+        )
+        land.extend(layers[span])
+        self._root[span] = [land]
 
     def picture(self):
         # What has a fixed place goes first, so that the props can keep clear of it.
@@ -73,12 +94,11 @@ class Composer:
 
     def cutout(self):
         """The subject alone, where it would stand in the picture."""
-        self._tint = None
         return self._document(self._subject(self._root.find("subject")))
 
     def _document(self, body):
         flip = f' transform="matrix(-1 0 0 1 {SIDE} 0)"' if self._scene.mirror else ""
-        definitions = self._figures.patterns + "".join(figure.definition for figure in self._used.values())
+        definitions = _RIM + self._figures.patterns + "".join(figure.definition for figure in self._used.values())
         return document(f"<defs>{definitions}</defs><g{flip}>{body}</g>", (0, 0, SIDE, SIDE))
 
     def _use(self, figure, x, y, size, color=None, tilt=0, flip=False):
@@ -115,10 +135,8 @@ class Composer:
 
     def _subject(self, element):
         scene = self._scene
-        light = f'<rect width="{SIDE}" height="{SIDE}" fill="{self._tint}" style="mix-blend-mode:multiply"/>'
-        light = light if self._tint else ""
         if not scene.subject:
-            return light
+            return ""
         figure = self._figures[scene.subject]
         x, y, size = _numbers(element, "at")
         size = scene.size or size
@@ -126,17 +144,18 @@ class Composer:
         shadow = self._shadow(element, figure, x, y, size * (0.8 if scene.fly else 1))
         if element.get("anchor") == "middle":
             y -= figure.box[1] * size / UNIT / 2
-        y -= _HOVER * scene.fly
+        y += scene.sink - _HOVER * scene.fly
         self._room.cover(figure, x, y, size)
         body = self._use(figure, x, y, size)
-        if scene.smile:
-            across, up = (offset * size / UNIT for offset in scene.smile)
-            body += self._use(self._figures["smile"], x + across, y - up, size * 0.44)
-        if element.get("waterline"):
+        if scene.wear:
+            across, up, extent = (measure * size / UNIT for measure in scene.wear[1:])
+            body += self._use(self._figures[scene.wear[0]], x + across, y - up, extent)
+        body = f'<g filter="url(#rim)">{body}</g>'
+        if element.get("waterline") and not scene.fly:
             level = _numbers(element, "waterline")[0]
             wet = [x + u * size / UNIT for u, v in figure.points if abs(y + v * size / UNIT - level) < 20]
-            body = self._afloat(body, level, min(wet), max(wet))
-        return light + shadow + body
+            body = self._afloat(body, level, min(wet, default=x), max(wet, default=x))
+        return shadow + body
 
     @staticmethod
     def _afloat(body, level, left, right):
