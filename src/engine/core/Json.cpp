@@ -1,0 +1,118 @@
+#include "engine/core/Json.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+#include "engine/core/Log.h"
+
+namespace pintu {
+namespace {
+
+/// Copying and printing a document recurse, so hostile nesting is refused before it is parsed.
+bool NestsTooDeep(std::string_view text) {
+    constexpr int kDeepest = 128;
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') inString = !inString;
+        if (inString && c == '\\') ++i;
+        if (inString) continue;
+        if ((c == '[' || c == '{') && ++depth > kDeepest) return true;
+        if (c == ']' || c == '}') --depth;
+    }
+    return false;
+}
+
+}  // namespace
+
+Json Json::Parse(std::string_view text, std::string_view source) {
+    if (NestsTooDeep(text)) {
+        LOG_ERROR("{} is not usable JSON: it nests too deep", source);
+        return {};
+    }
+    // The parser's own messages quote the text, which may hold a secret, so only the position is told.
+    try {
+        return Json(std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::parse(text)));
+    } catch (const nlohmann::json::parse_error& error) {
+        const auto before = text.substr(0, error.byte);
+        LOG_ERROR("{} is not valid JSON: error in line {}", source, 1 + std::count(before.begin(), before.end(), '\n'));
+    } catch (const nlohmann::json::exception&) {
+        LOG_ERROR("{} is not valid JSON: a number is out of range", source);
+    }
+    return {};
+}
+
+bool Json::isObject() const {
+    return node_ && node_->is_object();
+}
+
+bool Json::isArray() const {
+    return node_ && node_->is_array();
+}
+
+Json Json::operator[](std::string_view key) const {
+    if (!isObject()) return {};
+    const auto found = node_->find(key);
+    return found == node_->end() ? Json() : Child(*found);
+}
+
+Json Json::At(size_t index) const {
+    return isArray() && index < node_->size() ? Child((*node_)[index]) : Json();
+}
+
+size_t Json::size() const {
+    return isArray() || isObject() ? node_->size() : 0;
+}
+
+std::vector<Json> Json::items() const {
+    std::vector<Json> items;
+    if (!isArray()) return items;
+    for (const auto& item : *node_) items.push_back(Child(item));
+    return items;
+}
+
+std::vector<std::pair<std::string, Json>> Json::members() const {
+    std::vector<std::pair<std::string, Json>> members;
+    if (!isObject()) return members;
+    for (auto it = node_->begin(); it != node_->end(); ++it) members.emplace_back(it.key(), Child(*it));
+    return members;
+}
+
+std::optional<std::string> Json::AsString() const {
+    if (!node_ || !node_->is_string()) return std::nullopt;
+    return node_->get<std::string>();
+}
+
+std::optional<bool> Json::AsBool() const {
+    if (!node_ || !node_->is_boolean()) return std::nullopt;
+    return node_->get<bool>();
+}
+
+std::optional<int64_t> Json::AsInteger() const {
+    if (!node_ || !node_->is_number_integer()) return std::nullopt;
+    if (node_->is_number_unsigned() && !std::in_range<int64_t>(node_->get<uint64_t>())) return std::nullopt;
+    return node_->get<int64_t>();
+}
+
+std::optional<double> Json::AsNumber() const {
+    if (!node_ || !node_->is_number()) return std::nullopt;
+    return node_->get<double>();
+}
+
+int Json::Int(int fallback) const {
+    const auto value = AsInteger();
+    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+}
+
+float Json::Float(float fallback) const {
+    const auto value = AsNumber();
+    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value) : fallback;
+}
+
+std::string Json::Dump() const {
+    return node_ ? node_->dump() : std::string();
+}
+
+}  // namespace pintu

@@ -1,0 +1,40 @@
+#include "engine/core/Math.h"
+
+#include <fmt/core.h>
+
+namespace pintu {
+
+Rect Rect::Intersection(const Rect& other) const {
+    const Vector2 low = glm::max(min(), other.min());
+    return FromCorners(low, glm::max(low, glm::min(max(), other.max())));
+}
+
+Rect Rect::Transformed(const Matrix& matrix) const {
+    Vector2 low = TransformPoint(matrix, {min(), 0});
+    Vector2 high = low;
+    for (const Vector2 corner : {Vector2(x + width, y), Vector2(x, y + height), max()}) {
+        const Vector2 point = TransformPoint(matrix, {corner, 0});
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return FromCorners(low, high);
+}
+
+std::string ToString(Vector2 value) {
+    return fmt::format("({:.2f}, {:.2f})", value.x, value.y);
+}
+
+std::string ToString(Vector3 value) {
+    return fmt::format("({:.2f}, {:.2f}, {:.2f})", value.x, value.y, value.z);
+}
+
+std::string ToString(const Color& value) {
+    return fmt::format("RGBA({:.3f}, {:.3f}, {:.3f}, {:.3f})", value.r, value.g, value.b, value.a);
+}
+
+std::string ToString(const Rect& value) {
+    return fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", value.x, value.y, value.width,
+                       value.height);
+}
+
+}  // namespace pintu

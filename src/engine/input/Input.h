@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/input/Pointer.h"
+
+namespace pintu {
+
+class Object;
+
+/// The one way in for a finger, the mouse and the keys, from a window or a script. Events are queued, and delivered in
+/// the next frame. The pointer is held inside the screen.
+class Input {
+public:
+    enum class Key { Back, Enter, Backspace };
+    struct Hit {
+        Object* object;
+        Vector3 worldPoint;
+    };
+
+    static Input& main();
+    Input();
+    ~Input();
+
+    void PointerDown(Vector2 position, PointerEvent::Button button = PointerEvent::Button::Primary);
+    void PointerMove(Vector2 position);
+    void PointerUp();
+    /// Ends the touch without a click.
+    void PointerCancel();
+    void Wheel(Vector2 notches);
+    /// Back acts when it is released; the other keys go to the focused input field.
+    void KeyStroke(Key key);
+    void TypeText(std::string text);
+
+    void DeliverQueued();
+
+    /// Where the pointer was at the last delivered event.
+    Vector2 position() const;
+    bool isPressed() const;
+
+    /// The object that a touch there would hit.
+    Object* HitTest(Vector2 position) const;
+    /// The same among the world's colliders only.
+    std::optional<Hit> HitTestWorld(Vector2 position) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace pintu

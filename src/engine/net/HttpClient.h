@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Strings.h"
+
+namespace pintu {
+
+/// What came back for a request.
+struct HttpResponse {
+    /// 0 when no answer came.
+    int status = 0;
+    std::optional<int64_t> contentLength;
+    Bytes body;
+    /// Why the transfer failed, without any secret of the address; empty when it was complete.
+    std::string error;
+
+    bool ok() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+/// One request.
+struct HttpCall {
+    enum class Method { Get, Head, Post };
+
+    std::string url;
+    Method method = Method::Get;
+    /// Each as "Name: value".
+    std::vector<std::string> headers;
+    Bytes body;
+    /// For the whole transfer, in real seconds; a streamed one only has to keep moving.
+    double timeLimit = 30;
+    size_t largestBody = size_t{32} << 20;
+    /// When set, the body is handed over piece by piece and not kept. Answering false ends the transfer as failed.
+    std::function<bool(const HttpResponse& head, std::string_view piece)> onData;
+};
+
+/// HTTP and HTTPS, nothing else, redirects included. Pumped by the frame loop; every callback runs on the main thread.
+class HttpClient {
+public:
+    static HttpClient& main();
+    HttpClient();
+    ~HttpClient();
+
+    /// `onDone` runs once, in a later frame, unless the owner is gone, which also ends the transfer. A blank or unfit
+    /// address fails without anything leaving the machine.
+    void Send(Owner owner, HttpCall call, std::function<void(HttpResponse)> onDone);
+    void Pump();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+/// The address without its credentials and query, fit for the log.
+std::string UrlForLog(std::string_view url);
+std::string PercentEncode(std::string_view text);
+
+}  // namespace pintu

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Strings.h"
+
+namespace pintu {
+
+/// Alpha8 is coverage only, and reads as white with that alpha.
+enum class PixelFormat { RGBA32, RGB24, Alpha8 };
+
+/// A picture in main memory: straight alpha, rows from the bottom up, no padding. Usable on any thread.
+struct Bitmap {
+    /// No side of a texture is longer than this.
+    static constexpr int kLargestSide = 4096;
+
+    Bitmap() = default;
+    /// All bytes zero.
+    Bitmap(int width, int height, PixelFormat format = PixelFormat::RGBA32);
+
+    int bytesPerPixel() const;
+    /// Clear outside the picture.
+    Color GetPixel(int x, int y) const;
+    /// Does nothing outside the picture.
+    void SetPixel(int x, int y, Color color);
+
+    Bitmap Converted(PixelFormat newFormat) const;
+    /// Properly filtered, however much it shrinks.
+    Bitmap Resized(int newWidth, int newHeight) const;
+    /// What lies outside the picture comes out clear.
+    Bitmap Cropped(int x, int y, int cropWidth, int cropHeight) const;
+
+    int width = 0;
+    int height = 0;
+    PixelFormat format = PixelFormat::RGBA32;
+    std::vector<uint8_t> pixels;
+};
+
+/// Decodes PNG or JPEG: upright, RGB24 when it has no alpha channel, and scaled down when a side exceeds
+/// `largestSide`. None, after an error that names `source`, when it is no picture or claims an absurd size.
+std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view source,
+                                    int largestSide = Bitmap::kLargestSide);
+Bytes EncodePng(const Bitmap& bitmap);
+/// Transparent parts come out white.
+Bytes EncodeJpeg(const Bitmap& bitmap, int quality = 90);
+/// Smooth-edged RGBA32 of the root element's size times `scale`. None, after an error that names `source`, when it
+/// fails.
+std::optional<Bitmap> RasterizeSvg(std::string_view svg, std::string_view source, float scale = 1);
+
+}  // namespace pintu

@@ -1,0 +1,118 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace pintu::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Succeeded(std::error_code error, std::string_view action, const Path& path) {
+    if (error) LOG_ERROR("cannot {} {}: {}", action, path.string(), error.message());
+    return !error;
+}
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code WriteToDisk(const Path& path, std::string_view content) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (file < 0) return LastError();
+    std::error_code error;
+    while (!error && !content.empty()) {
+        const ssize_t written = ::write(file, content.data(), content.size());
+        if (written >= 0) content.remove_prefix(static_cast<size_t>(written));
+        if (written < 0 && errno != EINTR) error = LastError();
+    }
+    if (!error && ::fdatasync(file) != 0) error = LastError();
+    if (::close(file) != 0 && !error) error = LastError();
+    return error;
+}
+
+}  // namespace
+
+bool IsFile(const Path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool IsFolder(const Path& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+std::optional<Bytes> Read(const Path& path) {
+    constexpr uintmax_t kLargest = uintmax_t{1} << 30;
+    std::error_code error;
+    const uintmax_t size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+    if (size > kLargest) {
+        LOG_ERROR("cannot read {}: it is too large", path.string());
+        return std::nullopt;
+    }
+    Bytes content(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size))) {
+        LOG_ERROR("cannot read {}: {}", path.string(), LastError().message());
+        return std::nullopt;
+    }
+    return content;
+}
+
+bool WriteAtomically(const Path& path, std::string_view content) {
+    if (path.has_parent_path() && !CreateFolders(path.parent_path())) return false;
+    // The name is the writer's own, so that two running copies of the game never rename each other's half-written file.
+    const Path draft = path.string() + "." + std::to_string(::gettid()) + ".part";
+    std::error_code error = WriteToDisk(draft, content);
+    if (!error) fs::rename(draft, path, error);
+    if (error) ::unlink(draft.c_str());
+    return Succeeded(error, "write", path);
+}
+
+bool CreateFolders(const Path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    return Succeeded(error, "create the folder", path);
+}
+
+bool Remove(const Path& path) {
+    std::error_code error;
+    // With a trailing slash, the name of a link would mean the folder that it leads to.
+    fs::remove_all(path.has_filename() ? path : path.parent_path(), error);
+    return Succeeded(error, "remove", path);
+}
+
+std::vector<Path> List(const Path& folder) {
+    std::vector<Path> entries;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        entries.push_back(it->path());
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+bool SetAside(const Path& path) {
+    std::error_code error;
+    Path aside = path.string() + ".damaged";
+    for (int n = 2; fs::exists(aside, error); ++n) aside = path.string() + ".damaged" + std::to_string(n);
+    fs::rename(path, aside, error);
+    if (!error) LOG_ERROR("{} is damaged; it was set aside as {}", path.string(), aside.filename().string());
+    return Succeeded(error, "set aside the damaged file", path);
+}
+
+std::optional<Path> Inside(const Path& root, std::string_view relative) {
+    const Path normal = Path(relative).lexically_normal();
+    if (normal.empty() || normal.is_absolute() || *normal.begin() == "..") return std::nullopt;
+    if (relative.find('\0') != std::string_view::npos) return std::nullopt;
+    return root / normal;
+}
+
+}  // namespace pintu::files

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Strings.h"
+
+/// Plain-file chores that never throw. A failed change is logged with the file's name and answers false.
+namespace pintu::files {
+
+using Path = std::filesystem::path;
+
+bool IsFile(const Path& path);
+bool IsFolder(const Path& path);
+
+/// The whole of a regular file; none when there is no such file or it cannot be read.
+std::optional<Bytes> Read(const Path& path);
+
+/// Creates or replaces the file, and the folders above it. A kill at any moment leaves the old content or the new.
+bool WriteAtomically(const Path& path, std::string_view content);
+
+bool CreateFolders(const Path& path);
+
+/// Removes a file or a whole folder. A link is removed itself, never followed. True when nothing is left.
+bool Remove(const Path& path);
+
+/// What lies directly in the folder, sorted by name.
+std::vector<Path> List(const Path& folder);
+
+/// Renames a damaged file to a name not yet taken, so that it is neither read again nor overwritten.
+bool SetAside(const Path& path);
+
+/// `root / relative`, or none when `relative` is absolute or climbs out of the root.
+std::optional<Path> Inside(const Path& root, std::string_view relative);
+
+}  // namespace pintu::files
