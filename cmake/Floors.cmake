@@ -1,7 +1,7 @@
 # Library headers that nearly every source uses are compiled once. None of our own is among them.
 set(PINTU_COMMON_HEADERS
     <algorithm> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional> <random> <span> <string>
-    <unordered_map> <variant> <vector> <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/mat4x4.hpp>
+    <unordered_map> <utility> <variant> <vector> <fmt/core.h> <glm/common.hpp> <glm/geometric.hpp> <glm/mat4x4.hpp>
     <nlohmann/json_fwd.hpp>)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/headers.cpp CONTENT "")
 add_library(pintu_headers OBJECT ${CMAKE_BINARY_DIR}/headers.cpp)

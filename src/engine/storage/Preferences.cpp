@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "engine/core/Json.h"
 #include "engine/core/RunLocal.h"
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/time/Routine.h"
 #include "engine/time/Scheduler.h"
