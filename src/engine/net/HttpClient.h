@@ -17,6 +17,8 @@ struct HttpResponse {
     /// 0 when no answer came.
     int status = 0;
     std::optional<int64_t> contentLength;
+    /// Where in the whole file the body of a partial answer begins.
+    std::optional<int64_t> rangeStart;
     Bytes body;
     /// Why the transfer failed, without any secret of the address; empty when it was complete.
     std::string error;
@@ -57,6 +59,8 @@ private:
     std::unique_ptr<State> state_;
 };
 
+/// Whether the text is an http or https address with no white space or control character in it.
+bool IsWebUrl(std::string_view url);
 /// The address without its credentials and query, fit for the log.
 std::string UrlForLog(std::string_view url);
 std::string PercentEncode(std::string_view text);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include "engine/net/HttpClient.h"
+#include "engine/time/Dispatcher.h"
+
+namespace pintu {
+
+/// One request of the HttpClient while it is under way.
+class HttpTransfer {
+public:
+    HttpTransfer(Owner owner, HttpCall call, std::function<void(HttpResponse)> onDone);
+    ~HttpTransfer();
+    HttpTransfer(const HttpTransfer&) = delete;
+    HttpTransfer& operator=(const HttpTransfer&) = delete;
+
+    void Start(CURLM* multi);
+    /// Hands the response to the caller.
+    void Finish(CURLcode result);
+
+    bool isWanted() const { return owner_.isAlive(); }
+    const CURL* handle() const { return easy_.get(); }
+    size_t receivedBytes() const { return receivedBytes_; }
+
+private:
+    static size_t OnBody(char* data, size_t, size_t size, void* transfer);
+    bool Accept(std::string_view piece);
+    void ReadHead();
+
+    Owner owner_;
+    HttpCall call_;
+    std::function<void(HttpResponse)> onDone_;
+    HttpResponse response_;
+    size_t receivedBytes_ = 0;
+    Dispatcher::Busy busy_ = Dispatcher::main().MarkBusy();
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{nullptr, curl_easy_cleanup};
+    CURLM* multi_ = nullptr;
+};
+
+}  // namespace pintu
