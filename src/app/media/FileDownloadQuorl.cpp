@@ -1,0 +1,142 @@
+#include "app/media/FileDownloadQuorl.h"
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/net/Fetch.h"
+#include "engine/scene/Fields.h"
+#include "engine/time/Clock.h"
+
+namespace pintu {
+
+PINTU_COMPONENT(FileDownloadQuorl, Component);
+
+namespace {
+
+constexpr int kPartialContent = 206;
+/// Keeps a server that names no length from filling the disk.
+constexpr size_t kLargestUnmeasuredFile = size_t{4} << 30;
+
+uint64_t LengthOf(const files::Path& path) {
+    std::error_code error;
+    const uintmax_t length = std::filesystem::file_size(path, error);
+    return error ? 0 : length;
+}
+
+/// Puts the body of one request into the file, provided that it is the part of the file which belongs there.
+class BodyWriter : public Tracked {
+public:
+    BodyWriter(files::Path path, uint64_t resumePoint, uint64_t quota)
+        : start(resumePoint), path_(std::move(path)), quota_(quota) {}
+
+    bool Write(const HttpResponse& head, std::string_view piece) {
+        if (!head.ok() || (!file_.is_open() && !Open(head))) return false;
+        if (!file_.write(piece.data(), static_cast<std::streamsize>(piece.size())).flush()) {
+            error_ = "Cannot write " + path_.filename().string();
+            return false;
+        }
+        received += piece.size();
+        // Only a server that honours ranges can go on in a fresh request.
+        hasReachedQuota = head.status == kPartialContent && received >= quota_;
+        return !hasReachedQuota;
+    }
+
+    /// Why the finished request failed; empty when it did not.
+    std::string error() const {
+        if (!error_.empty()) return error_;
+        return response->status >= 300 ? fmt::format("HTTP {}", response->status) : response->error;
+    }
+
+    uint64_t start;
+    uint64_t received = 0;
+    bool hasReachedQuota = false;
+    std::optional<HttpResponse> response;
+
+private:
+    bool Open(const HttpResponse& head) {
+        const int64_t offered = head.status == kPartialContent ? head.rangeStart.value_or(-1) : 0;
+        if (offered != 0 && std::cmp_not_equal(offered, start)) {
+            error_ = "The server sent another range";
+            files::Remove(path_);  // The next attempt then needs no range.
+            return false;
+        }
+        start = static_cast<uint64_t>(offered);
+        file_.open(path_, std::ios::binary | (start == 0 ? std::ios::trunc : std::ios::app));
+        return true;
+    }
+
+    files::Path path_;
+    uint64_t quota_;
+    std::ofstream file_;
+    std::string error_;
+};
+
+}  // namespace
+
+void FileDownloadQuorl::Download(std::string url, files::Path filePath) {
+    if (routine_) routine_->Stop();
+    routine_ = StartRoutine(*this, Run(std::move(url), std::move(filePath)));
+}
+
+Task<> FileDownloadQuorl::Run(std::string url, files::Path filePath) {
+    for (bool isUnfinished = true; isUnfinished;) isUnfinished = co_await Attempt(url, filePath);
+}
+
+Task<bool> FileDownloadQuorl::Attempt(std::string url, files::Path filePath) {
+    HttpCall call;
+    call.url = url;
+    call.method = HttpCall::Method::Head;
+    const HttpResponse head = co_await Fetch(call);
+    if (!head.ok()) {
+        Fail("获取不到资源文件");
+        co_return false;
+    }
+    const double startTime = Clock::main().now();
+    lengthByte = static_cast<uint64_t>(head.contentLength.value_or(0));
+    LOG_DEBUG("获取大小{}", lengthByte);
+
+    // Without a length, nothing tells whether the bytes on disk are a part of the file or all of it.
+    if ((lengthByte == 0 || !files::IsFile(filePath)) && !files::WriteAtomically(filePath, "")) {
+        Fail("下载失败Cannot write " + filePath.filename().string());
+        co_return false;
+    }
+
+    BodyWriter writer(filePath, LengthOf(filePath), loadedBytes);
+    if (lengthByte == 0 || writer.start < lengthByte) {
+        call.method = HttpCall::Method::Get;
+        call.headers.push_back(fmt::format("Range: bytes={}-", writer.start));
+        call.largestBody = lengthByte > 0 ? lengthByte : kLargestUnmeasuredFile;
+        call.onData = std::bind_front(&BodyWriter::Write, &writer);
+        HttpClient::main().Send(writer, call, [&writer](HttpResponse response) { writer.response = response; });
+
+        while (!writer.response) {
+            co_await NextFrame();
+            const double elapsed = Clock::main().now() - startTime;
+            LOG_DEBUG("ticktime = {} tickDownloadStart={}", elapsed, std::lround(startTime * 1000));
+            downloadByte = writer.received;
+            downloadPercent = lengthByte > 0 ? static_cast<int>((writer.start + downloadByte) * 100 / lengthByte) : 0;
+            downloadSpeed = elapsed > 0 ? static_cast<float>(static_cast<double>(downloadByte) / elapsed) : 0;
+            onProgress(*this);
+        }
+
+        std::string error = writer.error();
+        if (error.empty() && lengthByte > 0 && LengthOf(filePath) != lengthByte) {
+            error = "The file has not the announced length";
+            files::Remove(filePath);
+        }
+        if (!error.empty()) {
+            Fail((writer.hasReachedQuota ? "下载失败2" : "下载失败") + error);
+            co_return writer.hasReachedQuota;
+        }
+    }
+    LOG_DEBUG("下载成功{}", filePath.string());
+    onFinish(*this);
+    co_return false;
+}
+
+void FileDownloadQuorl::Fail(const std::string& error) {
+    LOG_ERROR("{}", error);
+    onFail(*this, error);
+}
+
+}  // namespace pintu

@@ -1,0 +1,130 @@
+#include "app/media/ZipLib.h"
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+#include "engine/core/RunLocal.h"
+#include "engine/time/Dispatcher.h"
+
+namespace pintu {
+namespace {
+
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+struct Entry {
+    zip_uint64_t index;
+    files::Path target;
+    uint64_t size;
+    bool isFolder;
+};
+
+[[noreturn]] void Refuse(std::string_view thing, std::string_view reason) {
+    throw std::runtime_error(fmt::format("{}: {}", thing, reason));
+}
+
+Archive Open(const files::Path& path) {
+    int code = 0;
+    Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &code), zip_discard);
+    if (archive) return archive;
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw std::runtime_error(reason);
+}
+
+bool IsPlainFileOrFolder(zip_t* archive, zip_uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    zip_file_get_external_attributes(archive, index, 0, &system, &attributes);
+    const mode_t type = system == ZIP_OPSYS_UNIX ? (attributes >> 16) & S_IFMT : 0;
+    return type == 0 || type == S_IFREG || type == S_IFDIR;
+}
+
+/// Every entry with its place under the folder, which exists. Throws at the first that must not be unpacked.
+std::vector<Entry> ListEntries(zip_t* archive, const files::Path& folder) {
+    std::vector<Entry> entries;
+    uintmax_t room = std::filesystem::space(folder).available;
+    for (zip_uint64_t index = 0; std::cmp_less(index, zip_get_num_entries(archive, 0)); ++index) {
+        zip_stat_t info;
+        if (zip_stat_index(archive, index, 0, &info) != 0) throw std::runtime_error(zip_strerror(archive));
+        const std::string_view name = info.name;
+        const auto target = files::Inside(folder, name);
+        if (!target) Refuse(name, "leads out of the folder");
+        if (!IsPlainFileOrFolder(archive, index)) Refuse(name, "is a link or a device");
+        if (info.size > room) Refuse(name, "does not fit on the disk");
+        room -= info.size;
+        entries.push_back({index, *target, info.size, name.ends_with('/')});
+    }
+    return entries;
+}
+
+}  // namespace
+
+ZipLib& ZipLib::main() {
+    return RunLocal<ZipLib>();
+}
+
+void ZipLib::UnZipFile(files::Path zipPath, files::Path outPath) {
+    threadZip_ = {};
+    totalFile_ = filesDone_ = 0;
+    bytesDone_ = 0;
+    Dispatcher& dispatcher = Dispatcher::main();
+    threadZip_ = std::jthread([=, this, &dispatcher, busy = dispatcher.MarkBusy()](std::stop_token stop) {
+        bool isSuccess = true;
+        try {
+            Extract(zipPath, outPath, stop);
+        } catch (const std::exception& error) {
+            LOG_ERROR("cannot unpack {}: {}", zipPath.string(), error.what());
+            isSuccess = false;
+        }
+        LOG_DEBUG("decompress: {}", isSuccess);
+        if (stop.stop_requested()) return;
+        dispatcher.Post(*this, [=, this] {
+            if (!stop.stop_requested()) onFinish(isSuccess);
+        });
+    });
+}
+
+int ZipLib::GetPercent() const {
+    const int64_t done = filesDone_;
+    const int64_t total = totalFile_;
+    LOG_DEBUG("ZipLib progress={} progress2={} totalFile={}", done, bytesDone_.load(), total);
+    return total == 0 ? 0 : static_cast<int>(done * 100 / total);
+}
+
+void ZipLib::Extract(const files::Path& zipPath, const files::Path& outPath, const std::stop_token& stop) {
+    const Archive archive = Open(zipPath);
+    std::filesystem::create_directories(outPath);
+    const std::vector<Entry> entries = ListEntries(archive.get(), outPath);
+    totalFile_ = std::ranges::count(entries, false, &Entry::isFolder);
+
+    std::vector<char> buffer(256 << 10);
+    for (const Entry& entry : entries) {
+        std::filesystem::create_directories(entry.isFolder ? entry.target : entry.target.parent_path());
+        if (entry.isFolder) continue;
+
+        const std::string name = entry.target.string();
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> packed(zip_fopen_index(archive.get(), entry.index, 0),
+                                                                        zip_fclose);
+        if (!packed) Refuse(name, zip_strerror(archive.get()));
+        std::ofstream file(entry.target, std::ios::binary);
+        uint64_t written = 0;
+        // Reading on to the very end is what makes the library test the checksum.
+        while (const zip_int64_t count = zip_fread(packed.get(), buffer.data(), buffer.size())) {
+            if (stop.stop_requested()) return;
+            if (count < 0) Refuse(name, zip_file_strerror(packed.get()));
+            written += static_cast<uint64_t>(count);
+            if (written > entry.size) Refuse(name, "is larger than the archive says");
+            if (!file.write(buffer.data(), count)) break;
+            bytesDone_ += static_cast<uint64_t>(count);
+        }
+        if (!file.flush()) Refuse(name, "cannot be written");
+        ++filesDone_;
+    }
+}
+
+}  // namespace pintu
