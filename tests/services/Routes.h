@@ -1,0 +1,28 @@
+#pragma once
+
+#include "services/LoopbackServices.h"
+
+namespace pintu {
+
+/// The bearer token that the publishing API and the speech service hand out.
+inline constexpr const char* kServiceToken = "loopback.token/7f3a+9c";
+
+// One function, in a file of its own, for each service. A new one is declared here and called below.
+void AddVersionRoutes(LoopbackServices& services);
+void AddPublishingRoutes(LoopbackServices& services);
+void AddPackRoutes(LoopbackServices& services);
+void AddLocationRoutes(LoopbackServices& services);
+void AddSpeechRoutes(LoopbackServices& services);
+
+inline void AddAllRoutes(LoopbackServices& services) {
+    AddVersionRoutes(services);
+    AddPublishingRoutes(services);
+    AddPackRoutes(services);
+    AddLocationRoutes(services);
+    AddSpeechRoutes(services);
+}
+
+/// Replaces the resource pack and its version file.
+void PublishPack(LoopbackServices& services, const std::string& version, Bytes zip);
+
+}  // namespace pintu
