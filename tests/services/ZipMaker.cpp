@@ -9,7 +9,7 @@ namespace pintu {
 
 Bytes MakeZip(const std::vector<ZipEntry>& entries) {
     // The library writes no file for an archive without entries; such an archive is just its closing record.
-    if (entries.empty()) return Bytes("PK\5\6") + Bytes(18, '\0');
+    if (entries.empty()) return fmt::format("PK\5\6{}", Bytes(18, 0));
 
     const TempFolder folder;
     const files::Path path = folder.path() / "made.zip";
