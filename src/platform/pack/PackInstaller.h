@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/storage/Files.h"
+
+namespace pintu {
+
+/// The files around the resource pack while a new one is put in place. Wherever the app is killed, the pack folder
+/// holds the whole old pack or the whole new one, and the next start carries on.
+class PackInstaller {
+public:
+    explicit PackInstaller(files::Path packFolder) : pack_(std::move(packFolder)) {}
+
+    files::Path zipFile() const { return Beside(".zip"); }
+    /// Where the zip is unpacked.
+    files::Path stagingFolder() const { return Beside(".new"); }
+
+    /// Keeps a partial download only when it is of this version. False when the disk refuses.
+    bool PrepareDownload(const std::string& version) const;
+    /// Clears what an interrupted unpacking left.
+    void PrepareUnpack() const;
+    /// Exchanges the unpacked pack for the old one. False, with the old one kept, when the zip held no pack.
+    bool Commit() const;
+    /// Removes everything but the pack itself.
+    void CleanUp() const;
+
+private:
+    files::Path Beside(std::string_view suffix) const { return files::Path(pack_) += suffix; }
+    files::Path zipVersionFile() const { return Beside(".zip.version"); }
+
+    files::Path pack_;
+};
+
+}  // namespace pintu
