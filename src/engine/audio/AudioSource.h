@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Callback.h"
@@ -20,7 +21,7 @@ AudioClipPtr LoadAudioClip(std::string_view resourcePath);
 /// Plays sounds. Without a sound device it is silent and otherwise behaves the same.
 class AudioSource : public Component {
 public:
-    /// Plays `clip` from where it was paused, else from its start.
+    /// Plays `clip` from where it was paused, else from its start. It is streamed, by one source at a time.
     void Play();
     void Pause();
     void Stop();
@@ -30,6 +31,20 @@ public:
 
     AudioClipPtr clip;
     bool loop = false;
+
+protected:
+    void OnDestroy() override;
+    void OnApplicationPause(bool isPaused) override;
+
+private:
+    double position() const;
+
+    /// The clip that plays or is paused.
+    AudioClipPtr current_;
+    /// When its beginning was, on the run's clock; none while it does not play.
+    std::optional<double> startTime_;
+    double pausedAt_ = 0;
+    bool resumesWithApp_ = false;
 };
 
 }  // namespace pintu

@@ -30,7 +30,7 @@ public:
     /// Ends the touch without a click.
     void PointerCancel();
     void Wheel(Vector2 notches);
-    /// Back acts when it is released; the other keys go to the focused input field.
+    /// A key was released. The focused input field takes it; without one, only Back does anything.
     void KeyStroke(Key key);
     void TypeText(std::string text);
 

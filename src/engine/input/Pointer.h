@@ -37,6 +37,8 @@ protected:
 /// click.
 class DragReceiver {
 public:
+    /// The finger has landed; a drag may or may not follow.
+    virtual void OnGrab() {}
     virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
     virtual void OnDrag(const PointerEvent& /*event*/) {}
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Tween.h"
 
 namespace pintu {
 
@@ -23,6 +24,9 @@ public:
     float pressedScale = 0.93f;
 
 private:
+    void ScaleTo(float scale);
+
+    Tween scaling_;
     float drawScale_ = 1;
 };
 

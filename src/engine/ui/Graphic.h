@@ -15,6 +15,15 @@ public:
     bool isTouchTarget = true;
 };
 
+/// Takes touches all over its rectangle and shows nothing.
+class TouchArea : public Graphic {
+public:
+    void Paint(Painter& /*painter*/) override {}
+};
+
+/// The largest rectangle with the proportions of `size` that fits into `area`, centred in it.
+Rect FitInside(const Rect& area, Vector2 size);
+
 /// Cuts off the graphics on and below its object, and their touches, at the object's rectangle.
 class Clip : public Component {};
 

@@ -16,6 +16,12 @@ public:
     const std::string& text() const { return text_; }
     void SetText(std::string text);
 
+    /// The field that has the keyboard, if any.
+    static InputField* Focused();
+    void Type(std::string_view typed);
+    void EraseLast();
+    void EndEditing();
+
     void OnPointerClick(const PointerEvent& event) override;
 
     Handle<Text> textComponent;
@@ -24,7 +30,14 @@ public:
     Event<> onValueChanged;
     Event<> onEndEdit;
 
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
 private:
+    void Show();
+
+    Handle<Graphic> caret_;
     std::string text_;
 };
 

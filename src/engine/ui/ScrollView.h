@@ -13,10 +13,11 @@ public:
     static void Describe(Fields<ScrollView>& fields);
 
     /// How far the content is scrolled to the right (x) and down (y), in canvas units.
-    Vector2 offset() const;
+    Vector2 offset() const { return offset_; }
     /// Jumps there, as far as the content allows, and stops.
     void SetOffset(Vector2 offset);
 
+    void OnGrab() override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -26,6 +27,27 @@ public:
     bool horizontal = false;
     bool vertical = true;
     Event<> onScroll;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+    /// The content was put in its place: in every frame, and whenever the offset changes.
+    virtual void OnPlaced() {}
+
+private:
+    Vector2 axes() const { return {horizontal, vertical}; }
+    Vector2 Clamped(Vector2 offset) const;
+    void Coast(float seconds);
+    void MoveTo(Vector2 offset);
+
+    Vector2 offset_{0};
+    Vector2 velocity_{0};
+    bool isDragged_ = false;
+    /// Where the finger would have the offset if the ends did not resist.
+    Vector2 pulledTo_{0};
+    Vector2 offsetAtLastFrame_{0};
+    double lastDragTime_ = 0;
 };
 
 }  // namespace pintu

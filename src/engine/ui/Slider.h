@@ -22,7 +22,12 @@ public:
     Handle<Object> knob;
     Event<> onValueChanged;
 
+protected:
+    void OnCreate() override;
+
 private:
+    void ShowValue();
+
     float value_ = 0;
 };
 

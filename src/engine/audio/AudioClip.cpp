@@ -1,0 +1,52 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Resources.h"
+
+namespace pintu {
+
+AudioClipPtr DecodeAudioClip(Bytes bytes, std::string_view source) {
+    auto clip = std::make_shared<AudioClip>(std::move(bytes), std::string(source));
+    return clip->samples() ? clip : nullptr;
+}
+
+AudioClipPtr LoadAudioClip(std::string_view resourcePath) {
+    auto bytes = Resources::main().Read(resourcePath, Resources::Kind::Sound);
+    return bytes ? std::make_shared<AudioClip>(std::move(*bytes), std::string(resourcePath)) : nullptr;
+}
+
+Mix_Chunk* AudioClip::samples() {
+    if (samples_ || isFaulty_) return samples_.get();
+    samples_.reset(Mix_LoadWAV_RW(Open(), SDL_TRUE));
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (samples_ && Mix_QuerySpec(&rate, &format, &channels)) {
+        seconds_ = samples_->alen * 8.0 / (SDL_AUDIO_BITSIZE(format) * channels * rate);
+    } else {
+        ReportFault();
+    }
+    return samples_.get();
+}
+
+Mix_Music* AudioClip::stream() {
+    if (stream_ || isFaulty_) return stream_.get();
+    stream_.reset(Mix_LoadMUS_RW(Open(), SDL_TRUE));
+    if (stream_) {
+        seconds_ = std::max(Mix_MusicDuration(stream_.get()), 0.0);
+    } else {
+        ReportFault();
+    }
+    return stream_.get();
+}
+
+SDL_RWops* AudioClip::Open() {
+    device_ = Mixer::main().device();
+    return device_ ? SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())) : nullptr;
+}
+
+void AudioClip::ReportFault() {
+    isFaulty_ = true;
+    LOG_ERROR("Cannot decode the sound {}: {}", source_, Mix_GetError());
+}
+
+}  // namespace pintu
