@@ -1,0 +1,108 @@
+#include <gmock/gmock.h>
+
+#include "app/media/FileDownloadQuorl.h"
+#include "engine/Engine.h"
+#include "engine/scene/Object.h"
+#include "services/LoopbackServices.h"
+#include "support/TempFolder.h"
+
+namespace pintu {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class FileDownloadTest : public testing::Test {
+protected:
+    FileDownloadTest() {
+        Serve(1000);
+        download.onProgress = {download, [this](FileDownloadQuorl& d) { percents.push_back(d.downloadPercent); }};
+        download.onFinish = {download, [this](FileDownloadQuorl&) { ends.push_back("finish"); }};
+        download.onFail = {download, [this](FileDownloadQuorl&, const std::string& error) { ends.push_back(error); }};
+    }
+
+    void Serve(size_t size) {
+        content.resize(size);
+        std::ranges::generate(content, std::minstd_rand());
+        services.Answer("/file", content);
+    }
+
+    void Download(const std::string& path = "/file") {
+        percents.clear();
+        ends.clear();
+        download.Download(services.url() + path, file);
+        engine.StepFor(0.5);
+    }
+
+    LoopbackServices services;
+    TempFolder folder;
+    Engine engine{{}};
+    FileDownloadQuorl& download = Object::Create("Download").AddComponent<FileDownloadQuorl>();
+    const files::Path file = folder.path() / "file";
+    Bytes content;
+    std::vector<int> percents;
+    std::vector<std::string> ends;
+};
+
+TEST_F(FileDownloadTest, EndsOnceAndLeavesOnlyTheFilesOwnBytes) {
+    using enum Misbehaviour;
+    const struct {
+        const char* name;
+        size_t before;
+        Misbehaviour how;
+        const char* range;
+        const char* end;
+        size_t after;
+    } cases[] = {
+        {"fresh", 0, None, "bytes=0-", "finish", 1000},
+        {"resume", 400, None, "bytes=400-", "finish", 1000},
+        {"already complete", 1000, None, "", "finish", 1000},
+        {"range ignored", 400, IgnoreRange, "bytes=400-", "finish", 1000},
+        {"no length", 400, NoLength, "bytes=0-", "finish", 1000},
+        {"cut connection", 400, CutConnection, "bytes=400-", "下载失败", 700},
+        {"error status", 400, ErrorStatus, "bytes=400-", "下载失败HTTP 503", 400},
+        {"another range", 400, WrongRange, "bytes=400-", "下载失败", 0},
+        {"another body", 0, Garbage, "bytes=0-", "下载失败", 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        folder.Write("file", content.substr(0, test.before));
+        services.Misbehave("/file", test.how);
+        Download();
+        EXPECT_THAT(ends, ElementsAre(StartsWith(test.end)));
+        EXPECT_EQ(services.requests().back().Header("range"), test.range);
+        EXPECT_EQ(files::Read(file).value_or(""), content.substr(0, test.after));
+        EXPECT_EQ(percents.empty(), test.before == 1000);
+
+        services.Misbehave("/file", None);
+        Download();
+        EXPECT_THAT(ends, ElementsAre("finish"));
+        EXPECT_EQ(files::Read(file), content);
+    }
+}
+
+TEST_F(FileDownloadTest, ProgressCountsWhatIsOnDisk) {
+    folder.Write("file", content.substr(0, 400));
+    Download();
+    EXPECT_GE(percents.at(0), 40);
+    EXPECT_EQ(percents.back(), 100);
+    EXPECT_EQ(download.downloadByte, 600u);
+}
+
+TEST_F(FileDownloadTest, MissingFileFailsWithoutWriting) {
+    Download("/absent");
+    EXPECT_THAT(ends, ElementsAre("获取不到资源文件"));
+    EXPECT_FALSE(files::IsFile(file));
+}
+
+TEST_F(FileDownloadTest, LongRequestIsReplacedAndSecondDownloadReplacesTheFirst) {
+    Serve(3 << 20);
+    download.loadedBytes = 2 << 20;
+    download.Download(services.url() + "/file", file);
+    Download();
+    EXPECT_THAT(ends, ElementsAre(StartsWith("下载失败2"), "finish"));
+    EXPECT_TRUE(files::Read(file) == content);
+}
+
+}  // namespace
+}  // namespace pintu

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "app/media/ZipLib.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "services/ZipMaker.h"
+#include "support/TempFolder.h"
+
+namespace pintu {
+namespace {
+
+using Kind = ZipEntry::Kind;
+
+class ZipLibTest : public testing::Test {
+protected:
+    std::optional<bool> Unpack(const Bytes& zip) {
+        std::optional<bool> result;
+        ZipLib::main().onFinish = {ZipLib::main(), [&](bool isSuccess) { result = isSuccess; }};
+        ZipLib::main().UnZipFile(folder.Write("in.zip", zip), out);
+        engine.StepFor(0.1);
+        return result;
+    }
+
+    TempFolder folder;
+    const files::Path out = folder.path() / "out";
+    Engine engine{{}};
+};
+
+TEST_F(ZipLibTest, KeepsTheFoldersAndCountsEachJobAfresh) {
+    const Bytes large(1 << 20, 'x');
+    EXPECT_EQ(Unpack(MakeZip({{"a/"}, {"a/b/猫.txt", large}, {"empty/"}, {"nothing"}})), true);
+    EXPECT_TRUE(files::Read(out / "a/b/猫.txt") == large);
+    EXPECT_EQ(files::Read(out / "nothing"), "");
+    EXPECT_TRUE(files::IsFolder(out / "empty"));
+    EXPECT_EQ(ZipLib::main().GetPercent(), 100);
+
+    EXPECT_EQ(Unpack(MakeZip({})), true);
+    EXPECT_EQ(ZipLib::main().GetPercent(), 0);
+}
+
+TEST_F(ZipLibTest, HostileArchiveWritesNothing) {
+    const ZipEntry hostile[] = {
+        {"../escaped", "x"},
+        {"a/../../escaped", "x"},
+        {(folder.path() / "escaped").string(), "x"},
+        {"link", "..", Kind::Link},
+    };
+    for (const ZipEntry& entry : hostile) {
+        const LogCapture log;
+        EXPECT_EQ(Unpack(MakeZip({{"harmless", "x"}, entry, {"link/escaped", "x"}})), false) << entry.name;
+        EXPECT_THAT(log.text(Log::Level::Error), testing::HasSubstr(entry.name));
+        EXPECT_TRUE(files::List(out).empty());
+        EXPECT_FALSE(files::IsFile(folder.path() / "escaped"));
+    }
+}
+
+TEST_F(ZipLibTest, DamageIsReportedAsFailure) {
+    const Bytes good = MakeZip({{"first", "sound", Kind::Stored}, {"second", "whole", Kind::Stored}});
+    EXPECT_EQ(Unpack(ReplaceAll(good, "whole", "holed")), false);
+    EXPECT_EQ(ZipLib::main().GetPercent(), 50);
+    EXPECT_EQ(Unpack(good.substr(0, good.size() / 2)), false);
+    EXPECT_EQ(Unpack("<html>"), false);
+
+    // Both headers claim 16 bytes for a megabyte.
+    const Bytes bomb = ReplaceAll(MakeZip({{"bomb", Bytes(1 << 20, 'x')}}), {"\0\0\x10\0", 4}, {"\x10\0\0\0", 4});
+    EXPECT_EQ(Unpack(bomb), false);
+    EXPECT_LE(files::Read(out / "bomb").value_or("").size(), 16u);
+}
+
+}  // namespace
+}  // namespace pintu
