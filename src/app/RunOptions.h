@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/AppFolders.h"
+#include "app/BuildFlags.h"
+#include "app/Settings.h"
+#include "engine/Engine.h"
+#include "host/desktop/DesktopKit.h"
+
+namespace CLI {
+class App;
+}
+
+namespace pintu {
+
+/// The options that all programs share, and what follows from them.
+struct RunOptions {
+    /// Reads the command line; `addOwn` declares the program's own options. Answers the exit status when the program
+    /// is done already: after --help, --version, or an error, which it has printed.
+    std::optional<int> Parse(int argc, const char* const* argv, const std::string& description,
+                             const std::function<void(CLI::App&)>& addOwn = {});
+
+    /// A screen wider than tall means the pad build.
+    bool isPad() const { return !size || size->x > size->y; }
+    std::string package() const;
+    AppFolders folders() const;
+    /// Without a window and without a seed.
+    EngineOptions engineOptions() const;
+    DesktopKitOptions kitOptions() const;
+
+    /// Makes the flags, the settings and the folders those of the run, once its Engine exists. Throws a
+    /// std::runtime_error when the edition's content is missing.
+    void Apply() const;
+
+    std::string edition = "picture";
+    /// None: a landscape window that fits the display.
+    std::optional<PixelSize> size;
+    /// Empty: the user's data and cache folders.
+    files::Path dataFolder;
+    /// Holds one folder per edition. Empty: "content" beside the program's folder.
+    files::Path contentFolder;
+    Settings settings;
+    BuildFlags flags;
+    bool verbose = false;
+};
+
+}  // namespace pintu

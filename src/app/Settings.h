@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/RunLocal.h"
+#include "engine/storage/Files.h"
+
+namespace pintu {
+
+/// Everything that belongs to one installation. Each field has a row in the key table of Settings.cpp and a line in
+/// settings.example.json.
+struct Settings {
+    static Settings& main() { return RunLocal<Settings>(); }
+
+    /// Throws a std::invalid_argument that names the key when it is unknown or the value does not suit it.
+    /// The key "services" points every service address at one server.
+    void Set(std::string_view key, std::string_view value);
+    /// Sets every key of a JSON object; keys that start with "//" are comments. Throws like Set, naming the file.
+    void Load(const files::Path& file);
+
+    /// Blank: made from the edition and the build's shape.
+    std::string package;
+    std::string version = "1.0.0";
+    /// The store account of a channel for which the configuration names none.
+    std::string defaultStoreAccount = "talvex";
+
+    // These stand in for what the edition's files or the system say.
+    std::string channel;
+    std::optional<bool> kids;
+    std::optional<int> language;
+
+    // Service addresses. Blank means that the service is off.
+    std::string adConfigUrl;
+    std::string cloudResUrl;
+    std::string cloudResVersionUrl;
+
+    // The developer's folders, for the desktop tools. Blank: within the data folder.
+    std::string projectRoot;
+    std::string projectName = "Pintu";
+    std::string productFolder;
+};
+
+}  // namespace pintu
