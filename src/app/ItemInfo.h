@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 
@@ -46,6 +47,7 @@ struct ItemInfo {
     bool isAd = false;
 };
 using ItemInfoPtr = std::shared_ptr<ItemInfo>;
+using ItemList = std::vector<ItemInfoPtr>;
 
 /// The base of the records of database rows.
 struct DBItemInfoBase {};

@@ -52,6 +52,10 @@ public:
                                     Vector4 border = Vector4(0));
     static void UpdateRawImageTexture(RawImage& image, const TexturePtr& tex, bool isUpdateSize);
     static void UpdateRawImageTexture(RawImage& image, const std::string& filepath, bool isUpdateSize);
+
+    /// These two show a web picture that is already in the texture cache, and answer it; they fetch nothing.
+    static TexturePtr UpdateSpriteTextureWeb(Object& obj, const std::string& url);
+    static TexturePtr UpdateImageTextureWeb(Image& image, const std::string& url, bool isAutoUpdate = true);
 };
 
 }  // namespace pintu

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace pintu {
+
+class UIViewController;
+
+/// Opens and restarts the game, and holds what the game's views share.
+class GameManager {
+public:
+    static GameManager& main();
+
+    /// Pushes the game screen onto the caller's navigation stack; nothing opens when it has none.
+    void GotoGame(UIViewController& fromController);
+    /// Builds the current level anew in the game view, when one is open.
+    void GotoPlayAgain();
+
+    /// The ad banner's height; on the screen it includes the system's home bar.
+    float heightAdWorld = 0;
+    float heightAdScreen = 0;
+    float heightAdCanvas = 0;
+    /// Whether an interstitial was asked for after the last win.
+    bool isShowGameAdInsert = false;
+
+    /// The store-asset tool's mode, in which a game starts by itself, and the page it is making.
+    bool isLoadGameScreenShot = false;
+    int indexScreenshot = 0;
+};
+
+}  // namespace pintu

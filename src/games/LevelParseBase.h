@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/ItemInfo.h"
+
+namespace pintu {
+
+/// A reader of the current place's level list. It keeps the list until it is emptied.
+class LevelParseBase {
+public:
+    static constexpr int GUANKA_ITEM_NUM_ONE_GROUP = 5;
+    static constexpr char PLACE_ITEM_TYPE_NONE[] = "none";
+    static constexpr char PLACE_ITEM_TYPE_VIDEO[] = "video";
+    static constexpr char PLACE_ITEM_TYPE_LOCK[] = "lock";
+
+    virtual ~LevelParseBase() = default;
+
+    virtual const ItemList& listGuanka() const { return listGuanka_; }
+    /// Reads the list unless it is there already, and answers its length. A missing or faulty file gives no levels.
+    virtual int ParseGuanka() = 0;
+    virtual void CleanGuankaList() { listGuanka_.clear(); }
+    /// Completes a level's record with what is too costly to read for a whole list.
+    virtual void ParseItem(ItemInfo& /*info*/) {}
+
+    int GetGuankaTotal() { return ParseGuanka(); }
+    /// None outside the list.
+    ItemInfoPtr GetGuankaItemInfo(int idx) const;
+    /// The current level's record; none outside the list.
+    ItemInfoPtr GetItemInfo() const;
+
+    /// The current place's picture levels as `id` and `pic`, filled up with its first ones to whole groups.
+    ItemList ParseGuankaItemId(int countOneGroup) const;
+
+protected:
+    ItemList listGuanka_;
+};
+
+}  // namespace pintu

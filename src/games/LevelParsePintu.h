@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "games/LevelParseBase.h"
+
+namespace pintu {
+
+/// Reads the picture levels of the current place.
+class LevelParsePintu : public LevelParseBase {
+public:
+    static LevelParsePintu& main();
+    /// The level list file of a place. None, after an error that names it, when it is missing or has no "items".
+    static Json ReadLevelFile(int indexPlace);
+
+    int ParseGuanka() override;
+};
+
+}  // namespace pintu

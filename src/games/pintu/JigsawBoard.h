@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "games/GameBase.h"
+#include "games/pintu/Draggable.h"
+#include "games/pintu/PlayArea.h"
+
+namespace pintu {
+
+/// What both jigsaws share: loose pieces are scattered beside a picture, dragged, and locked on their targets, and the
+/// last lock wins. The board's object stands at the middle of the world, and the pieces are its children.
+///
+/// A subclass adds its pieces and splits them; in a layout pass it calls FitPicture, gives each piece its size and its
+/// `posNormal`, and then calls PlacePieces or ScatterPieces.
+class JigsawBoard : public GameBase {
+public:
+    /// The local z of a resting piece; the one touched last lies one nearer.
+    static constexpr float itemPosZ = -1;
+
+    /// In the order they were added.
+    const std::vector<Handle<Draggable>>& listItem() const { return listItem_; }
+    /// The picture's rectangle.
+    const Rect& rectMain() const { return rectMain_; }
+
+protected:
+    /// Takes a piece whose object is a child of the board's.
+    void AddPiece(Draggable& piece);
+    /// Deals a random half of the pieces to the first strip, and the rest to the second.
+    void SplitPieces();
+
+    /// Measures the play area anew, fits content of that world size into it as `rectMain`, and answers the scale.
+    float FitPicture(Vector2 contentSize);
+    const PlayArea& area() const { return area_; }
+
+    /// Puts every piece on its target, shifted by `offset`.
+    void PlacePieces(bool enableTouch, Vector2 offset = Vector2(0));
+    /// Locked pieces go to their targets, and loose ones glide from there into the strips. Layout passes come for many
+    /// reasons, so while the play area is the one they were last scattered in, the pieces stay where the player left
+    /// them.
+    void ScatterPieces();
+
+    /// A loose piece was dragged onto its target. Answering false refuses it: it stays loose, and is put on the target.
+    virtual bool MayLock(Draggable& /*piece*/) { return true; }
+    virtual void OnPieceLocked(Draggable& /*piece*/) {}
+    /// Any piece was pressed, be it loose or locked.
+    virtual void OnPieceTouched(Draggable& /*piece*/) {}
+    /// Runs once, shortly after the last lock; the level is then stored as finished.
+    virtual void ShowGameWin() = 0;
+
+private:
+    void OnTouchDown(Draggable& piece);
+    void OnTouchMove(Draggable& piece);
+    void LimitBlockPosition(Draggable& piece);
+    void Lock(Draggable& piece);
+    void CheckGameWin();
+
+    std::vector<Handle<Draggable>> listItem_;
+    std::array<std::vector<Handle<Draggable>>, 2> stripItems_;
+    PlayArea area_;
+    std::optional<PlayArea> scatteredIn_;
+    Rect rectMain_;
+};
+
+}  // namespace pintu

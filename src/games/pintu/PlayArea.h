@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace pintu {
+
+/// The visible world in which a jigsaw is played, and the rules that follow from its shape alone: where the picture
+/// goes, where the loose pieces go, and how far they may be dragged. All in world units, with the origin in the middle.
+struct PlayArea {
+    /// The height of the top bar, in canvas units.
+    static constexpr float kTopBarHeight = 160;
+
+    /// The area as the screen, the system bars and the ad banner leave it now.
+    static PlayArea Current();
+
+    bool isLandscape() const { return size.x > size.y; }
+    /// From above the banner up to the top bar.
+    Rect band() const;
+
+    /// The rectangle that content of that size takes when it is fitted into the middle.
+    Rect Fit(Vector2 contentSize) const;
+    /// The room for loose pieces: left and right of the picture in landscape, above and below it in portrait.
+    std::array<Rect, 2> Strips(const Rect& picture) const;
+    /// The nearest position at which a piece of that height stays within the band. Sideways there is no limit.
+    Vector2 Clamp(Vector2 position, float pieceHeight) const;
+    /// Whether a piece at that position is close enough to its target to snap.
+    bool Snaps(Vector2 position, Vector2 target) const { return SnapSquare(position).Contains(target); }
+    Rect SnapSquare(Vector2 position) const { return Rect::FromCenter(position, Vector2(snapSide)); }
+
+    bool operator==(const PlayArea&) const = default;
+
+    Vector2 size{0};
+    float topBar = 0;
+    float bottomBar = 0;
+    float snapSide = 0;
+    float pixelsPerUnit = 0;
+};
+
+/// The grid of cells over which some pieces are scattered in a strip.
+struct ScatterGrid {
+    ScatterGrid(const Rect& area, int pieceCount, float pieceHeight);
+
+    /// The centres of all cells, shuffled so that none keeps its place in the order.
+    std::vector<Vector2> ShuffledCenters() const;
+
+    Rect strip;
+    int rows;
+    int cols;
+};
+
+}  // namespace pintu

@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "app/MD5.h"
+#include "app/TextUtil.h"
+#include "app/Util.h"
+#include "app/util/MathUtil.h"
+#include "app/util/PermutationCombination.h"
+
+namespace pintu {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+TEST(Utilities, DigestsAndEscapesText) {
+    EXPECT_EQ(MD5::GetMD5(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(MD5::GetMD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(TextUtil::GetUnicode("a 1~\x7f中😀"), R"(a\u00201~\u007f\u4e2d\ud83d\ude00)");
+}
+
+TEST(Utilities, RandomIndicesAreDistinctAndNeverMoreThanThereAre) {
+    EXPECT_THAT(Util::RandomIndex(5, 5), UnorderedElementsAre(0, 1, 2, 3, 4));
+    EXPECT_THAT(Util::RandomIndex(2, 9), UnorderedElementsAre(0, 1));
+    EXPECT_THAT(Util::RandomIndex(5, 0), IsEmpty());
+}
+
+TEST(Utilities, AnglesGoRoundThroughEveryAxisAndQuadrant) {
+    const Vector2 directions[] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NEAR(MathUtil::GetAngleOfTwoPoint({3, 4}, Vector2(3, 4) + directions[i]), 45 * i, 1e-3);
+}
+
+TEST(Utilities, ListsChoicesAndArrangementsInTheirOrder) {
+    using Numbers = PermutationCombination<int>;
+    using Row = Numbers::Items;
+    const Row items{1, 2, 3};
+    EXPECT_THAT(Numbers::GetCombination(items, 2), ElementsAre(Row{2, 3}, Row{1, 3}, Row{1, 2}));
+    EXPECT_THAT(Numbers::GetCombination(items, 4), IsEmpty());
+    EXPECT_THAT(Numbers::GetPermutation(items),
+                ElementsAre(Row{1, 2, 3}, Row{1, 3, 2}, Row{2, 1, 3}, Row{2, 3, 1}, Row{3, 2, 1}, Row{3, 1, 2}));
+    EXPECT_THAT(Numbers::GetPermutation(items, 1, 2), ElementsAre(Row{1, 2, 3}, Row{1, 3, 2}));
+    EXPECT_THAT(Numbers::GetPermutation(items, 1, 3), IsEmpty());
+    EXPECT_EQ(Numbers::GetPermutation(items, 2).size(), 6u);
+}
+
+}  // namespace
+}  // namespace pintu
