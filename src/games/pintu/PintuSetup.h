@@ -1,0 +1,27 @@
+#pragma once
+
+#include "app/ItemInfo.h"
+#include "engine/core/RunLocal.h"
+#include "engine/render/Texture.h"
+
+namespace pintu {
+
+/// What the next picture jigsaw is made of. The screens that open the game choose the picture here; it outlasts the
+/// game screen.
+struct PintuSetup {
+    /// A level of the app, a photo from the device, or a net picture.
+    enum class ImageSource { GAME_INNER, SYSTEM_IMAGE_LIB, NET };
+
+    static PintuSetup& main() { return RunLocal<PintuSetup>(); }
+
+    /// Pieces per side; 0 until the options panel has read the stored count.
+    int rowGame = 0;
+    int colGame = 0;
+    ImageSource imageSource = ImageSource::GAME_INNER;
+    /// The photo, for SYSTEM_IMAGE_LIB.
+    TexturePtr texGamePic;
+    /// For NET; its `pic` is the picture's address.
+    ItemInfoPtr infoNetImage;
+};
+
+}  // namespace pintu
