@@ -35,6 +35,28 @@ struct Settings {
     std::string adConfigUrl;
     std::string cloudResUrl;
     std::string cloudResVersionUrl;
+    std::string versionService;
+    std::string versionServiceHome;
+    std::string cloudStorage;
+    std::string appleLookup;
+    std::string publishingApi;
+    std::string ipLookup;
+    std::string speechToken;
+    std::string speechAudio;
+
+    // The stores' web sites. Blank means that there is no page to open.
+    std::string storeApple;
+    std::string storeAppGallery;
+    std::string storeGooglePlay;
+    std::string storeHuawei;
+    std::string storeMicrosoft;
+    std::string storeTaptap;
+    std::string storeXiaomi;
+
+    // How the speech service knows this app. Never logged.
+    std::string speechClientId;
+    std::string speechClientSecret;
+    std::string speechCuid;
 
     // The developer's folders, for the desktop tools. Blank: within the data folder.
     std::string projectRoot;

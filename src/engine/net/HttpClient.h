@@ -61,6 +61,8 @@ private:
 
 /// Whether the text is an http or https address with no white space or control character in it.
 bool IsWebUrl(std::string_view url);
+/// A service's address followed by a path that begins with "/". Empty when the address is blank: the service is off.
+std::string ServiceUrl(std::string_view address, std::string_view path);
 /// The address without its credentials and query, fit for the log.
 std::string UrlForLog(std::string_view url);
 std::string PercentEncode(std::string_view text);

@@ -10,6 +10,12 @@ bool IsWebUrl(std::string_view url) {
     return isOneWord && (start.starts_with("http://") || start.starts_with("https://"));
 }
 
+std::string ServiceUrl(std::string_view address, std::string_view path) {
+    address = Trim(address);
+    if (address.ends_with('/')) address.remove_suffix(1);
+    return address.empty() ? "" : fmt::format("{}{}", address, path);
+}
+
 std::string UrlForLog(std::string_view url) {
     std::string shown(url.substr(0, url.find_first_of("?#")));
     const size_t schemeEnd = shown.find("://");

@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "app/PackFolders.h"
 #include "engine/time/Task.h"
 
 namespace pintu {
 
 /// Finds out whether the downloadable resource pack is missing or out of date.
-class CloudRes {
+class CloudRes : public PackFolders {
 public:
     static CloudRes& main();
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/StoreBuild.h"
 #include "engine/core/Callback.h"
 
 namespace pintu {
@@ -11,7 +12,7 @@ class AppVersionBase;
 struct ItemInfo;
 
 /// Asks the build's store for the app's current version, and opens the store's pages for updates and reviews.
-class AppVersion : public Tracked {
+class AppVersion : public Tracked, public StoreBuild {
 public:
     static constexpr const char* PACKAGE_APPSTORE_HUAWEI = "com.huawei.appmarket";
     static constexpr const char* PACKAGE_APPSTORE_XIAOMI = "com.xiaomi.market";

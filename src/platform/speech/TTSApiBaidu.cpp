@@ -1,0 +1,39 @@
+#include "platform/speech/TTSApiBaidu.h"
+
+#include "app/Settings.h"
+#include "app/media/HttpRequest.h"
+#include "engine/core/Json.h"
+#include "engine/net/HttpClient.h"
+
+namespace pintu {
+
+bool TTSApiBaidu::isOn() const {
+    const Settings& settings = Settings::main();
+    return !Trim(settings.speechToken).empty() && !Trim(settings.speechAudio).empty();
+}
+
+std::string TTSApiBaidu::GetTextUrl(const std::string& text) const {
+    const Settings& settings = Settings::main();
+    return ServiceUrl(settings.speechAudio,
+                      fmt::format("/text2audio?&lan=zh&cuid={}&ctp=1&tok={}&tex={}", PercentEncode(settings.speechCuid),
+                                  PercentEncode(accessToken_), PercentEncode(text)));
+}
+
+void TTSApiBaidu::SpeakWeb(const std::string& text) {
+    textSpeak_ = text;
+    if (!accessToken_.empty()) return SpeakInternal(text);
+
+    HttpRequest request(*this, [this, onEnd = BeginSpeech()](const HttpRequest&, bool isSuccess, const Bytes& data) {
+        if (isSuccess) accessToken_ = Json::Parse(data, "the speech token")["access_token"].String(accessToken_);
+        isSuccess && !accessToken_.empty() ? SpeakInternal(textSpeak_) : onEnd();
+    });
+    request.isEnableCache = false;
+    request.timeLimit = 10;
+    const Settings& settings = Settings::main();
+    request.Get(ServiceUrl(settings.speechToken,
+                           fmt::format("/oauth/2.0/token?grant_type=client_credentials&client_id={}&client_secret={}",
+                                       PercentEncode(settings.speechClientId),
+                                       PercentEncode(settings.speechClientSecret))));
+}
+
+}  // namespace pintu
