@@ -2,7 +2,7 @@
 
 #include "app/AudioPlay.h"
 #include "app/BuildFlags.h"
-#include "platform/facades/MediaPlayer.h"
+#include "app/media/MediaPlayer.h"
 #include "platform/speech/TTSCommon.h"
 
 namespace pintu {
