@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+
+namespace pintu {
+
+/// Asks for a review in the store when a game opens, every few days, until the player has agreed for this version.
+class RatePrompt : public Tracked {
+public:
+    static constexpr char STR_KEYNAME_VIEWALERT_COMMENT[] = "STR_KEYNAME_VIEWALERT_COMMENT";
+
+    static RatePrompt& main();
+
+    /// Does nothing when it is not the time to ask.
+    void ShowUserComment();
+
+private:
+    void OnAccepted();
+};
+
+}  // namespace pintu

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/SpriteRenderer.h"
+#include "games/pintu/JigsawBoard.h"
+#include "games/pintu/TabMask.h"
+
+namespace pintu {
+
+class UIPintuBlock;
+
+/// The picture jigsaw: it cuts a picture into pieces with tabs, and shows it either as a preview of the cut or, in
+/// play, as a grey guide with the pieces scattered around it. A board lives for one level.
+class GamePintu : public JigsawBoard {
+public:
+    /// Makes `row` by `col` pieces; they show once the board has its picture.
+    void CreateBlock();
+    /// Gives the board its picture, and lays it out as a preview.
+    void UpdateTexture(const TexturePtr& tex);
+
+    using JigsawBoard::LayOut;
+    /// As a preview while the options are open, else for play.
+    void LayOut(bool isOption);
+    /// Starts the play: the pieces fly from the picture into the strips.
+    void ShowItemAnimate() { LayOut(false); }
+
+    int row = 3;
+    int col = 3;
+    Callback<> onDidGameWin;
+    /// The answers to the win alert: yes and no.
+    Callback<> onDidNextLevel, onDidBack;
+
+protected:
+    void OnPieceLocked(Draggable& piece) override;
+    void ShowGameWin() override;
+    void OnDestroy() override;
+
+private:
+    void LayOutGamePic();
+    void LayOutBlock(bool isOption);
+
+    std::vector<Handle<UIPintuBlock>> blocks_;
+    Handle<SpriteRenderer> gamePic_;
+    std::shared_ptr<const TabMask> mask_;
+};
+
+}  // namespace pintu
