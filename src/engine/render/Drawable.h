@@ -19,6 +19,8 @@ public:
                            Color tint, const TexturePtr& texture, const Material* material = nullptr) = 0;
     /// How many screen pixels one of the drawable's units covers.
     virtual float pixelsPerUnit() const = 0;
+    /// The nearest point that lies on a corner of a screen pixel.
+    virtual Vector2 SnapToPixel(Vector2 point) const { return point; }
 };
 
 /// A component that shows something. Its fields may be changed freely: the renderer finds what changed by itself.

@@ -18,6 +18,8 @@ public:
 
     /// Brings the screen's target up to date; false when nothing had changed.
     bool RenderScreen();
+    /// Shows the screen's target in the window.
+    void Present();
     /// The screen as it is now, RGB24.
     Bitmap CaptureScreen();
     /// Draws what the camera sees (the world, and the canvases rendered through it) over its background colour.

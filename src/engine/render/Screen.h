@@ -15,6 +15,8 @@ public:
         AutoRotation = 5
     };
 
+    static constexpr int kLargestSide = 8192;
+
     static Screen& main();
 
     int width() const { return size_.x; }

@@ -1,0 +1,129 @@
+#include "engine/render/Display.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/RunLocal.h"
+
+namespace pintu {
+namespace {
+
+constexpr PixelSize kPreferredSize{1440, 900};
+constexpr int kSmallestSide = 320;
+/// Leaves room for the window's frame.
+constexpr float kShareOfMonitor = 0.92f;
+
+PixelSize FittedToMonitor(PixelSize size) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return size;
+    const Vector2 room = Vector2(usable.w, usable.h) / Vector2(size);
+    const float scale = std::min(room.x, room.y);
+    return scale >= 1 ? size : glm::max(PixelSize(Vector2(size) * scale * kShareOfMonitor), 1);
+}
+
+/// With no display to be found, the library falls back on a driver that shows nothing.
+bool IsBlindByAccident() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+Display& Display::main() {
+    return RunLocal<Display>();
+}
+
+Display::~Display() {
+    context_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    if (hasVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+PixelSize Display::OpenWindow(const std::string& title, std::optional<PixelSize> screenSize) {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    hasVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!hasVideo_ || IsBlindByAccident()) {
+        throw std::runtime_error(
+            "there is no display to open a window on: start from a desktop, or set DISPLAY or WAYLAND_DISPLAY");
+    }
+    const PixelSize size = FittedToMonitor(screenSize.value_or(kPreferredSize));
+    CreateContext(title, size, SDL_WINDOW_RESIZABLE);
+    SDL_SetWindowMinimumSize(window_, std::min(kSmallestSide, size.x), std::min(kSmallestSide, size.y));
+    SDL_GL_SetSwapInterval(1);
+    isVisible_ = true;
+    return screenSize.value_or(size);
+}
+
+std::weak_ptr<void> Display::Context() {
+    if (context_) return context_;
+    if (!hasVideo_) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        hasVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    CreateContext("", {16, 16}, SDL_WINDOW_HIDDEN);
+    return context_;
+}
+
+void Display::CreateContext(const std::string& title, PixelSize size, uint32_t flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    if (hasVideo_ && !window_) {
+        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                   flags | SDL_WINDOW_OPENGL);
+    }
+    void* context = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (!context) {
+        throw std::runtime_error(fmt::format(
+            "OpenGL ES 3 is not available ({}): install libgles2, libegl1 and libgl1-mesa-dri", SDL_GetError()));
+    }
+    context_.reset(context, SDL_GL_DeleteContext);
+}
+
+PixelSize Display::windowSize() const {
+    PixelSize size{0};
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    return size;
+}
+
+void Display::FitWindowTo(PixelSize screenSize) {
+    const PixelSize size = FittedToMonitor(screenSize);
+    SDL_SetWindowSize(window_, size.x, size.y);
+}
+
+Rect Display::ShownArea(PixelSize screenSize) const {
+    const Vector2 window = windowSize();
+    const Vector2 room = window / Vector2(screenSize);
+    const Vector2 size = glm::max(glm::round(Vector2(screenSize) * std::min(room.x, room.y)), 1.f);
+    const Vector2 corner = glm::floor((window - size) / 2.f);
+    return Rect::FromCorners(corner, corner + size);
+}
+
+void Display::SetTitle(const std::string& title) {
+    if (isVisible_) SDL_SetWindowTitle(window_, title.c_str());
+}
+
+void Display::SetIcon(const Bitmap& icon) {
+    if (!isVisible_ || icon.pixels.empty()) return;
+    Bitmap topDown(icon.width, icon.height);
+    for (int y = 0; y < icon.height; ++y) {
+        for (int x = 0; x < icon.width; ++x) topDown.SetPixel(x, icon.height - 1 - y, icon.GetPixel(x, y));
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Display::SwapBuffers() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace pintu

@@ -1,0 +1,89 @@
+#include "engine/render/Pipeline.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+#include "engine/render/TextureStorage.h"
+
+namespace pintu {
+namespace {
+
+using Vertex = DrawList::Vertex;
+
+void SetAttribute(GLuint index, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+}
+
+void SetScissor(const Rect& area) {
+    const glm::ivec4 box(area.x, area.y, area.width, area.height);
+    glScissor(box.x, box.y, box.z, box.w);
+}
+
+bool LooksAlike(const DrawList::Item& one, const DrawList::Item& other) {
+    return one.texture == other.texture && one.textureLevel == other.textureLevel && one.material == other.material &&
+           one.clip == other.clip && one.needsBlending == other.needsBlending;
+}
+
+}  // namespace
+
+Pipeline::Pipeline() {
+    Bitmap white(1, 1);
+    white.SetPixel(0, 0, Color::White());
+    white_ = Texture::Create(std::move(white));
+    white_->storage().Upload();
+
+    glGenBuffers(1, &vertexBuffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    SetAttribute(0, 4, GL_FLOAT, offsetof(Vertex, position));
+    SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+Pipeline::~Pipeline() {
+    glDeleteBuffers(1, &vertexBuffer_);
+}
+
+void Pipeline::Draw(const DrawList& list, const Texture& target, const Rect& region) {
+    const auto& items = list.items();
+    size_t next = items.size();
+    bool isCovered = false;
+    while (next > 0 && !isCovered) isCovered = items[--next].hides.Intersection(region) == region;
+
+    target.storage().BindAsTarget();
+    glViewport(0, 0, target.width(), target.height());
+    glEnable(GL_SCISSOR_TEST);
+    if (!isCovered) {
+        const Color& color = list.background;
+        const float alpha = target.format() == PixelFormat::RGB24 ? 1 : color.a;
+        SetScissor(region);
+        glClearColor(color.r * alpha, color.g * alpha, color.b * alpha, alpha);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    glBufferData(GL_ARRAY_BUFFER, std::span(list.vertices()).size_bytes(), list.vertices().data(), GL_STREAM_DRAW);
+    const auto isSeen = [&](size_t index) { return !list.footprints()[index].box.Intersection(region).empty(); };
+    while (next < items.size()) {
+        const DrawList::Item& first = items[next];
+        if (!isSeen(next++)) continue;
+        size_t vertexCount = first.vertexCount;
+        while (next < items.size() && LooksAlike(first, items[next])) vertexCount += items[next++].vertexCount;
+        DrawBatch(first, vertexCount, target.size(), region);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    target.storage().MarkChanged();
+}
+
+void Pipeline::DrawBatch(const DrawList::Item& look, size_t vertexCount, Vector2 targetSize, const Rect& region) {
+    const std::string name = look.material ? look.material->shader() : "";
+    shaders_.try_emplace(name, name).first->second.Use(targetSize, look.material, *white_);
+    (look.texture ? look.texture : white_)->storage().BindForReading(look.textureLevel);
+    look.needsBlending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    SetScissor(look.clip.Intersection(region));
+    glDrawArrays(GL_TRIANGLES, look.firstVertex, vertexCount);
+}
+
+}  // namespace pintu

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Shader.h"
+
+namespace pintu {
+
+/// Carries draw lists out on the graphics card, touching as few pixels as it can.
+class Pipeline {
+public:
+    Pipeline();
+    ~Pipeline();
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    /// Replaces that region of the target by the list's picture.
+    void Draw(const DrawList& list, const Texture& target, const Rect& region);
+
+private:
+    void DrawBatch(const DrawList::Item& look, size_t vertexCount, Vector2 targetSize, const Rect& region);
+
+    TexturePtr white_;
+    unsigned vertexBuffer_ = 0;
+    std::map<std::string, Shader, std::less<>> shaders_;
+};
+
+}  // namespace pintu

@@ -1,0 +1,124 @@
+#include "engine/render/TextureStorage.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/core/RunLocal.h"
+#include "engine/render/Display.h"
+#include "engine/render/PremultipliedAlpha.h"
+
+namespace pintu {
+
+Texture::Storage::Storage(Bitmap content) : ledger_(RunLocal<SharedLedger>().ledger) {
+    Replace(std::move(content));
+}
+
+Texture::Storage::~Storage() {
+    Release();
+}
+
+void Texture::Storage::Release() {
+    if (!context_.expired()) {
+        glDeleteFramebuffers(1, &framebuffer_);
+        glDeleteTextures(1, &name_);
+    }
+    context_.reset();
+    name_ = framebuffer_ = 0;
+    level_ = 0;
+    ledger_->bytes -= bytes_;
+}
+
+void Texture::Storage::Replace(Bitmap content) {
+    Release();
+    bitmap = std::move(content);
+    bytes_ = static_cast<size_t>(bitmap.width) * bitmap.height * bitmap.bytesPerPixel();
+    ledger_->bytes += bytes_;
+    MarkChanged();
+}
+
+void Texture::Storage::MarkChanged() {
+    revision = ++ledger_->lastRevision;
+    isOpaque = bitmap.format == PixelFormat::RGB24;
+    hasLevels_ = false;
+}
+
+void Texture::Storage::Upload() {
+    if (!context_.expired()) return;
+    context_ = Display::main().Context();
+    framebuffer_ = 0;
+    glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    const bool hasPixels = !bitmap.pixels.empty();
+    GLenum layout = GL_RGB, stored = GL_RGB8;
+    if (bitmap.format == PixelFormat::RGBA32) {
+        layout = GL_RGBA;
+        stored = GL_RGBA8;
+        isOpaque = hasPixels && Premultiply(bitmap);
+    } else if (bitmap.format == PixelFormat::Alpha8) {
+        layout = GL_RED;
+        stored = GL_R8;
+        for (const GLenum part : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            glTexParameteri(GL_TEXTURE_2D, part, GL_RED);
+        }
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, stored, std::max(bitmap.width, 1), std::max(bitmap.height, 1), 0, layout,
+                 GL_UNSIGNED_BYTE, hasPixels ? bitmap.pixels.data() : nullptr);
+    bitmap.pixels = std::vector<uint8_t>();
+    if (hasPixels) return;
+    AttachFramebuffer();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Texture::Storage::BindForReading(int level) {
+    Upload();
+    glBindTexture(GL_TEXTURE_2D, name_);
+    if (level > 0 && !std::exchange(hasLevels_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (level == std::exchange(level_, level)) return;
+    // One fixed level spares a software rasteriser from choosing and mixing levels for every pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, level > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, level);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, level);
+}
+
+void Texture::Storage::BindAsTarget() {
+    Upload();
+    AttachFramebuffer();
+}
+
+void Texture::Storage::FillUnused(PixelSize corner, const Bitmap& coverage) {
+    BindForReading();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, coverage.width, coverage.height, GL_RED, GL_UNSIGNED_BYTE,
+                    coverage.pixels.data());
+    hasLevels_ = false;
+}
+
+void Texture::Storage::AttachFramebuffer() {
+    const bool isNew = framebuffer_ == 0;
+    if (isNew) glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (isNew) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
+}
+
+Bitmap Texture::Storage::Read() {
+    if (!bitmap.pixels.empty()) return bitmap;
+    if (context_.expired()) return Bitmap(bitmap.width, bitmap.height, bitmap.format);
+    Bitmap read(bitmap.width, bitmap.height);
+    AttachFramebuffer();
+    glReadPixels(0, 0, read.width, read.height, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
+    if (bitmap.format == PixelFormat::RGBA32) {
+        Unpremultiply(read);
+        return read;
+    }
+    if (bitmap.format == PixelFormat::Alpha8) {
+        for (size_t i = 0; i < read.pixels.size(); i += 4) read.pixels[i + 3] = read.pixels[i];
+    }
+    return read.Converted(bitmap.format);
+}
+
+}  // namespace pintu
