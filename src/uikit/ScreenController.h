@@ -1,0 +1,65 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/RunLocal.h"
+#include "engine/scene/Prefab.h"
+#include "uikit/NaviViewController.h"
+#include "uikit/PopViewController.h"
+
+namespace pintu {
+
+/// The first of the templates that exists. A name with a "/" is a path, any other a key of the template table.
+PrefabPtr LoadFirstTemplate(const std::vector<std::string>& names);
+
+/// A controller whose main view comes from a template: it loads it, builds it and lays it out.
+///
+///     class SettingViewController : public OverlayController<UISettingController> {
+///     public:
+///         static SettingViewController& main() { return RunLocal<SettingViewController>(); }
+///         SettingViewController() : ScreenController({"App/Prefab/Setting/UISetting", "Prefab/Setting/UISetting"}) {}
+///     };
+template <class View, class Base>
+class ScreenController : public Base {
+public:
+    /// See LoadFirstTemplate for the names.
+    explicit ScreenController(std::initializer_list<std::string> names) : templateNames(names) {}
+
+    /// An override calls this first; `ui` is then there, unless the template is missing, which is logged.
+    void ViewDidLoad() override {
+        Base::ViewDidLoad();
+        if (this->naviController) this->naviController->HideNavibar(true);
+        prefab_ = LoadFirstTemplate(templateNames);
+        if (!prefab_) return;
+        ui = &prefab_->template Instantiate<View>(this->objController.get());
+        ui->SetController(this);
+    }
+
+    void LayOutView() override {
+        Base::LayOutView();
+        if (!ui) return;
+        Base::ClonePrefabRectTransform(prefab_->root(), ui->object());
+        ui->LayOut();
+    }
+
+    /// The main view, while the screen is shown.
+    Handle<View> ui;
+
+protected:
+    /// Read at each build, so a screen that chooses its template may change them before it calls ViewDidLoad.
+    std::vector<std::string> templateNames;
+
+private:
+    PrefabPtr prefab_;
+};
+
+/// A root screen, or a page of a navigation stack.
+template <class View>
+using PageController = ScreenController<View, UIViewController>;
+
+/// A screen shown over another one.
+template <class View>
+using OverlayController = ScreenController<View, PopViewController>;
+
+}  // namespace pintu

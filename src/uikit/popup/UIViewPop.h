@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/input/Pointer.h"
+#include "uikit/UIView.h"
+
+namespace pintu {
+
+/// The base of every popup. It swallows Back unless a derived class overrides OnBack.
+class UIViewPop : public UIView, public BackReceiver {
+public:
+    static void Describe(Fields<UIViewPop>& fields);
+
+    /// With an Animator the popup plays "Close" and goes 0.5 s later, without one at once. From now on it hears no
+    /// taps and no Back, and a second call does nothing.
+    void Close();
+    void DoClose() { object().Destroy(); }
+    bool isClosing() const { return isClosing_; }
+    void OnBack() override {}
+
+    Event<> onOpen;
+    Event<> onClose;
+
+protected:
+    void OnStart() override;
+    /// Ends a popup whose closing animation has begun.
+    virtual void DestroyPopup();
+
+private:
+    bool isClosing_ = false;
+};
+
+}  // namespace pintu
