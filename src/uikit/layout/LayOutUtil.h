@@ -7,6 +7,9 @@
 /// Measures gaps and midpoints between objects that have rectangles, for the layout components.
 namespace pintu::LayOutUtil {
 
+/// Along an axis (0 for x, 1 for y): -1 for LEFT or DOWN, 1 for RIGHT or UP, and 0 for any other alignment.
+int SideOf(LayOutBase::Align align, int axis);
+
 /// The gap between two siblings; for two that overlap, the size of the overlap.
 float GetBetweenTwoTargetSize(const Object& obj1, const Object& obj2, bool isHeight);
 /// The gap between an edge of the parent and the same edge of the object.
