@@ -26,12 +26,12 @@ Vector3 CoverFlowLayout::Position(float indexOffset, int) const {
     const float distance = std::abs(indexOffset);
     const float along = distance < 1 ? m_centralGap * indexOffset : m_sideGaps * indexOffset + Sign(indexOffset) * m_centralGap;
     const float depth = std::lerp(m_centralDepth, m_sideDepth, std::min(distance, 1.f));
-    return Device::isLandscape() ? Vector3(along, 0, depth) : Vector3(0, along, depth);
+    return Device::main().isLandscape() ? Vector3(along, 0, depth) : Vector3(0, along, depth);
 }
 
 Vector3 CoverFlowLayout::EulerAngle(float indexOffset, int) const {
     const float angle = m_sideAngles * std::clamp(indexOffset, -1.f, 1.f);
-    return Device::isLandscape() ? Vector3(0, angle, 0) : Vector3(angle, 0, 0);
+    return Device::main().isLandscape() ? Vector3(0, angle, 0) : Vector3(angle, 0, 0);
 }
 
 void CarouselFlowLayout::Describe(Fields<CarouselFlowLayout>& fields) {

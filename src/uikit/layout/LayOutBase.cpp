@@ -1,6 +1,6 @@
 #include "uikit/layout/LayOutBase.h"
 
-#include "app/AdBannerHeight.h"
+#include "app/BannerHeights.h"
 #include "app/Device.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
@@ -43,11 +43,11 @@ void LayOutBase::LayOut() {
 }
 
 bool LayOutBase::Enable() const {
-    return enableLayout && !(Device::isLandscape() ? isOnlyForPortrait : isOnlyForLandscape);
+    return enableLayout && !(Device::main().isLandscape() ? isOnlyForPortrait : isOnlyForLandscape);
 }
 
 bool LayOutBase::IsUseLandscape() const {
-    return enableLandscape && Device::isLandscape();
+    return enableLandscape && Device::main().isLandscape();
 }
 
 int LayOutBase::GetChildCount(bool includeHide) const {
@@ -66,7 +66,7 @@ SpriteRenderer* LayOutBase::GetSpriteRenderer(const Object& obj) {
 
 float LayOutBase::bannerOffset() const {
     if (!enableOffsetAdBanner) return 0;
-    return IsSprite() ? AdBannerHeight::main().heightAdWorld : AdBannerHeight::main().heightAdCanvas;
+    return IsSprite() ? BannerHeights::main().heightAdWorld : BannerHeights::main().heightAdCanvas;
 }
 
 const UiRect* LayOutBase::parentRect() const {

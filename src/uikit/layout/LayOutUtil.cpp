@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/AdBannerHeight.h"
+#include "app/BannerHeights.h"
 #include "app/ScreenFacts.h"
 
 namespace pintu::LayOutUtil {
@@ -75,7 +75,7 @@ float GetBetweenScreenCenter(const Object& obj, Align align) {
 
 float GetBetweenParentCenter(const Object& obj, Align align, bool enableOffsetAdBanner) {
     Vector2 edges = SameEdges(obj, align, ParentSize(obj));
-    if (align == Align::DOWN && enableOffsetAdBanner) edges.y += AdBannerHeight::main().heightAdCanvas;
+    if (align == Align::DOWN && enableOffsetAdBanner) edges.y += BannerHeights::main().heightAdCanvas;
     return Middle(edges);
 }
 
