@@ -1,0 +1,38 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <thread>
+
+#include "engine/core/Callback.h"
+#include "engine/core/RunLocal.h"
+#include "engine/render/Texture.h"
+#include "engine/time/Dispatcher.h"
+
+namespace pintu {
+
+/// Decodes pictures beside the frame loop, one at a time, so that neither decoding nor a burst of new textures holds
+/// up a frame. A picture whose receiver is gone by its turn is skipped.
+class PictureDecoder : public Tracked {
+public:
+    struct Job {
+        Bytes data;
+        /// Names the picture in an error.
+        std::string source;
+        int largestSide = Bitmap::kLargestSide;
+        /// Runs in a later frame; given none when the data is no picture.
+        Callback<TexturePtr> onDecoded;
+    };
+
+    static PictureDecoder& main() { return RunLocal<PictureDecoder>(); }
+    void Decode(Job job);
+
+private:
+    void StartNext();
+
+    Dispatcher& dispatcher_ = Dispatcher::main();  // Asked for first, so it outlives the worker.
+    std::deque<Job> waiting_;
+    std::jthread worker_;
+};
+
+}  // namespace pintu

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/netimage/NetImageParseBase.h"
+
+namespace pintu {
+
+/// Categories from the maker's cloud storage, and their pictures from the wallpaper service.
+class NetImageParse360 : public NetImageParseBase {
+public:
+    float GetImageRatio() const override { return 4.f / 3; }
+    void StartParseSortList(OnParsed onParsed) override;
+    void StartParseImageList(const ImageItemInfo& info, OnParsed onParsed) override;
+};
+
+}  // namespace pintu
