@@ -43,6 +43,11 @@ struct Settings {
     std::string ipLookup;
     std::string speechToken;
     std::string speechAudio;
+    std::string wallpaperService;
+
+    // What the cloud storage asks for the general list of net-picture categories. Never logged.
+    std::string netImageSign;
+    std::string netImageTime;
 
     // The stores' web sites. Blank means that there is no page to open.
     std::string storeApple;

@@ -32,6 +32,8 @@ void DeliverKey(const SDL_KeyboardEvent& event) {
         Input::main().KeyStroke(Input::Key::Backspace);
     } else if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && !event.repeat) {
         Input::main().KeyStroke(Input::Key::Enter);
+    } else if (key == SDLK_LEFT || key == SDLK_RIGHT) {
+        Input::main().KeyStroke(key == SDLK_LEFT ? Input::Key::Left : Input::Key::Right);
     }
 }
 
@@ -67,9 +69,15 @@ void WindowEvents::FollowScreenSize() {
 bool WindowEvents::Handle(const SDL_Event& event) {
     Input& input = Input::main();
     switch (event.type) {
-        case SDL_QUIT: engine_.Quit(); return true;
-        case SDL_WINDOWEVENT: Handle(event.window); return true;
-        case SDL_MOUSEMOTION: input.PointerMove(ToScreen(event.motion.x, event.motion.y)); return heldButton_ != 0;
+        case SDL_QUIT:
+            engine_.Quit();
+            return true;
+        case SDL_WINDOWEVENT:
+            Handle(event.window);
+            return true;
+        case SDL_MOUSEMOTION:
+            input.PointerMove(ToScreen(event.motion.x, event.motion.y));
+            return heldButton_ != 0;
         case SDL_MOUSEBUTTONDOWN:
             if (heldButton_ || (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT)) {
                 return false;
@@ -84,11 +92,18 @@ bool WindowEvents::Handle(const SDL_Event& event) {
             heldButton_ = 0;
             input.PointerUp();
             return true;
-        case SDL_MOUSEWHEEL: input.Wheel({event.wheel.preciseX, event.wheel.preciseY}); return true;
+        case SDL_MOUSEWHEEL:
+            input.Wheel({event.wheel.preciseX, event.wheel.preciseY});
+            return true;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: DeliverKey(event.key); return true;
-        case SDL_TEXTINPUT: input.TypeText(event.text.text); return true;
-        default: return false;
+        case SDL_KEYUP:
+            DeliverKey(event.key);
+            return true;
+        case SDL_TEXTINPUT:
+            input.TypeText(event.text.text);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -102,16 +117,23 @@ void WindowEvents::Handle(const SDL_WindowEvent& event) {
             Screen::main().SetSize(windowSize_);
             screenSize_ = ScreenSize();
             break;
-        case SDL_WINDOWEVENT_EXPOSED: isExposed_ = true; break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            isExposed_ = true;
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             heldButton_ = 0;
             Input::main().PointerCancel();
             break;
-        case SDL_WINDOWEVENT_MINIMIZED: engine_.SetPaused(true); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            engine_.SetPaused(true);
+            break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: engine_.SetPaused(false); break;
-        default: break;
+        case SDL_WINDOWEVENT_SHOWN:
+            engine_.SetPaused(false);
+            break;
+        default:
+            break;
     }
 }
 

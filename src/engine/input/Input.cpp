@@ -116,6 +116,7 @@ struct Input::State {
     }
 
     std::vector<std::function<void()>> queued;
+    std::vector<Key> arrows;
     PointerEvent event;
     bool isPressed = false;
     bool isDragging = false;
@@ -157,7 +158,9 @@ void Input::Wheel(Vector2 notches) {
 
 void Input::KeyStroke(Key key) {
     state_->Queue([this, key] {
-        if (InputField* field = InputField::Focused()) {
+        if (key == Key::Left || key == Key::Right) {
+            state_->arrows.push_back(key);
+        } else if (InputField* field = InputField::Focused()) {
             key == Key::Backspace ? field->EraseLast() : field->EndEditing();
         } else if (key == Key::Back) {
             state_->Release(nullptr, true);
@@ -172,7 +175,12 @@ void Input::TypeText(std::string text) {
     });
 }
 
+bool Input::WasStruck(Key arrow) const {
+    return std::ranges::find(state_->arrows, arrow) != state_->arrows.end();
+}
+
 void Input::DeliverQueued() {
+    state_->arrows.clear();
     for (const auto& delivery : std::exchange(state_->queued, {})) Faults::Guard(delivery);
 }
 

@@ -14,7 +14,7 @@ class Object;
 /// the next frame. The pointer is held inside the screen.
 class Input {
 public:
-    enum class Key { Back, Enter, Backspace };
+    enum class Key { Back, Enter, Backspace, Left, Right };
     struct Hit {
         Object* object;
         Vector3 worldPoint;
@@ -39,6 +39,8 @@ public:
     /// Where the pointer was at the last delivered event.
     Vector2 position() const;
     bool isPressed() const;
+    /// Whether that arrow key was delivered in this frame.
+    bool WasStruck(Key arrow) const;
 
     /// The object that a touch there would hit.
     Object* HitTest(Vector2 position) const;

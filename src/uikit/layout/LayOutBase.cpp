@@ -4,14 +4,15 @@
 #include "app/Device.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Fields.h"
-#include "uikit/UISprite.h"
 #include "uikit/layout/LayOutUtil.h"
+#include "uikit/widget/UISprite.h"
 
 namespace pintu {
 namespace {
 
 std::vector<const char*> AlignNames() {
-    return {"UP", "DOWN", "LEFT", "RIGHT", "CENTER", "UP_LEFT", "UP_RIGHT", "DOWN_LEFT", "DOWN_RIGHT", "Horizontal", "Vertical", "SAME_POSTION"};
+    return {"UP",       "DOWN",      "LEFT",       "RIGHT",      "CENTER",   "UP_LEFT",
+            "UP_RIGHT", "DOWN_LEFT", "DOWN_RIGHT", "Horizontal", "Vertical", "SAME_POSTION"};
 }
 
 }  // namespace

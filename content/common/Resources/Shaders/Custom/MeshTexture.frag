@@ -1,0 +1,3 @@
+vec4 Shade(vec2 uv) {
+    return Sample(_MainTex, uv);
+}
