@@ -3,3 +3,5 @@ function(pintu_program name floor)
     add_executable(${name} ${PROJECT_SOURCE_DIR}/src/bin/${name}.cpp)
     target_link_libraries(${name} PRIVATE pintu_${floor})
 endfunction()
+
+pintu_program(pintu launch)

@@ -175,6 +175,10 @@ void Engine::Quit(int exitStatus) {
     if (!state_->exitStatus) state_->exitStatus = exitStatus;
 }
 
+void Engine::CancelQuit() {
+    state_->exitStatus.reset();
+}
+
 bool Engine::isQuitting() const {
     return state_->exitStatus.has_value();
 }

@@ -46,6 +46,8 @@ public:
 
     void Quit(int exitStatus = 0);
     bool isQuitting() const;
+    /// Takes a Quit back, for a script that plays on.
+    void CancelQuit();
     /// The app goes to the background or comes back.
     void SetPaused(bool isPaused);
 

@@ -22,6 +22,8 @@ public:
     static void Describe(Fields<AppSceneBase>& fields);
 
     virtual void RunApp();
+    /// The privacy step is over: the launcher, which stands above the screens, takes the start-up on.
+    virtual void LaunchAfterConsent() {}
     void RunCheckApp() { RunApp(); }
     bool EnableAdVideo() const { return true; }
 
@@ -77,6 +79,9 @@ private:
     void MatchScalers();
     void LayOutBackgrounds();
     void OnGetBgFileDidFinish(const TexturePtr& tex, const std::string& path);
+
+    Vector2 rootOffsetMin_{0};
+    Vector2 rootOffsetMax_{0};
 };
 
 }  // namespace pintu

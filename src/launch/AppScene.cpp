@@ -1,0 +1,67 @@
+#include "launch/AppScene.h"
+
+#include "app/AudioPlay.h"
+#include "app/Common.h"
+#include "app/Config.h"
+#include "app/Consent.h"
+#include "app/Source.h"
+#include "app/StoreBuild.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
+#include "launch/AppPreLoad.h"
+#include "platform/IPInfo.h"
+#include "platform/Tongji.h"
+#include "platform/ads/AdConfig.h"
+#include "platform/ads/AdFacades.h"
+#include "platform/ads/AdKitCommon.h"
+#include "platform/speech/TTSCommon.h"
+#include "uikit/action/AnimateCommon.h"
+#include "uikit/popup/PopUpManager.h"
+
+namespace pintu {
+
+PINTU_COMPONENT(AppScene, AppSceneBase);
+
+void AppScene::BeforeInit() {
+    IPInfo::main().StartParserInfo();
+}
+
+void AppScene::AddServices() {
+    object().AddComponent<AdKitCommon>();
+    object().AddComponent<AnimateCommon>();
+    object().AddComponent<TTSCommon>();
+    object().AddComponent<AudioPlay>();
+    object().AddComponent<PopUpManager>();
+    Common::privacyFinished().Add({*this, &AppScene::OnPrivacyFinish});
+}
+
+void AppScene::RunApp() {
+    AppSceneBase::RunApp();
+    if (firstScreen) return firstScreen();
+}
+
+void AppScene::LaunchAfterConsent() {
+    AppPreLoad::main().RunCheckApp();
+}
+
+void AppScene::OnPrivacyFinish() {
+    // A flag that the version check sets later in this run starts neither; they wait for the next run.
+    if (!StoreBuild::appCheckHasFinished()) return;
+    Tongji::Init(Config::main().GetString("APPTONGJI_ID", "0"));
+    InitAd();
+}
+
+void AppScene::InitAd() {
+    AdConfig::main().InitSDK();
+    AdVideo::SetType(AdVideo::ADVIDEO_TYPE_REWARD);
+    for (const char* source : {Source::QUORL, Source::MOBVISTA, Source::VUNGLE, Source::ADMOB})
+        AdVideo::PreLoad(source);
+    AdKitCommon::main()->PreInit();
+}
+
+void AppScene::OnApplicationPause(bool isPaused) {
+    if (isPaused) return;
+    ++runCount_;
+}
+
+}  // namespace pintu

@@ -1,0 +1,58 @@
+#include "launch/Application.h"
+
+#include "app/Common.h"
+#include "app/Language.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Prefab.h"
+#include "engine/storage/Resources.h"
+#include "engine/time/Scheduler.h"
+#include "launch/AppScene.h"
+
+namespace pintu {
+namespace {
+
+EngineOptions EngineOptionsOf(const RunOptions& options, const LaunchOptions& launch) {
+    EngineOptions engine = options.engineOptions();
+    engine.hasWindow = launch.hasWindow;
+    engine.seed = launch.seed;
+    return engine;
+}
+
+}  // namespace
+
+Application::Application(const RunOptions& options, LaunchOptions launch) : engine_(EngineOptionsOf(options, launch)) {
+    options.Apply();
+    HostKit::Install(launch.makeKit ? launch.makeKit(options.kitOptions())
+                                    : std::make_unique<DesktopKit>(options.kitOptions()));
+    if (launch.beforeScene) launch.beforeScene();
+
+    const PrefabPtr scene = Prefab::Load("Scenes/AppScene");
+    if (!scene) throw std::runtime_error("the start scene Scenes/AppScene.prefab is missing or faulty");
+    scene->Instantiate<AppScene>().firstScreen = std::move(launch.firstScreen);
+    if (engine_.hasWindow()) DressWindow();
+}
+
+void Application::DressWindow() {
+    const auto showTitle = [this] { engine_.SetWindowTitle(Common::GetAppNameDisplay()); };
+    showTitle();
+    Language::main().languageChanged.Add({*AppSceneBase::main(), showTitle});
+
+    // Decoding the icon takes a few frames' time, so the first screen goes first.
+    CallAfter(*AppSceneBase::main(), 0.3, [this] {
+        constexpr int kIconSide = 128;
+        const auto bytes = Resources::main().Read("App/UI/AppIcon", Resources::Kind::Picture);
+        if (const auto icon = bytes ? DecodePicture(*bytes, "the app icon", kIconSide) : std::nullopt)
+            engine_.SetWindowIcon(*icon);
+    });
+}
+
+int Application::Main(const RunOptions& options, LaunchOptions launch) {
+    try {
+        return Application(options, std::move(launch)).engine().Run();
+    } catch (const std::exception& error) {
+        LOG_ERROR("{}", error.what());
+        return 1;
+    }
+}
+
+}  // namespace pintu
