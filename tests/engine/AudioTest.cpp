@@ -1,0 +1,66 @@
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+
+namespace pintu {
+namespace {
+
+/// 8-bit mono at 8000 Hz.
+Bytes Wave(uint32_t seconds) {
+    const auto word = [](uint32_t value) { return Bytes(reinterpret_cast<const char*>(&value), sizeof value); };
+    const uint32_t size = 8000 * seconds;
+    return "RIFF" + word(36 + size) + "WAVEfmt " + word(16) + word(0x10001) + word(8000) + word(8000) + word(0x80001) +
+           "data" + word(size) + Bytes(size, '\x80');
+}
+
+class AudioTest : public testing::Test {
+protected:
+    Engine engine{{}};
+    AudioSource& source = Object::Create("player").AddComponent<AudioSource>();
+};
+
+TEST_F(AudioTest, ATrackGoesOnFromWhereTheBackgroundPausedIt) {
+    source.clip = DecodeAudioClip(Wave(4), "track");
+    source.Play();
+    engine.StepFor(3);
+    engine.SetPaused(true);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    engine.StepFor(5);
+    engine.SetPaused(false);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    engine.StepFor(0.9);
+    EXPECT_TRUE(source.isPlaying());
+    engine.StepFor(0.2);
+    EXPECT_FALSE(source.isPlaying());
+
+    source.Play();
+    source.Stop();
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+    EXPECT_FALSE(Mix_PlayingMusic());
+}
+
+TEST_F(AudioTest, AnEffectReportsItsEndOnTheRunsClock) {
+    bool hasEnded = false;
+    source.PlayOneShot(DecodeAudioClip(Wave(2), "effect"), {source, [&] { hasEnded = true; }});
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    engine.StepFor(1.9);
+    EXPECT_FALSE(hasEnded);
+    engine.StepFor(0.2);
+    EXPECT_TRUE(hasEnded);
+}
+
+TEST_F(AudioTest, WhatIsNoSoundIsRefusedByName) {
+    for (const Bytes& bytes : {Bytes(), Bytes("{\"error\": 500}"), Wave(1).substr(0, 30)}) {
+        LogCapture log;
+        EXPECT_FALSE(DecodeAudioClip(bytes, "the reply"));
+        EXPECT_TRUE(Contains(log.text(Log::Level::Error), "the reply"));
+    }
+}
+
+}  // namespace
+}  // namespace pintu
