@@ -22,6 +22,8 @@ public:
     /// The one on the scene root.
     static AdKitCommon* main();
 
+    /// Registers the networks and has their videos loaded ahead; for the moment when privacy consent is given.
+    void InitAd();
     /// Starts the location check that sets `adinsertNoadDay`.
     void PreInit();
     void InitAdBanner();
@@ -72,7 +74,7 @@ protected:
 
 private:
     Task<> CheckLocation();
-    bool MayPrepareInsert() const;
+    bool IsInsertHeldBack() const;
     void Ignore(const std::string& /*str*/) {}
 };
 
