@@ -57,13 +57,6 @@ void AdKitCommon::OnCreate() {
     if (!main()) RunLocal<FirstAdKit>().instance = this;
 }
 
-void AdKitCommon::InitAd() {
-    AdConfig::main().InitSDK();
-    AdVideo::SetType(AdVideo::ADVIDEO_TYPE_REWARD);
-    for (const char* source : {Source::QUORL, Source::MOBVISTA, Source::VUNGLE, Source::ADMOB}) AdVideo::PreLoad(source);
-    PreInit();
-}
-
 void AdKitCommon::PreInit() {
     StartRoutine(*this, CheckLocation());
 }

@@ -22,8 +22,6 @@ public:
     /// The one on the scene root.
     static AdKitCommon* main();
 
-    /// Registers the networks and has their videos loaded ahead; for the moment when privacy consent is given.
-    void InitAd();
     /// Starts the location check that sets `adinsertNoadDay`.
     void PreInit();
     void InitAdBanner();
