@@ -10,5 +10,9 @@ void RegisterCommonUtils(DesktopKit& kit);
 void RegisterFileUtil(DesktopKit& kit);
 void RegisterLinkOpener(DesktopKit& kit);
 void RegisterShell(DesktopKit& kit);
+void RegisterAds(DesktopKit& kit);
+void RegisterSharing(DesktopKit& kit);
+void RegisterPhotoPicker(DesktopKit& kit);
+void RegisterMedia(DesktopKit& kit);
 
 }  // namespace pintu
