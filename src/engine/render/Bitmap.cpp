@@ -40,7 +40,10 @@ bool IsInside(const Bitmap& bitmap, int x, int y) {
 }  // namespace
 
 Bitmap::Bitmap(int newWidth, int newHeight, PixelFormat newFormat)
-    : width(std::max(newWidth, 0)), height(std::max(newHeight, 0)), format(newFormat), pixels(Offset(*this, 0, height)) {}
+    : width(std::max(newWidth, 0)),
+      height(std::max(newHeight, 0)),
+      format(newFormat),
+      pixels(Offset(*this, 0, height)) {}
 
 int Bitmap::bytesPerPixel() const {
     return format == PixelFormat::RGBA32 ? 4 : format == PixelFormat::RGB24 ? 3 : 1;
@@ -55,6 +58,11 @@ Color Bitmap::GetPixel(int x, int y) const {
 void Bitmap::SetPixel(int x, int y, Color color) {
     if (!IsInside(*this, x, y)) return;
     Store(&pixels[Offset(*this, x, y)], format, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
+}
+
+void Bitmap::FlipRows() {
+    const auto row = [this](int y) { return pixels.begin() + Offset(*this, 0, y); };
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
 }
 
 Bitmap Bitmap::Converted(PixelFormat newFormat) const {

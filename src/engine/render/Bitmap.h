@@ -27,6 +27,8 @@ struct Bitmap {
     Color GetPixel(int x, int y) const;
     /// Does nothing outside the picture.
     void SetPixel(int x, int y, Color color);
+    /// Turns it upside down, for libraries whose rows run from the top.
+    void FlipRows();
 
     Bitmap Converted(PixelFormat newFormat) const;
     /// Properly filtered, however much it shrinks.

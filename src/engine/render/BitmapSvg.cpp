@@ -47,8 +47,7 @@ std::optional<Bitmap> RasterizeSvg(std::string_view svg, std::string_view source
                                                 bitmap.width * 4),
             cairo_surface_destroy);
         const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()), cairo_destroy);
-        cairo_translate(cairo.get(), 0, size.y);  // A bitmap's rows run upwards.
-        cairo_scale(cairo.get(), size.x / natural.x, -size.y / natural.y);
+        cairo_scale(cairo.get(), size.x / natural.x, size.y / natural.y);
         const RsvgRectangle viewport{0, 0, natural.x, natural.y};
         if (!rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error)) return refuse("it failed");
     }
@@ -60,6 +59,7 @@ std::optional<Bitmap> RasterizeSvg(std::string_view svg, std::string_view source
         pixel[2] = argb;
         pixel[3] = argb >> 24;
     }
+    bitmap.FlipRows();
     Unpremultiply(bitmap);
     return bitmap;
 }

@@ -112,10 +112,8 @@ void Display::SetTitle(const std::string& title) {
 
 void Display::SetIcon(const Bitmap& icon) {
     if (!isVisible_ || icon.pixels.empty()) return;
-    Bitmap topDown(icon.width, icon.height);
-    for (int y = 0; y < icon.height; ++y) {
-        for (int x = 0; x < icon.width; ++x) topDown.SetPixel(x, icon.height - 1 - y, icon.GetPixel(x, y));
-    }
+    Bitmap topDown = icon.Converted(PixelFormat::RGBA32);
+    topDown.FlipRows();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.pixels.data(), icon.width, icon.height, 32,
                                                               icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window_, surface);

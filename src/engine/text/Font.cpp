@@ -26,9 +26,9 @@ bool IsInvisible(char32_t character) {
 Bitmap BottomUp(const FT_Bitmap& drawn) {
     Bitmap coverage(drawn.width, drawn.rows, PixelFormat::Alpha8);
     for (int row = 0; row < coverage.height && coverage.width > 0; ++row) {
-        std::memcpy(&coverage.pixels[(coverage.height - 1 - row) * drawn.width], drawn.buffer + row * drawn.pitch,
-                    drawn.width);
+        std::memcpy(&coverage.pixels[row * drawn.width], drawn.buffer + row * drawn.pitch, drawn.width);
     }
+    coverage.FlipRows();
     return coverage;
 }
 
@@ -41,7 +41,8 @@ struct Font::State {
     FT_Glyph Outline(char32_t character, int pixelSize, int rim) const {
         FT_Glyph glyph = nullptr;
         if (!face || IsInvisible(character) || FT_Set_Pixel_Sizes(face, 0, pixelSize) ||
-            FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &glyph)) {
+            FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
+            FT_Get_Glyph(face->glyph, &glyph)) {
             return nullptr;
         }
         if (FT_Stroker stroker = nullptr; rim > 0 && FT_Stroker_New(library, &stroker) == 0) {
@@ -81,8 +82,8 @@ float Font::Advance(char32_t character) {
     if (IsInvisible(character)) return 0;
     const auto [entry, isNew] = state_->advances.try_emplace(character, kFallbackAdvance);
     const FT_Face face = state_->face;
-    if (FT_Fixed units = 0; isNew && face &&
-                            FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units) == 0) {
+    if (FT_Fixed units = 0;
+        isNew && face && FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &units) == 0) {
         entry->second = static_cast<float>(units) / face->units_per_EM;
     }
     return entry->second;
