@@ -1,19 +1,19 @@
 #pragma once
 
-#include "engine/scene/Prefab.h"
-#include "uikit/PopViewController.h"
+#include "games/UIGameBase.h"
+#include "uikit/ScreenController.h"
 
 namespace pintu {
 
-class UIGameBase;
-
 /// The screen in which a game runs. Each time it is pushed it builds the game view of the app's game type, starts the
 /// banners, and may ask for a review.
-class GameViewController : public PopViewController {
+class GameViewController : public PageController<UIGameBase> {
 public:
     static GameViewController& main();
+    GameViewController() : ScreenController({GetGamePrefabName()}) {}
+
     /// The game view while the screen is open, else none.
-    static UIGameBase* gameBase();
+    static UIGameBase* gameBase() { return main().ui; }
     static std::string GetGamePrefabName();
     /// Whether our own promotion banner shows over the game.
     static bool EnableUIAdBanner();
@@ -23,11 +23,8 @@ public:
     void LayOutView() override;
 
 private:
-    void GotoGame(const std::string& name);
     void ShowUIAdBanner();
 
-    PrefabPtr gameBasePrefab_;
-    Handle<UIGameBase> gameBase_;
     Handle<Object> uiAdBanner_;
 };
 

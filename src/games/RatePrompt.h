@@ -15,7 +15,7 @@ public:
     void ShowUserComment();
 
 private:
-    void OnAccepted();
+    void OnAnswered(bool isYes);
 };
 
 }  // namespace pintu

@@ -40,6 +40,10 @@ public:
     /// A locked piece reports only the press.
     Callback<Draggable&> onTouchDown, onTouchMove, onTouchUp;
 
+protected:
+    /// The board places its pieces, so they need none of a view's own layout passes.
+    void OnStart() override {}
+
 private:
     bool isTouchDown_ = false;
     /// From the finger to the piece's position.

@@ -20,6 +20,9 @@ public:
     /// The local z of a resting piece; the one touched last lies one nearer.
     static constexpr float itemPosZ = -1;
 
+    /// The game's screen lays the board out, since only it knows the mode; the scene's own pass has nothing to do.
+    void LayOut() override {}
+
     /// In the order they were added.
     const std::vector<Handle<Draggable>>& listItem() const { return listItem_; }
     /// The picture's rectangle.

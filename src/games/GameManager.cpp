@@ -1,0 +1,22 @@
+#include "games/GameManager.h"
+
+#include "engine/core/RunLocal.h"
+#include "games/GameViewController.h"
+#include "games/LevelManager.h"
+#include "uikit/NaviViewController.h"
+
+namespace pintu {
+
+GameManager& GameManager::main() {
+    return RunLocal<GameManager>();
+}
+
+void GameManager::GotoGame(UIViewController& fromController) {
+    if (fromController.naviController) fromController.naviController->Push(&GameViewController::main());
+}
+
+void GameManager::GotoPlayAgain() {
+    if (UIGameBase* game = GameViewController::gameBase()) game->UpdateLevel(LevelManager::main().gameLevel());
+}
+
+}  // namespace pintu

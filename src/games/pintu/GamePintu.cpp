@@ -1,0 +1,105 @@
+#include "games/pintu/GamePintu.h"
+
+#include "app/util/SpriteUtil.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
+#include "games/GameAlert.h"
+#include "games/UIGameBase.h"
+#include "games/pintu/UIPintuBlock.h"
+#include "uikit/AppSceneBase.h"
+
+namespace pintu {
+namespace {
+
+constexpr float kPreviewScale = 0.9f;
+/// Pieces that are in place lie flatter, so that the loose ones stand out against them.
+constexpr float kLockedRelief = 0.55f;
+constexpr float kHealSeconds = 0.8f;
+
+}  // namespace
+
+PINTU_COMPONENT(GamePintu, JigsawBoard);
+
+void GamePintu::CreateBlock() {
+    for (int r = 0; r < row; ++r) {
+        for (int c = 0; c < col; ++c) {
+            auto& block =
+                Object::Create(fmt::format("block_row_{}_col_{}", r, c), &object()).AddComponent<UIPintuBlock>();
+            block.cut = {.row = row, .col = col, .indexRow = r, .indexCol = c};
+            blocks_.push_back(&block);
+            AddPiece(block);
+        }
+    }
+    SplitPieces();
+}
+
+void GamePintu::UpdateTexture(const TexturePtr& tex) {
+    if (!tex) return;
+    LOG_DEBUG("tex,w:{} h:{}", tex->width(), tex->height());
+    if (!gamePic_) {
+        gamePic_ =
+            SpriteUtil::CreateSpriteObj("game_pic", AppSceneBase::main()->objMainWorld).GetComponent<SpriteRenderer>();
+        gamePic_->material = Material::Create("Custom/Grey");
+    }
+    gamePic_->sprite = {tex};
+    for (UIPintuBlock* block : blocks_) block->UpdateTexture(tex);
+    LayOut(true);
+}
+
+void GamePintu::LayOut(bool isOption) {
+    if (!gamePic_) return;
+    LayOutGamePic();
+    LayOutBlock(isOption);
+    if (isOption) {
+        // In landscape the options take the right half.
+        PlacePieces(false, {area().isLandscape() ? -area().size.x / 4 : 0, 0});
+    } else {
+        ScatterPieces();
+    }
+}
+
+void GamePintu::LayOutGamePic() {
+    const float scale = FitPicture(gamePic_->sprite.texture->size() / kPixelsPerUnit);
+    gamePic_->object().SetLocalScale({scale, scale, 1});
+    gamePic_->object().SetLocalPosition({rectMain().center(), 0});
+}
+
+void GamePintu::LayOutBlock(bool isOption) {
+    gamePic_->object().SetActive(!isOption);
+    const Vector2 cell = rectMain().size() / Vector2(col, row);
+    const PixelSize maskSize = TabMask::SizeFor(cell * area().pixelsPerUnit);
+    if (!mask_ || mask_->size() != maskSize) {
+        LOG_DEBUG("centerWidth={}", cell.x);
+        mask_ = std::make_shared<TabMask>(UIPintuBlock::picShape(), maskSize);
+    }
+    const float scale = isOption ? kPreviewScale : 1;
+    for (UIPintuBlock* block : blocks_) {
+        block->posNormal = rectMain().min() + rectMain().size() * block->cut.uvCenter();
+        block->object().SetLocalScale({scale, scale, 1});
+        block->Draw(cell, mask_);
+    }
+}
+
+void GamePintu::OnPieceLocked(Draggable& piece) {
+    auto& block = static_cast<UIPintuBlock&>(piece);
+    block.SetRelief(kLockedRelief);
+    block.Flash();
+}
+
+void GamePintu::ShowGameWin() {
+    // The seams melt away, and leave the whole picture.
+    gamePic_->material = nullptr;
+    Tween::Run(*this, kHealSeconds, Ease::InOutQuad, [this](float done) {
+        for (UIPintuBlock* block : blocks_) block->SetRelief(kLockedRelief * (1 - done));
+    });
+
+    const auto answered = [this](bool isYes) { isYes ? onDidNextLevel() : onDidBack(); };
+    ShowGameAlert("GAME_FINISH", true, UIGameBase::STR_KEYNAME_VIEWALERT_GAME_FINISH, {*this, answered});
+    onDidGameWin();
+}
+
+void GamePintu::OnDestroy() {
+    if (gamePic_) gamePic_->object().Destroy();
+}
+
+}  // namespace pintu

@@ -1,0 +1,120 @@
+#include "games/pintu/JigsawBoard.h"
+
+#include <algorithm>
+
+#include "app/AppRes.h"
+#include "app/AudioPlay.h"
+#include "app/Util.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
+#include "engine/time/Scheduler.h"
+
+namespace pintu {
+namespace {
+
+constexpr float kScatterSeconds = 0.8f;
+constexpr double kWinDelaySeconds = 0.1;
+
+void SetDepth(Draggable& piece, float z) {
+    piece.object().SetLocalPosition({piece.position(), z});
+}
+
+}  // namespace
+
+PINTU_COMPONENT(JigsawBoard, GameBase);
+
+void JigsawBoard::AddPiece(Draggable& piece) {
+    piece.onTouchDown = {*this, &JigsawBoard::OnTouchDown};
+    piece.onTouchMove = {*this, &JigsawBoard::OnTouchMove};
+    piece.onTouchUp = {*this, &JigsawBoard::LimitBlockPosition};
+    listItem_.push_back(&piece);
+}
+
+void JigsawBoard::SplitPieces() {
+    const int count = static_cast<int>(listItem_.size());
+    const std::vector<int> drawn = Util::RandomIndex(count, count / 2);
+    stripItems_ = {};
+    for (int i = 0; i < count; ++i) stripItems_[std::ranges::count(drawn, i) ? 0 : 1].push_back(listItem_[i]);
+}
+
+float JigsawBoard::FitPicture(Vector2 contentSize) {
+    area_ = PlayArea::Current();
+    rectMain_ = area_.Fit(contentSize);
+    const float scale = rectMain_.width / contentSize.x;
+    LOG_DEBUG("game pic:gamePicBgScale=1 gameScaleX={} x={} y={} w={} h={}", scale, rectMain_.x, rectMain_.y,
+              rectMain_.width, rectMain_.height);
+    return scale;
+}
+
+void JigsawBoard::PlacePieces(bool enableTouch, Vector2 offset) {
+    scatteredIn_.reset();
+    for (Draggable* piece : listItem_) {
+        piece->LetGo();
+        piece->enableTouch = enableTouch;
+        piece->object().SetLocalPosition({piece->posNormal + offset, itemPosZ});
+    }
+}
+
+void JigsawBoard::ScatterPieces() {
+    if (listItem_.empty() || scatteredIn_ == area_) return;
+    PlacePieces(true);
+    scatteredIn_ = area_;
+
+    const std::array<Rect, 2> strips = area_.Strips(rectMain_);
+    for (size_t side = 0; side < strips.size(); ++side) {
+        std::vector<Handle<Draggable>> loose = stripItems_[side];
+        std::erase_if(loose, [](const Draggable* piece) { return piece->IsItemLock(); });
+        const ScatterGrid grid(strips[side], static_cast<int>(loose.size()), listItem_.back()->worldSize().y);
+        LOG_DEBUG("{}={} row={} col={}", side == 0 ? "rcLeft" : "rcRight", ToString(grid.strip), grid.rows, grid.cols);
+
+        const std::vector<Vector2> centers = grid.ShuffledCenters();
+        for (size_t k = 0; k < loose.size(); ++k) {
+            const float lowest = grid.strip.y + loose[k]->worldSize().y / 2;
+            loose[k]->GlideTo({centers[k].x, std::max(centers[k].y, lowest)}, kScatterSeconds);
+        }
+    }
+}
+
+void JigsawBoard::OnTouchDown(Draggable& piece) {
+    if (!piece.IsItemLock()) {
+        for (Draggable* other : listItem_) SetDepth(*other, itemPosZ);
+        SetDepth(piece, itemPosZ - 1);
+        piece.object().SetAsLastSibling();  // So it stays on top of its pile when the next piece is touched.
+    }
+    if (infoGuankaItem && GetGameItemStatus(*infoGuankaItem) == GAME_STATUS_UN_START) {
+        SetGameItemStatus(*infoGuankaItem, GAME_STATUS_PLAY);
+    }
+    OnPieceTouched(piece);
+}
+
+void JigsawBoard::OnTouchMove(Draggable& piece) {
+    LOG_DEBUG("rc={} posnormal={}", ToString(area_.SnapSquare(piece.position())), ToString(piece.posNormal));
+    if (!area_.Snaps(piece.position(), piece.posNormal)) return LimitBlockPosition(piece);
+    piece.MoveTo(piece.posNormal);
+    if (MayLock(piece)) Lock(piece);
+}
+
+void JigsawBoard::LimitBlockPosition(Draggable& piece) {
+    piece.MoveTo(area_.Clamp(piece.position(), piece.worldSize().y));
+}
+
+void JigsawBoard::Lock(Draggable& piece) {
+    piece.SetItemLock(true);
+    SetDepth(piece, itemPosZ);
+    piece.object().SetSiblingIndex(0);  // Beneath every loose piece, so that it can never hide one.
+    AudioPlay::main()->PlayFile(AppRes::AUDIO_PINTU_BLOCK_FINISH);
+    OnPieceLocked(piece);
+    CheckGameWin();
+}
+
+void JigsawBoard::CheckGameWin() {
+    LOG_DEBUG("CheckGameWin");
+    if (!std::ranges::all_of(listItem_, [](const Draggable* piece) { return piece->IsItemLock(); })) return;
+    CallAfter(*this, kWinDelaySeconds, [this] {
+        LOG_DEBUG("ShowGameWin");
+        ShowGameWin();
+        if (infoGuankaItem) SetGameItemStatus(*infoGuankaItem, GAME_STATUS_FINISH);
+    });
+}
+
+}  // namespace pintu

@@ -1,0 +1,101 @@
+#include "games/pintu/UIGameJigsaw.h"
+
+#include "app/AppFolders.h"
+#include "app/AppRes.h"
+#include "app/AudioPlay.h"
+#include "app/media/LoadTexture.h"
+#include "app/media/TextureUtil.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Fields.h"
+#include "engine/time/Routine.h"
+#include "games/GameAlert.h"
+#include "games/GameLevelParse.h"
+#include "games/LanguageManager.h"
+#include "games/LevelManager.h"
+#include "games/pintu/PintuUtil.h"
+#include "uikit/AppSceneBase.h"
+#include "uikit/widget/UIButton.h"
+
+namespace pintu {
+namespace {
+
+constexpr int kExportSide = 800;
+
+Task<> ExportPictures(ItemInfoPtr place, ItemList levels) {
+    const TexturePtr frame = Texture::Create(Bitmap(kExportSide, kExportSide));
+    for (const ItemInfoPtr& level : levels) {
+        const auto file = files::Inside(AppFolders::main().data / "convertimage", place->id + "/" + level->id + ".png");
+        const TexturePtr picture = LoadTexture::LoadFileAuto(level->pic);
+        if (file && picture) {
+            TextureUtil::SaveTextureToFile(PintuUtil::MergeTextureGPU(frame, picture), *file);
+        } else {
+            LOG_ERROR("The picture of level {} cannot be exported", level->id);
+        }
+        co_await Seconds(0.5);
+    }
+}
+
+}  // namespace
+
+PINTU_COMPONENT(UIGameJigsaw, UIGameBase);
+
+void UIGameJigsaw::Describe(Fields<UIGameJigsaw>& fields) {
+    fields.Field("objTopBar", &UIGameJigsaw::objTopBar)
+        .Field("btnTitle", &UIGameJigsaw::btnTitle)
+        .Field("btnBack", &UIGameJigsaw::btnBack)
+        .Handler("DoConvertImage", &UIGameJigsaw::DoConvertImage);
+}
+
+void UIGameJigsaw::OnCreate() {
+    UIGameBase::OnCreate();
+    languageGame = LanguageManager::LoadGameTable("language");
+    AppSceneBase::main()->UpdateWorldBg(AppRes::IMAGE_GAME_BG);
+}
+
+Object& UIGameJigsaw::CreateBoardObject() {
+    Object& board = Object::Create("GamePintu", AppSceneBase::main()->objMainWorld);
+    board.SetLocalPosition({0, 0, -1});
+    return board;
+}
+
+void UIGameJigsaw::OnClickBtnBack() {
+    AudioPlay::main()->PlayBtnSound();
+    LOG_DEBUG("OnClickBtnBack");
+    UIGameBase::OnClickBtnBack();
+}
+
+void UIGameJigsaw::OnUIShareDidClick(const ItemInfo& item) {
+    LOG_DEBUG("GamePintu OnUIShareDidClick");
+    UIGameBase::OnUIShareDidClick(item);
+}
+
+std::string UIGameJigsaw::GetImageResourcePath(int lv) const {
+    const ItemInfoPtr level = GameLevelParse::main().GetGuankaItemInfo(lv);
+    return level ? level->pic : "";
+}
+
+void UIGameJigsaw::ShowAdVideoTips(Callback<> onAnswered) {
+    const auto answered = [onAnswered](bool isYes) {
+        if (isYes) {
+            AdKitCommon::main()->callbackAdVideoFinish = nullptr;
+            AdKitCommon::main()->ShowAdVideo();
+        }
+        onAnswered();
+    };
+    ShowGameAlert("ADVIDEO_TIPS", false, STR_KEYNAME_VIEWALERT_GAME_FINISH, {*this, answered});
+}
+
+void UIGameJigsaw::DoConvertImage() {
+    const ItemInfoPtr place = LevelManager::main().GetPlaceItemInfo(LevelManager::main().placeLevel);
+    if (place) StartRoutine(*this, ExportPictures(place, GameLevelParse::main().listGuanka()));
+}
+
+TexturePtr UIGameJigsaw::OnScreenShot() const {
+    const TexturePtr shot = Texture::CreateTarget(Screen::main().width(), Screen::main().height());
+    Renderer::main().RenderCamera(*mainCam(), shot);
+    return shot;
+}
+
+}  // namespace pintu

@@ -1,0 +1,91 @@
+#include "games/pintu/UIPintuBlock.h"
+
+#include "engine/input/Collider.h"
+#include "engine/scene/Fields.h"
+#include "engine/storage/Preferences.h"
+
+namespace pintu {
+namespace {
+
+constexpr char kShapeKey[] = "KEY_PINTU_BLOCK_SHAPE1";
+constexpr float kFlashSeconds = 0.35f;
+
+}  // namespace
+
+PINTU_COMPONENT(UIPintuBlock, Draggable);
+
+std::string UIPintuBlock::picShape() {
+    return Preferences::main().GetString(kShapeKey, "AppCommon/UI/Game/Shape/sanjiaoxing");
+}
+
+void UIPintuBlock::SetPicShape(const std::string& pic) {
+    Preferences::main().SetString(kShapeKey, pic);
+}
+
+void UIPintuBlock::OnCreate() {
+    meshRender_ = &object().AddComponent<MeshRenderer>();
+    meshRender_->material = meshMat_ = Material::Create("Custom/PintuBlock");
+    meshMat_->SetFloat("flash", 0);
+    SetRelief(1);
+    collider_ = &object().AddComponent<BoxCollider>();
+    collider_->refine = [this](Vector2 point) { return DistanceTo(point); };
+}
+
+void UIPintuBlock::UpdateTexture(const TexturePtr& tex) {
+    meshMat_->SetTexture("_MainTex", tex);
+    meshMat_->SetFloat("sideWidth", PieceCut::kBand / cut.grid().x);
+    meshMat_->SetFloat("sideHeight", PieceCut::kBand / cut.grid().y);
+    meshMat_->SetInt("sideTypeLeft", cut.sideTypeLeft());
+    meshMat_->SetInt("sideTypeRight", cut.sideTypeRight());
+    meshMat_->SetInt("sideTypeTop", cut.sideTypeTop());
+    meshMat_->SetInt("sideTypeBottom", cut.sideTypeBottom());
+    meshMat_->SetInt("indexRow", cut.indexRow);
+    meshMat_->SetInt("indexCol", cut.indexCol);
+    meshMat_->SetInt("row", cut.row);
+    meshMat_->SetInt("col", cut.col);
+    meshMat_->SetFloat("uvCenterX", cut.uvCenter().x);
+    meshMat_->SetFloat("uvCenterY", cut.uvCenter().y);
+}
+
+void UIPintuBlock::Draw(Vector2 cellSize, std::shared_ptr<const TabMask> mask) {
+    cellSize_ = cellSize;
+    mask_ = std::move(mask);
+    meshMat_->SetTexture("_texMaskH", mask_->texture());
+    meshMat_->SetTexture("_texRelief", mask_->relief());
+    const float reliefHeight = mask_->relief()->size().y;
+    meshMat_->SetFloat("reliefScale", static_cast<float>(mask_->size().y) / reliefHeight);
+    meshMat_->SetFloat("bevelWidth", static_cast<float>(mask_->bevelWidth()));
+
+    const Rect extent = cut.extent();
+    Mesh mesh;
+    for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
+        const Vector2 inCells = extent.min() + extent.size() * corner;
+        mesh.vertices.emplace_back(inCells * cellSize, 0);
+        mesh.uv.push_back(cut.uvCenter() + inCells / cut.grid());
+    }
+    mesh.triangles = {2, 1, 0, 2, 3, 1};
+    meshRender_->mesh = std::move(mesh);
+    collider_->center = extent.center() * cellSize;
+    collider_->size = extent.size() * cellSize;
+}
+
+void UIPintuBlock::SetRelief(float strength) {
+    meshMat_->SetFloat("relief", strength);
+}
+
+void UIPintuBlock::Flash() {
+    Tween::Run(*this, kFlashSeconds, Ease::OutQuad, [this](float done) { meshMat_->SetFloat("flash", 1 - done); });
+}
+
+Vector2 UIPintuBlock::worldSize() const {
+    return cut.extent().size() * cellSize_ * Vector2(object().localScale());
+}
+
+std::optional<float> UIPintuBlock::DistanceTo(Vector2 point) const {
+    if (!mask_) return std::nullopt;
+    if (mask_->Shows(cut, point / cellSize_)) return 0;
+    // A small finger that just misses a loose piece still gets it, unless another piece shows there.
+    return IsItemLock() ? std::nullopt : std::optional(glm::length(point));
+}
+
+}  // namespace pintu
