@@ -22,7 +22,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnStart() override;
 };
 
 }  // namespace pintu

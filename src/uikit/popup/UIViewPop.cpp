@@ -1,0 +1,55 @@
+#include "uikit/popup/UIViewPop.h"
+
+#include "app/AudioPlay.h"
+#include "engine/scene/Fields.h"
+#include "engine/time/Scheduler.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Graphic.h"
+#include "uikit/popup/PopUpManager.h"
+
+namespace pintu {
+
+namespace {
+
+constexpr double kClosingSeconds = 0.5;
+
+void PlaySound(const char* file) {
+    if (AudioPlay* audio = AudioPlay::main()) audio->PlayFile(file);
+}
+
+}  // namespace
+
+PINTU_COMPONENT(UIViewPop, UIView);
+
+void UIViewPop::Describe(Fields<UIViewPop>& fields) {
+    fields.Field("onOpen", &UIViewPop::onOpen)
+        .Field("onClose", &UIViewPop::onClose)
+        .Handler("Close", &UIViewPop::Close);
+}
+
+void UIViewPop::OnStart() {
+    UIView::OnStart();
+    PlaySound("AppCommon/Audio/PopUp/PopupOpen");
+    onOpen();
+}
+
+void UIViewPop::Close() {
+    if (std::exchange(isClosing_, true)) return;
+    enabled = false;
+    object().GetOrAddComponent<CanvasGroup>().interactable = false;
+    PlaySound("AppCommon/Audio/PopUp/PopupClose");
+    onClose();
+    if (PopUpManager* manager = PopUpManager::main()) manager->ClosePopup(*this);
+    if (!isAlive()) return;
+
+    Animator* animator = object().GetComponent<Animator>();
+    if (!animator) return DoClose();
+    animator->Play("Close");
+    DestroyPopup();
+}
+
+void UIViewPop::DestroyPopup() {
+    CallAfter(*this, kClosingSeconds, [this] { DoClose(); });
+}
+
+}  // namespace pintu

@@ -1,0 +1,44 @@
+#include "uikit/popup/ViewAlertManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/RunLocal.h"
+#include "uikit/popup/PopUpManager.h"
+
+namespace pintu {
+
+ViewAlertManager& ViewAlertManager::main() {
+    return RunLocal<ViewAlertManager>();
+}
+
+void ViewAlertManager::ShowFull(const std::string& title, const std::string& msg, const std::string& yes,
+                                const std::string& no, bool isShowBtnNo, const std::string& name,
+                                UIViewAlert::Finished onFinished) {
+    keyName = name;
+    callback = std::move(onFinished);
+    isShowBtnNo_ = isShowBtnNo;
+    Show(title, msg, yes, no);
+}
+
+void ViewAlertManager::Show(const std::string& title, const std::string& msg, const std::string& yes,
+                            const std::string& no) {
+    const auto fill = [=, this](UIViewAlert& alert) {
+        LOG_DEBUG("UIViewAlert Open ");
+        ui = &alert;
+        alert.keyName = keyName;
+        alert.SetText(title, msg, yes, no);
+        alert.ShowBtnNo(isShowBtnNo_);
+        alert.callback = {*this, &ViewAlertManager::OnUIViewAlertFinished};
+    };
+    const auto noteClose = [](UIViewPop&) { LOG_DEBUG("UIViewAlert Close "); };
+    PopUpManager::main()->Show<UIViewAlert>("Prefab/UIKit/UIViewAlert/UIViewAlert", {*this, fill}, {*this, noteClose});
+}
+
+void ViewAlertManager::ShowBtnNo(bool isShow) {
+    if (ui) ui->ShowBtnNo(isShow);
+}
+
+void ViewAlertManager::Hide() {
+    if (UIViewAlert* alert = std::exchange(ui, nullptr)) alert->Close();
+}
+
+}  // namespace pintu
