@@ -34,6 +34,7 @@ public:
     std::string GameTypeName() const;
     std::string GameName() const;
     std::string channel() const;
+    bool IsChannelAnyOf(std::initializer_list<std::string_view> channels) const;
 
     bool APP_FOR_KIDS() const;
     bool Is3D() const { return GetBoolKeyCommon("3D", false); }

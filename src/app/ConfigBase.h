@@ -14,6 +14,8 @@ public:
     /// False when there is no such file; the layer then holds no keys.
     bool Load(const std::string& filePath);
     bool IsHasKey(std::string_view key) const;
+    /// The path that a value of this layer stands for; empty when the value is blank.
+    std::string ResolvePath(const Json& value) const;
 
     std::string fileJson;
     /// The layer belongs to the resource pack, and its paths are relative to the pack's folder.

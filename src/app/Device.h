@@ -44,6 +44,9 @@ public:
     bool isScreenDidChange();
     bool isDeviceDidRotation();
 
+    /// In the editor or in screenshot mode, where content may come from the developer's folders.
+    bool isDeveloperMode() const;
+
     /// The modes of the store-asset tool.
     bool isScreenShot = false;
     bool isRecordVideo = false;

@@ -12,6 +12,8 @@ namespace pintu {
 /// Everything that belongs to one installation. Each field has a row in the key table of Settings.cpp and a line in
 /// settings.example.json.
 struct Settings {
+    static constexpr const char* kProductName = "Pintu";
+
     static Settings& main() { return RunLocal<Settings>(); }
 
     /// Throws a std::invalid_argument that names the key when it is unknown or the value does not suit it.

@@ -1,0 +1,15 @@
+#include "app/Consent.h"
+
+#include "app/Common.h"
+#include "app/Config.h"
+#include "app/Device.h"
+#include "app/Source.h"
+
+namespace pintu {
+
+bool Consent::isFinish() {
+    return Common::GetBool(KEY_DISABLE_UIPRIVACY) || Config::main().channel() == Source::GP ||
+           Device::main().isScreenShot;
+}
+
+}  // namespace pintu

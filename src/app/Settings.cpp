@@ -1,0 +1,98 @@
+#include "app/Settings.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <variant>
+
+#include "engine/core/Json.h"
+
+namespace pintu {
+namespace {
+
+struct Key {
+    std::string_view name;
+    std::variant<std::string Settings::*, std::optional<bool> Settings::*, std::optional<int> Settings::*> field;
+    /// For a service address: where the server given as "services" offers it.
+    std::string_view servicePath = {};
+};
+
+constexpr Key kKeys[] = {
+    {"package", &Settings::package},
+    {"version", &Settings::version},
+    {"defaultStoreAccount", &Settings::defaultStoreAccount},
+
+    {"channel", &Settings::channel},
+    {"kids", &Settings::kids},
+    {"language", &Settings::language},
+
+    {"adConfigUrl", &Settings::adConfigUrl, "/ads/"},
+    {"cloudResUrl", &Settings::cloudResUrl, "/pack/CloudRes.zip"},
+    {"cloudResVersionUrl", &Settings::cloudResVersionUrl, "/pack/version.json"},
+
+    {"projectRoot", &Settings::projectRoot},
+    {"projectName", &Settings::projectName},
+    {"productFolder", &Settings::productFolder},
+};
+
+// Each answers what it expected when the text does not suit the field.
+
+const char* Assign(std::string& field, std::string_view text) {
+    field = text;
+    return nullptr;
+}
+
+const char* Assign(std::optional<bool>& field, std::string_view text) {
+    if (text != "true" && text != "false") return "true or false";
+    field = text == "true";
+    return nullptr;
+}
+
+const char* Assign(std::optional<int>& field, std::string_view text) {
+    field = ParseNumber<int>(text);
+    return field ? nullptr : "a whole number";
+}
+
+void PointServicesAt(Settings& settings, std::string_view server) {
+    if (server.ends_with('/')) server.remove_suffix(1);
+    for (const Key& key : kKeys) {
+        if (key.servicePath.empty()) continue;
+        settings.Set(key.name, server.empty() ? "" : std::string(server).append(key.servicePath));
+    }
+}
+
+}  // namespace
+
+void Settings::Set(std::string_view key, std::string_view value) {
+    if (key == "services") return PointServicesAt(*this, value);
+
+    const Key* found = std::ranges::find(kKeys, key, &Key::name);
+    if (found == std::end(kKeys)) {
+        throw std::invalid_argument(fmt::format("there is no setting '{}'; settings.example.json lists them", key));
+    }
+    if (const char* expected = std::visit([&](auto field) { return Assign(this->*field, value); }, found->field)) {
+        throw std::invalid_argument(fmt::format("the setting '{}' takes {}", key, expected));
+    }
+}
+
+void Settings::Load(const files::Path& file) {
+    try {
+        const auto text = files::Read(file);
+        if (!text) throw std::invalid_argument("cannot be read");
+        const Json root = Json::Parse(*text, file.string());
+        if (!root.isObject()) throw std::invalid_argument("is not a JSON object");
+        for (const auto& [key, value] : root.members()) {
+            const std::string written = value.Dump();
+            if (key.starts_with("//") || !value || written == "null") continue;
+            if (value.isObject() || value.isArray()) {
+                throw std::invalid_argument(fmt::format("the setting '{}' takes a single value", key));
+            }
+            Set(key, value.String(written));
+        }
+    } catch (const std::invalid_argument& error) {
+        throw std::invalid_argument(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+}  // namespace pintu

@@ -1,0 +1,14 @@
+// Links go to the desktop's own opener. HostKit::OpenURL has already refused whatever is not a link.
+
+#include "host/desktop/DesktopClasses.h"
+#include "host/desktop/DesktopKit.h"
+
+namespace pintu {
+
+void RegisterLinkOpener(DesktopKit& kit) {
+    kit.Register(HostKit::kLinkClass, HostKit::kLinkMethod, [&kit](const HostCall& call) {
+        kit.Launch({"xdg-open", call.Arg<std::string>(0)});
+    });
+}
+
+}  // namespace pintu
