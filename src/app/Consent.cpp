@@ -8,7 +8,7 @@
 namespace pintu {
 
 bool Consent::isFinish() {
-    return Common::GetBool(KEY_DISABLE_UIPRIVACY) || Config::main().channel() == Source::GP ||
+    return Common::GetBool(KEY_DISABLE_UIPRIVACY) || Common::isiOS() || Config::main().channel() == Source::GP ||
            Device::main().isScreenShot;
 }
 
