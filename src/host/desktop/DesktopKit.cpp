@@ -13,9 +13,13 @@
 namespace pintu {
 
 DesktopKit::DesktopKit(DesktopKitOptions options) : options_(std::move(options)) {
+    RegisterAds(*this);
     RegisterCommonUtils(*this);
     RegisterFileUtil(*this);
     RegisterLinkOpener(*this);
+    RegisterMedia(*this);
+    RegisterPhotoPicker(*this);
+    RegisterSharing(*this);
     RegisterShell(*this);
 }
 
