@@ -67,7 +67,7 @@ void MoreAppParser::startParserAppList(const std::string& url) {
     call.headers = {kUserAgent};
     HttpClient::main().Send(*this, std::move(call), [this](const HttpResponse& response) {
         LOG_DEBUG("MoreAppParser OnRequestFinished isSuccess={}", response.ok());
-        if (response.ok()) callback(parserJson(response.body));
+        response.ok() ? callback(parserJson(response.body)) : callbackFailed();
     });
 }
 

@@ -19,10 +19,11 @@ public:
     /// The kept entries, in file order. Empty, after an error, when the list or any entry is malformed.
     static Apps parserJson(std::string_view data, ListKind kind = ListKind::AppCenter);
 
-    /// Fetches a list, past the cache, and hands it to `callback`; a failed request calls nothing.
+    /// Fetches a list, past the cache, and hands it to `callback`.
     void startParserAppList(const std::string& url);
 
     Callback<const Apps&> callback;
+    Callback<> callbackFailed;
 };
 
 }  // namespace pintu

@@ -1,0 +1,60 @@
+#include "dialogs/appcenter/UIAppIcons.h"
+
+#include "app/Common.h"
+#include "app/FileUtil.h"
+#include "app/StoreBuild.h"
+#include "app/media/HttpRequest.h"
+#include "app/media/TextureUtil.h"
+#include "dialogs/appcenter/AppPage.h"
+#include "engine/scene/Fields.h"
+#include "platform/apps/AppCenterData.h"
+#include "platform/apps/MoreAppParser.h"
+
+namespace pintu {
+namespace {
+
+constexpr int kLargestIcon = 512;
+
+}  // namespace
+
+PINTU_COMPONENT(UIAppIcons, UIView);
+
+TexturePtr UIAppIcons::RoundRectTexture(const TexturePtr& tex) {
+    return TextureUtil::RoundRectTexture(tex, 0.15234375f);
+}
+
+bool UIAppIcons::IsAllowed() {
+    return (Common::isiOS() || StoreBuild::appCheckHasFinished()) && !Common::isWinUWP();
+}
+
+void UIAppIcons::RequestList(const std::string& file, const std::vector<Handle<UIButton>>& buttons) {
+    for (const auto& button : buttons) {
+        button->SetActive(false);
+        slots_.emplace_back().button = button;
+    }
+    if (!IsAllowed()) return;
+    HttpRequest request(*this, [this, file](const HttpRequest&, bool isSuccess, const Bytes& data) {
+        if (isSuccess) return ShowList(data);
+        if (const auto copy = FileUtil::ReadDataFromResources(Common::rootDirAppCenter() + "/" + file)) ShowList(*copy);
+    });
+    request.Get(AppCenterData::UrlOf(file));
+}
+
+void UIAppIcons::ShowList(std::string_view data) {
+    listApp = MoreAppParser::parserJson(data);
+    for (size_t i = 0; i < slots_.size() && i < listApp.size(); ++i) {
+        const auto showIcon = [this, button = slots_[i].button](const TexturePtr& icon) {
+            if (!icon) return;
+            button->imageBg->UpdateImageTexture(icon);
+            button->SetActive(true);
+            LayOut();
+        };
+        slots_[i].icon.Load(listApp[i].pic, {*this, showIcon}, kLargestIcon);
+    }
+}
+
+void UIAppIcons::OnClickApp(int idx) {
+    if (idx < std::ssize(listApp)) OpenAppPage(*this, listApp[idx], idx);
+}
+
+}  // namespace pintu

@@ -1,0 +1,41 @@
+#include "screens/netimage/UINetImage.h"
+
+#include "app/Source.h"
+#include "app/StoreBuild.h"
+#include "engine/scene/Fields.h"
+#include "platform/ads/AdKitCommon.h"
+#include "platform/netimage/NetImageParseCommon.h"
+#include "screens/netimage/NetImageViewController.h"
+
+namespace pintu {
+
+PINTU_COMPONENT(UINetImage, UINetImageBase);
+
+void UINetImage::Describe(Fields<UINetImage>& fields) {
+    fields.Field("textTips", &UINetImage::textTips).Handler("OnShowAdVideo", &UINetImage::OnShowAdVideo);
+}
+
+void UINetImage::OnCreate() {
+    NetImageParseCommon::main().CreateAPI(Source::QIHU_360);
+    SetUpGrid(UINetImageCellItem::TAG_IMAGE_SORT, 1.f / 3, 1.f / 6, 1);
+    textTips->object().SetActive(StoreBuild::appCheckHasFinished());
+}
+
+void UINetImage::OnStart() {
+    UINetImageBase::OnStart();
+    NetImageParseCommon::main().netImageParse().StartParseSortList(AwaitList());
+}
+
+void UINetImage::OnCellItemDidClick(UINetImageCellItem& item) {
+    if (!controller() || !controller()->naviController) return;
+    NetImageListViewController& pictures = NetImageListViewController::main();
+    pictures.index = item.index;
+    pictures.infoImage = list.RecordOf(item);
+    controller()->naviController->Push(&pictures);
+}
+
+void UINetImage::OnShowAdVideo() {
+    AdKitCommon::main().ShowAdVideo();
+}
+
+}  // namespace pintu
