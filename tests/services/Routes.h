@@ -13,6 +13,7 @@ void AddPublishingRoutes(LoopbackServices& services);
 void AddPackRoutes(LoopbackServices& services);
 void AddLocationRoutes(LoopbackServices& services);
 void AddSpeechRoutes(LoopbackServices& services);
+void AddPictureRoutes(LoopbackServices& services);
 
 inline void AddAllRoutes(LoopbackServices& services) {
     AddVersionRoutes(services);
@@ -20,6 +21,7 @@ inline void AddAllRoutes(LoopbackServices& services) {
     AddPackRoutes(services);
     AddLocationRoutes(services);
     AddSpeechRoutes(services);
+    AddPictureRoutes(services);
 }
 
 /// Replaces the resource pack and its version file.

@@ -35,7 +35,7 @@ void UINetImage::OnCellItemDidClick(UINetImageCellItem& item) {
 }
 
 void UINetImage::OnShowAdVideo() {
-    AdKitCommon::main().ShowAdVideo();
+    if (AdKitCommon* ads = AdKitCommon::main()) ads->ShowAdVideo();
 }
 
 }  // namespace pintu

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "uikit/UIViewController.h"
+#include "uikit/tabbar/UITabBar.h"
+
+namespace pintu {
+
+/// Shows one of several pages, chosen on a bar of tabs. The tabs and the choice outlast its objects.
+class TabBarViewController : public UIViewController {
+public:
+    void AddItem(TabBarItemInfo info);
+    /// None for an index outside the list.
+    const TabBarItemInfo* GetItem(int idx) const;
+    void SelectItem(int idx);
+    int selectIndex() const { return selectIndex_; }
+
+    void ShowImageBg(bool isShow);
+    float GetBarHeight() const { return uiTabBar ? uiTabBar->GetBarHeight() : 0; }
+
+    void ViewDidLoad() override;
+    void LayOutView() override;
+
+    Handle<Object> objContent;
+    Handle<UITabBar> uiTabBar;
+    /// The page that is shown.
+    Handle<UIViewController> rootController;
+
+private:
+    void CreateTabBar();
+    void ShowSelected();
+    void DestroyController();
+
+    std::vector<TabBarItemInfo> listItem_;
+    int selectIndex_ = -1;
+};
+
+}  // namespace pintu
