@@ -1,7 +1,8 @@
 #include "engine/render/ScenePainter.h"
 
-#include <algorithm>
 #include <glm/ext/matrix_transform.hpp>
+
+#include <algorithm>
 
 #include "engine/core/Faults.h"
 #include "engine/render/Camera.h"
@@ -21,6 +22,10 @@ T* Enabled(const Object& object) {
     return component && component->enabled ? component : nullptr;
 }
 
+bool IsSeenThrough(const Canvas& canvas, const Camera& camera) {
+    return canvas.renderMode == Canvas::RenderMode::ScreenSpaceCamera && canvas.worldCamera.get() == &camera;
+}
+
 Matrix Scaling(Vector2 factor) {
     return glm::scale(Matrix(1), Vector3(factor, 1));
 }
@@ -32,16 +37,16 @@ Matrix Translation(Vector2 offset) {
 }  // namespace
 
 void ScenePainter::PaintScreen(const Camera* camera) {
-    PaintWorld(camera);
-    for (const Canvas* canvas : canvases_) PaintCanvas(*canvas);
+    Collect(Scene::main().root(), Matrix(1), camera);
+    if (camera) PaintCollected(*camera);
+    for (const Canvas* canvas : canvases_) {
+        if (!camera || !IsSeenThrough(*canvas, *camera)) PaintCanvas(*canvas);
+    }
 }
 
 void ScenePainter::PaintView(const Camera& camera) {
-    PaintWorld(&camera);
-    for (const Canvas* canvas : canvases_) {
-        const bool isThroughCamera = canvas->renderMode == Canvas::RenderMode::ScreenSpaceCamera;
-        if (isThroughCamera && canvas->worldCamera.get() == &camera) PaintCanvas(*canvas);
-    }
+    Collect(Scene::main().root(), Matrix(1), &camera);
+    PaintCollected(camera);
 }
 
 void ScenePainter::Collect(const Object& object, const Matrix& toWorld, const Camera* camera) {
@@ -61,15 +66,16 @@ void ScenePainter::Collect(const Object& object, const Matrix& toWorld, const Ca
     }
 }
 
-void ScenePainter::PaintWorld(const Camera* camera) {
-    Collect(Scene::main().root(), Matrix(1), camera);
-    if (!camera) return;
-    list_.background = camera->backgroundColor;
+void ScenePainter::PaintCollected(const Camera& camera) {
+    list_.background = camera.backgroundColor;
+    for (const Canvas* canvas : canvases_) {
+        if (IsSeenThrough(*canvas, camera)) PaintCanvas(*canvas);
+    }
     const Vector2 size = list_.area().size();
-    const Matrix worldToPixels = Scaling(size / 2.f) * Translation(Vector2(1)) * camera->ViewProjection(size.x / size.y);
+    const Matrix worldToPixels = Scaling(size / 2.f) * Translation(Vector2(1)) * camera.ViewProjection(size.x / size.y);
     std::ranges::stable_sort(world_, std::greater(), [](const Placed& placed) { return placed.toWorld[3].z; });
     for (const Placed& placed : world_) {
-        state_.toPixels = worldToPixels * placed.toWorld;
+        state_ = {.toPixels = worldToPixels * placed.toWorld, .clip = list_.area()};
         Faults::Guard([&] { placed.drawable->Paint(*this); });
     }
 }
@@ -133,7 +139,8 @@ void ScenePainter::Add(std::span<const Vector3> vertices, std::span<const Vector
         if (index >= vertices.size()) return;
         Vector4 position = state_.toPixels * Vector4(vertices[index], 1);
         position.z = 0;
-        triangles_.push_back({position, index < uv.size() ? uv[index] : Vector2(0), {bytes.r, bytes.g, bytes.b, bytes.a}});
+        triangles_.push_back(
+            {position, index < uv.size() ? uv[index] : Vector2(0), {bytes.r, bytes.g, bytes.b, bytes.a}});
     }
     list_.Add(triangles_, texture, material, state_.clip, isUprightQuad);
 }

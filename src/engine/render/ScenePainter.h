@@ -13,9 +13,9 @@ class ScenePainter final : public Painter {
 public:
     explicit ScenePainter(DrawList& list) : list_(list), state_{.clip = list.area()} {}
 
-    /// The camera's background colour and world, then every canvas. The camera may be none.
+    /// The camera's view, then the canvases that lie over it. The camera may be none.
     void PaintScreen(const Camera* camera);
-    /// The same, with only the canvases that are rendered through this camera.
+    /// The camera's background colour, the canvases that are shown through it, and the world.
     void PaintView(const Camera& camera);
 
     void Quad(const Rect& area, const Rect& uv, Color tint, const TexturePtr& texture,
@@ -40,7 +40,7 @@ private:
     };
 
     void Collect(const Object& object, const Matrix& toWorld, const Camera* camera);
-    void PaintWorld(const Camera* camera);
+    void PaintCollected(const Camera& camera);
     void PaintCanvas(const Canvas& canvas);
     void PaintGraphics(const Object& object, State state);
     void Add(std::span<const Vector3> vertices, std::span<const Vector2> uv, std::span<const int> indices, Color tint,

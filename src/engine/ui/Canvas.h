@@ -11,7 +11,7 @@ class Camera;
 /// are screen pixels and local ones are canvas units. Its graphics are drawn in hierarchy order, over the world.
 class Canvas : public Component {
 public:
-    /// A canvas shown through a camera is also part of what that camera renders into a texture.
+    /// A canvas shown through a camera lies behind the world, and is part of what that camera renders into a texture.
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
     static void Describe(Fields<Canvas>& fields);
