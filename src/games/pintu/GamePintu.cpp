@@ -12,6 +12,7 @@ namespace pintu {
 namespace {
 
 constexpr float kPreviewScale = 0.9f;
+constexpr float kPreviewShare = 0.95f;
 /// Pieces that are in place lie flatter, so that the loose ones stand out against them.
 constexpr float kLockedRelief = 0.55f;
 constexpr float kHealSeconds = 0.8f;
@@ -50,12 +51,17 @@ void GamePintu::LayOut(bool isOption) {
     if (!gamePic_) return;
     LayOutGamePic();
     LayOutBlock(isOption);
-    if (isOption) {
-        // In landscape the options take the right half.
-        PlacePieces(false, {area().isLandscape() ? -area().size.x / 4 : 0, 0});
-    } else {
-        ScatterPieces();
-    }
+    object().SetLocalScale(Vector3(1));
+    isOption ? PlacePreview() : ScatterPieces();
+}
+
+void GamePintu::PlacePreview() {
+    if (!area().isLandscape()) return PlacePieces(false);
+    // The options take the right half, and a picture too wide for the left one shrinks into it.
+    const float shrink = std::min(1.f, kPreviewShare * area().size.x / 2 / rectMain().width);
+    object().SetLocalScale({shrink, shrink, 1});
+    const Vector2 middle(-area().size.x / 4, rectMain().center().y);
+    PlacePieces(false, middle / shrink - rectMain().center());
 }
 
 void GamePintu::LayOutGamePic() {

@@ -37,6 +37,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void PlacePreview();
     void LayOutGamePic();
     void LayOutBlock(bool isOption);
 

@@ -1,0 +1,158 @@
+#include "games/pintu/UIGamePintu.h"
+
+#include "app/AppRes.h"
+#include "app/AudioPlay.h"
+#include "app/Common.h"
+#include "app/Config.h"
+#include "app/LanguageInternal.h"
+#include "app/ResManager.h"
+#include "app/TextureCache.h"
+#include "app/media/HttpRequest.h"
+#include "app/media/LoadTexture.h"
+#include "app/util/Stopwatch.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Fields.h"
+#include "games/GameManager.h"
+#include "games/LevelManager.h"
+#include "games/pintu/GameEndParticle.h"
+#include "games/pintu/GamePintu.h"
+#include "games/pintu/PintuUtil.h"
+#include "games/pintu/UIPintuOption.h"
+#include "platform/speech/TTS.h"
+#include "uikit/widget/UIButton.h"
+
+namespace pintu {
+
+PINTU_COMPONENT(UIGamePintu, UIGameJigsaw);
+
+void UIGamePintu::Describe(Fields<UIGamePintu>& fields) {
+    fields.Field("uiPintuOption", &UIGamePintu::uiPintuOption).Field("gameEndParticle", &UIGamePintu::gameEndParticle);
+}
+
+TexturePtr UIGamePintu::texBgGamePic() {
+    return TextureCache::main().Load(ResManager::dirGameRes() + "/bg_game_pic.png");
+}
+
+GamePintu* UIGamePintu::gamePintu() const {
+    return gamePintu_;
+}
+
+void UIGamePintu::OnCreate() {
+    UIGameJigsaw::OnCreate();
+    btnBack->object().SetActive(false);
+    uiPintuOption->callbackClose = {*this, &UIGamePintu::OnUIPintuOptionDidClose};
+    uiPintuOption->callbackBack = {*this, &UIGamePintu::OnClickBtnBack};
+    uiPintuOption->callbackChanged = {*this, [] { GameManager::main().GotoPlayAgain(); }};
+}
+
+void UIGamePintu::OnStart() {
+    UIGameJigsaw::OnStart();
+    UpdateLevel(LevelManager::main().gameLevel());
+    OnUIDidFinish(1);
+}
+
+void UIGamePintu::UpdateLevel(int level) {
+    UIGameJigsaw::UpdateLevel(level);
+    gamePintu_ = &CreateBoard<GamePintu>();
+    gamePintu_->row = PintuSetup::main().rowGame;
+    gamePintu_->col = PintuSetup::main().colGame;
+    gamePintu_->onDidGameWin = {*this, &UIGamePintu::OnGamePintuDidGameWin};
+    gamePintu_->onDidNextLevel = {*this, &UIGamePintu::OnGamePintuDidNextLevel};
+    gamePintu_->onDidBack = {*this, &UIGamePintu::OnClickBtnBack};
+    gamePintu_->CreateBlock();
+
+    const Stopwatch watch;
+    LoadGameTexture();
+    LOG_DEBUG("LoadGameTexture:tick={}ms", watch.milliseconds());
+    UpdateTitle();
+    LayOut();
+}
+
+void UIGamePintu::LayOut() {
+    UIGameJigsaw::LayOut();
+    if (gamePintu_) gamePintu_->LayOut(uiPintuOption->visible());
+}
+
+void UIGamePintu::LoadGameTexture() {
+    switch (PintuSetup::main().imageSource) {
+        case PintuSetup::ImageSource::GAME_INNER:
+            return UpdateGameTexture(LoadLevelPicture());
+        case PintuSetup::ImageSource::SYSTEM_IMAGE_LIB:
+            return UpdateGameTexture(PintuSetup::main().texGamePic);
+        case PintuSetup::ImageSource::NET:
+            return RequestNetPicture();
+    }
+}
+
+TexturePtr UIGamePintu::LoadLevelPicture() {
+    LevelManager& levels = LevelManager::main();
+    const ItemInfoPtr level = levels.LevelToPlay();
+    if (!level) return nullptr;
+    if (TexturePtr picture = LoadTexture::LoadFromAsset(level->pic)) {
+        gamePintu_->infoGuankaItem = level;
+        return picture;
+    }
+    LOG_ERROR("The level picture {} cannot be loaded", level->pic);
+    if (levels.gameLevel() == 0) return nullptr;
+    levels.SetGameLevel(0);
+    return LoadLevelPicture();
+}
+
+void UIGamePintu::RequestNetPicture() {
+    const ItemInfoPtr info = PintuSetup::main().infoNetImage;
+    if (!info || Common::isBlankString(info->pic)) return;
+    // The board owns the request, so a late reply cannot reach the board that has replaced it.
+    HttpRequest request(*gamePintu_, [this](const HttpRequest& done, bool isSuccess, const Bytes& data) {
+        LOG_DEBUG("MoreAppParser OnHttpRequestFinished:isSuccess={}", isSuccess);
+        if (!isSuccess) return LOG_WARNING("The net picture {} could not be fetched", UrlForLog(done.strUrl));
+        UpdateGameTexture(LoadTexture::LoadFromData(data, UrlForLog(done.strUrl)));
+        LayOut();
+    });
+    request.Get(info->pic);
+}
+
+void UIGamePintu::UpdateGameTexture(TexturePtr tex) {
+    if (!tex) return;
+    const Stopwatch watch;
+    if (tex->format() != PixelFormat::RGB24) tex = PintuUtil::MergeTextureGPU(texBgGamePic(), tex);
+    gamePintu_->UpdateTexture(tex);
+    LOG_DEBUG("MergeTexture:tick={}ms", watch.milliseconds());
+}
+
+std::string UIGamePintu::LevelName() const {
+    const ItemInfoPtr& level = gamePintu_->infoGuankaItem;
+    return level && languageGame->IsContainsKey(level->id) ? languageGame->GetString(level->id) : "";
+}
+
+void UIGamePintu::CheckShowTitle() {
+    btnTitle->SetActive(!LevelName().empty() && !uiPintuOption->visible() && Config::main().APP_FOR_KIDS());
+}
+
+void UIGamePintu::UpdateTitle() {
+    CheckShowTitle();
+    const std::string name = LevelName();
+    if (name.empty()) return;
+    LOG_DEBUG("UpdateTitle info.id{} str={}", gamePintu_->infoGuankaItem->id, name);
+    btnTitle->SetText(name);
+    TTS::main().Speak(name);
+}
+
+void UIGamePintu::OnUIPintuOptionDidClose() {
+    btnBack->SetActive(true);
+    gamePintu_->ShowItemAnimate();
+    CheckShowTitle();
+}
+
+void UIGamePintu::OnGamePintuDidGameWin() {
+    gameEndParticle->Play();
+    AudioPlay::main()->PlayFile(AppRes::AUDIO_SUCCESS_1);
+    OnGameWinBase();
+}
+
+void UIGamePintu::OnGamePintuDidNextLevel() {
+    LevelManager::main().GotoNextLevel();
+    OnUIPintuOptionDidClose();
+}
+
+}  // namespace pintu

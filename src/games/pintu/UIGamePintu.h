@@ -1,0 +1,49 @@
+#pragma once
+
+#include "games/pintu/PintuSetup.h"
+#include "games/pintu/UIGameJigsaw.h"
+
+namespace pintu {
+
+class GameEndParticle;
+class GamePintu;
+class UIPintuOption;
+
+/// The screen of the picture jigsaw. For every level it makes a fresh board and gives it the picture that PintuSetup
+/// names. It opens with the options panel over a preview of the cut.
+class UIGamePintu : public UIGameJigsaw {
+public:
+    static void Describe(Fields<UIGamePintu>& fields);
+    /// What shows through a transparent picture.
+    static TexturePtr texBgGamePic();
+
+    void UpdateLevel(int level) override;
+    void LayOut() override;
+
+    GamePintu* gamePintu() const;
+
+    Handle<UIPintuOption> uiPintuOption;
+    Handle<GameEndParticle> gameEndParticle;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void LoadGameTexture();
+    TexturePtr LoadLevelPicture();
+    void RequestNetPicture();
+    void UpdateGameTexture(TexturePtr tex);
+    /// The name of the board's level; empty when it has none, or is no level.
+    std::string LevelName() const;
+    void CheckShowTitle();
+    void UpdateTitle();
+
+    void OnUIPintuOptionDidClose();
+    void OnGamePintuDidGameWin();
+    void OnGamePintuDidNextLevel();
+
+    Handle<GamePintu> gamePintu_;
+};
+
+}  // namespace pintu

@@ -1,0 +1,199 @@
+#include "games/pintu/UIPintuOption.h"
+
+#include "app/AudioPlay.h"
+#include "app/Common.h"
+#include "app/Device.h"
+#include "app/StoreBuild.h"
+#include "app/media/LoadTexture.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Slider.h"
+#include "games/GameManager.h"
+#include "games/pintu/PlayArea.h"
+#include "games/pintu/UIPintuBlock.h"
+#include "games/pintu/UIShapeBar.h"
+#include "platform/SysImageLib.h"
+#include "uikit/touch/UITouchEvent.h"
+#include "uikit/widget/AudioButtons.h"
+#include "uikit/widget/UIButton.h"
+#include "uikit/widget/UIRawImage.h"
+#include "uikit/widget/UIText.h"
+
+namespace pintu {
+namespace {
+
+constexpr char kPhotoMessage[] = "OnSysImageLibDidOpenFinish";
+constexpr float kSliderSteps = UIPintuOption::kMostPieces - UIPintuOption::kFewestPieces;
+
+constexpr float kMargin = 20;
+constexpr float kToolSpacing = 208;
+/// From the middle of the row of tools to that of its neighbour above or below.
+constexpr float kRowSpacing = 184;
+constexpr float kPlaySizeLandscape = 160;
+constexpr float kPlaySizePortrait = 256;
+
+void Place(UiRect& rect, const Rect& area) {
+    rect.anchoredPosition = area.center();
+    rect.sizeDelta = area.size();
+}
+
+}  // namespace
+
+PINTU_COMPONENT(UIPintuOption, UIView);
+
+void UIPintuOption::Describe(Fields<UIPintuOption>& fields) {
+    fields.Field("imageBoard", &UIPintuOption::imageBoard)
+        .Field("slider", &UIPintuOption::slider)
+        .Field("textTitle", &UIPintuOption::textTitle)
+        .Field("imageShape", &UIPintuOption::imageShape)
+        .Field("uiShapeBar", &UIPintuOption::uiShapeBar)
+        .Field("btnPlay", &UIPintuOption::btnPlay)
+        .Field("btnShape", &UIPintuOption::btnShape)
+        .Field("btnPhoto", &UIPintuOption::btnPhoto)
+        .Field("btnCamera", &UIPintuOption::btnCamera)
+        .Field("btnMusic", &UIPintuOption::btnMusic)
+        .Handler("OnBtnClickPlay", &UIPintuOption::OnBtnClickPlay)
+        .Handler("OnClickBtnBack", &UIPintuOption::OnClickBtnBack)
+        .Handler("OnClickBtnMusic", &UIPintuOption::OnClickBtnMusic)
+        .Handler("OnClickBtnShape", &UIPintuOption::OnClickBtnShape)
+        .Handler("OnClickBtnPhoto", &UIPintuOption::OnClickBtnPhoto)
+        .Handler("OnClickBtnCamera", &UIPintuOption::OnClickBtnCamera)
+        .Message(kPhotoMessage, &UIPintuOption::OnSysImageLibDidOpenFinish);
+}
+
+void UIPintuOption::OnCreate() {
+    UIView::OnCreate();
+    if (PintuSetup::main().rowGame <= 0) {
+        const int stored = Preferences::main().GetInt(STR_KEY_PINTU_OPTION_BLOCK_N);
+        SetPieceCount(stored > 0 ? std::clamp(stored, kFewestPieces, kMostPieces) : PINTU_OPTION_BLOCK_N_DEFAULT);
+    }
+    slider->SetValue(static_cast<float>(PintuSetup::main().rowGame - kFewestPieces) / kSliderSteps);
+    slideValue_ = slider->value();
+    const auto onSliderTouch = [this](UITouchEvent&, const PointerEvent&, int status) {
+        if (status == UITouchEvent::STATUS_TOUCH_UP) OnSliderReleased();
+    };
+    slider->object().AddComponent<UITouchEventWithMove>().callBackTouch = {*this, onSliderTouch};
+
+    uiShapeBar->object().SetActive(false);
+    uiShapeBar->callBackDidClick = {*this, &UIPintuOption::OnUIShapeBarItemDidClick};
+    imageShape->UpdateImage(UIPintuBlock::picShape());
+    for (UIButton* button : {btnPhoto, btnCamera}) button->object().SetActive(StoreBuild::appCheckHasFinished());
+    UpdateBtnMusic(btnMusic);
+}
+
+void UIPintuOption::OnStart() {
+    UpdateTitle();
+    UIView::OnStart();
+    if (GameManager::main().isLoadGameScreenShot) OnBtnClickPlay();
+}
+
+void UIPintuOption::LayOut() {
+    const Vector2 half = frame().size() / 2.f;
+    const float banner = GameManager::main().heightAdCanvas;
+    LOG_DEBUG("adbaner_h_canvas={}", banner);
+    const bool isLandscape = Device::main().isLandscape();
+    // In landscape the controls have the right half, and the preview the left.
+    const float left = isLandscape ? 0 : -half.x;
+    const float middle = (left + half.x) / 2;
+
+    const float sliderHeight = slider->rect().height();
+    const float sliderY = sliderHeight - half.y + banner;
+    Place(slider->rect(), Rect::FromCenter({middle, sliderY}, {half.x - left - 2 * kMargin, sliderHeight}));
+
+    const float titleHeight = textTitle->rect().height();
+    const float titleY = isLandscape ? titleHeight + banner : half.y - PlayArea::kTopBarHeight - titleHeight / 2 - 16;
+    textTitle->rect().anchoredPosition = {middle, titleY};
+    Place(btnPlay->rect(), isLandscape
+                               ? Rect::FromCenter({middle, banner - kPlaySizeLandscape}, Vector2(kPlaySizeLandscape))
+                               : Rect::FromCenter(Vector2(0), Vector2(kPlaySizePortrait)));
+
+    const float toolsY = (isLandscape ? titleY : sliderY) + kRowSpacing;
+    LayOutTools({middle, toolsY});
+    uiShapeBar->rect().anchoredPosition = {middle, isLandscape ? titleY : toolsY + kRowSpacing + kMargin};
+
+    const float boardTop = toolsY + sliderHeight;
+    Place(*imageBoard->rect(), Rect::FromCorners({left + kMargin, banner - half.y + kMargin},
+                                                 {half.x - kMargin, std::min(boardTop, half.y)}));
+    UIView::LayOut();
+}
+
+void UIPintuOption::LayOutTools(Vector2 center) {
+    std::vector<UIButton*> tools{btnShape, btnPhoto, btnCamera, btnMusic};
+    std::erase_if(tools, [](const UIButton* tool) { return !tool->visible(); });
+    center.x -= kToolSpacing * static_cast<float>(tools.size() - 1) / 2;
+    for (UIButton* tool : tools) {
+        tool->rect().anchoredPosition = center;
+        center.x += kToolSpacing;
+    }
+}
+
+void UIPintuOption::SetPieceCount(int perSide) {
+    PintuSetup::main().rowGame = PintuSetup::main().colGame = perSide;
+    Preferences::main().SetInt(STR_KEY_PINTU_OPTION_BLOCK_N, perSide);
+}
+
+void UIPintuOption::UpdateTitle() {
+    const PintuSetup& setup = PintuSetup::main();
+    textTitle->SetText(fmt::format("{}:{}", GetTextOfKey("STR_PINTU_OPTION_BLOCK"), setup.rowGame * setup.colGame));
+}
+
+void UIPintuOption::OnSliderReleased() {
+    if (std::exchange(slideValue_, slider->value()) == slider->value()) {
+        LOG_DEBUG("Slider no value need to change");
+        return;
+    }
+    Common::SetBool("KEY_ADVIDEO_TIPS", false);
+    SetPieceCount(kFewestPieces + static_cast<int>(slideValue_ * kSliderSteps));
+    UpdateTitle();
+    callbackChanged();
+}
+
+void UIPintuOption::OnBtnClickPlay() {
+    AudioPlay::main()->PlayBtnSound();
+    Show(false);
+    callbackClose();
+}
+
+void UIPintuOption::OnClickBtnMusic() {
+    ToggleMusic(btnMusic);
+}
+
+void UIPintuOption::OnClickBtnShape() {
+    uiShapeBar->SetActive(!uiShapeBar->visible());
+}
+
+void UIPintuOption::OnUIShapeBarItemDidClick(UIShapeBarItem& item) {
+    uiShapeBar->SetActive(false);
+    UIPintuBlock::SetPicShape(item.infoItem.pic);
+    imageShape->UpdateImage(item.infoItem.pic);
+    callbackChanged();
+}
+
+void UIPintuOption::ListenForPhoto() {
+    SysImageLib::main().SetObjectInfo(object().name, kPhotoMessage);
+}
+
+void UIPintuOption::OnClickBtnPhoto() {
+    ListenForPhoto();
+    SysImageLib::main().OpenImage();
+}
+
+void UIPintuOption::OnClickBtnCamera() {
+    ListenForPhoto();
+    SysImageLib::main().OpenCamera();
+}
+
+void UIPintuOption::OnSysImageLibDidOpenFinish(const std::string& file) {
+    const TexturePtr photo = LoadTexture::LoadFromFile(file);
+    if (!photo) return LOG_WARNING("The photo {} cannot be loaded", file);
+
+    // The photo serves this board only; the next one goes back to where its pictures came from.
+    PintuSetup& setup = PintuSetup::main();
+    setup.texGamePic = photo;
+    const auto source = std::exchange(setup.imageSource, PintuSetup::ImageSource::SYSTEM_IMAGE_LIB);
+    callbackChanged();
+    setup.imageSource = source;
+}
+
+}  // namespace pintu

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+#include "games/pintu/PintuSetup.h"
+#include "uikit/UIView.h"
+
+namespace pintu {
+
+class Slider;
+class UIButton;
+class UIRawImage;
+class UIShapeBar;
+class UIShapeBarItem;
+class UIText;
+
+/// The panel that lies over the preview before a picture jigsaw starts: the number of pieces, the shape of the tabs, a
+/// photo in place of the level's picture, and the music.
+class UIPintuOption : public UIView {
+public:
+    static constexpr char STR_KEY_PINTU_OPTION_BLOCK_N[] = "STR_KEY_PINTU_OPTION_BLOCK_N";
+    static constexpr int PINTU_OPTION_BLOCK_N_DEFAULT = 3;
+    /// The slider's range, in pieces per side.
+    static constexpr int kFewestPieces = 2;
+    static constexpr int kMostPieces = 12;
+
+    static void Describe(Fields<UIPintuOption>& fields);
+
+    void LayOut() override;
+    void Show(bool isShow) { object().SetActive(isShow); }
+
+    void OnBtnClickPlay();
+    void OnClickBtnBack() { callbackBack(); }
+    void OnClickBtnMusic();
+    void OnClickBtnShape();
+    void OnClickBtnPhoto();
+    void OnClickBtnCamera();
+    /// The host's reply: the path of the picked photo.
+    void OnSysImageLibDidOpenFinish(const std::string& file);
+
+    /// Play has closed the panel.
+    Callback<> callbackClose;
+    /// The count, the shape or the picture has changed, and the board is to be built anew.
+    Callback<> callbackChanged;
+    Callback<> callbackBack;
+
+    Handle<Object> imageBoard;
+    Handle<Slider> slider;
+    Handle<UIText> textTitle;
+    Handle<UIRawImage> imageShape;
+    Handle<UIShapeBar> uiShapeBar;
+    Handle<UIButton> btnPlay, btnShape, btnPhoto, btnCamera, btnMusic;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void SetPieceCount(int perSide);
+    void UpdateTitle();
+    void OnSliderReleased();
+    void OnUIShapeBarItemDidClick(UIShapeBarItem& item);
+    void ListenForPhoto();
+    void LayOutTools(Vector2 center);
+
+    /// The slider's value when it was last acted on.
+    float slideValue_ = 0;
+};
+
+}  // namespace pintu
