@@ -10,6 +10,7 @@ namespace pintu {
 PINTU_COMPONENT(ClickSound, Component);
 
 void ClickSound::OnCreate() {
+    if (!enabled) return;
     const auto play = [] {
         if (AudioPlay* audio = AudioPlay::main()) audio->PlayBtnSound();
     };
