@@ -12,9 +12,9 @@ PINTU_COMPONENT(UICellCover, QuadCell);
 
 void TintCell::SetData(std::any data) {
     iCollectionViewCell::SetData(std::move(data));
-    auto* drawable = object().GetComponent<WorldDrawable>();
+    const auto drawables = object().GetComponentsInChildren<WorldDrawable>();
     const auto* item = std::any_cast<QuadCell::QuadCellData>(&Data);
-    if (drawable && item) drawable->color = item->MainColor;
+    if (item && !drawables.empty()) drawables.front()->color = item->MainColor;
 }
 
 void QuadCell::SetData(std::any data) {

@@ -5,7 +5,7 @@
 
 namespace pintu {
 
-/// A cell that gives the drawable on its object the colour of its item.
+/// A cell that gives its first drawable the colour of its item.
 class TintCell : public iCollectionViewCell {
 public:
     std::string NibName() const override { return "TintCell"; }
