@@ -12,13 +12,15 @@ namespace pintu {
 PINTU_COMPONENT(UINetImage, UINetImageBase);
 
 void UINetImage::Describe(Fields<UINetImage>& fields) {
-    fields.Field("textTips", &UINetImage::textTips).Handler("OnShowAdVideo", &UINetImage::OnShowAdVideo);
+    fields.Field("objTips", &UINetImage::objTips).Handler("OnShowAdVideo", &UINetImage::OnShowAdVideo);
 }
 
 void UINetImage::OnCreate() {
     NetImageParseCommon::main().CreateAPI(Source::QIHU_360);
     SetUpGrid(UINetImageCellItem::TAG_IMAGE_SORT, 1.f / 3, 1.f / 6, 1);
-    textTips->object().SetActive(StoreBuild::appCheckHasFinished());
+    objTips->SetActive(StoreBuild::appCheckHasFinished());
+    UiRect& table = tableView->rect();
+    if (objTips->activeSelf()) table.SetOffsetMin({table.offsetMin().x, objTips->rect()->height()});
 }
 
 void UINetImage::OnStart() {

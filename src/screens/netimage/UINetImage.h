@@ -11,7 +11,8 @@ public:
 
     void OnShowAdVideo();
 
-    Handle<UIText> textTips;
+    /// The strip with the hint, below the table.
+    Handle<Object> objTips;
 
 protected:
     void OnCreate() override;
