@@ -15,10 +15,10 @@ PrefabPtr LoadFirstTemplate(const std::vector<std::string>& names);
 
 /// A controller whose main view comes from a template: it loads it, builds it and lays it out.
 ///
-///     class SettingViewController : public OverlayController<UISettingController> {
+///     class AboutViewController : public OverlayController<UIAbout> {
 ///     public:
-///         static SettingViewController& main() { return RunLocal<SettingViewController>(); }
-///         SettingViewController() : ScreenController({"App/Prefab/Setting/UISetting", "Prefab/Setting/UISetting"}) {}
+///         static AboutViewController& main() { return RunLocal<AboutViewController>(); }
+///         AboutViewController() : ScreenController({"App/Prefab/About/UIAbout", "Prefab/About/UIAbout"}) {}
 ///     };
 template <class View, class Base>
 class ScreenController : public Base {

@@ -18,10 +18,8 @@ void UIViewAlert::Describe(Fields<UIViewAlert>& fields) {
 }
 
 void UIViewAlert::LayOut() {
-    constexpr float kShareOfShorterSide = 0.8f;
-    const Rect own = frame();
-    LOG_DEBUG("UIViewAlert:frame={}", ToString(own));
-    objContent->rect()->SetSize(Vector2(kShareOfShorterSide * std::min(own.width, own.height)));
+    LOG_DEBUG("UIViewAlert:frame={}", ToString(frame()));
+    MakeSquare(*objContent);
     UIViewPop::LayOut();
 }
 

@@ -48,6 +48,10 @@ void UIViewPop::Close() {
     DestroyPopup();
 }
 
+void UIViewPop::MakeSquare(const Object& box) const {
+    box.rect()->SetSize(Vector2(0.8f * std::min(frame().width, frame().height)));
+}
+
 void UIViewPop::DestroyPopup() {
     CallAfter(*this, kClosingSeconds, [this] { DoClose(); });
 }

@@ -25,6 +25,8 @@ protected:
     void OnStart() override;
     /// Ends a popup whose closing animation has begun.
     virtual void DestroyPopup();
+    /// Makes the box a square that takes 0.8 of the popup's shorter side.
+    void MakeSquare(const Object& box) const;
 
 private:
     bool isClosing_ = false;

@@ -1,0 +1,28 @@
+#pragma once
+
+
+#include "dialogs/chooser/UIChooser.h"
+#include "uikit/ScreenController.h"
+
+namespace pintu {
+
+/// An overlay that passes the row chosen in it to whoever set `callBackClick` last.
+class ChooserController : public OverlayController<UIChooser> {
+public:
+    using ScreenController::ScreenController;
+
+    /// Sets the callback and shows the chooser over the root controller.
+    void Choose(Callback<const ItemInfo&> onClick) {
+        callBackClick = std::move(onClick);
+        Show();
+    }
+
+    void ViewDidLoad() override {
+        ScreenController::ViewDidLoad();
+        if (ui) ui->callBackClick = {*this, [this](const ItemInfo& row) { callBackClick(row); }};
+    }
+
+    Callback<const ItemInfo&> callBackClick;
+};
+
+}  // namespace pintu

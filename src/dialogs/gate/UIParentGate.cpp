@@ -1,0 +1,111 @@
+#include "dialogs/gate/UIParentGate.h"
+
+
+#include "app/Common.h"
+#include "app/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Fields.h"
+#include "engine/time/Scheduler.h"
+#include "engine/ui/Button.h"
+
+namespace pintu {
+
+namespace {
+
+constexpr double kOkSeconds = 0.5;
+constexpr double kFailSeconds = 1;
+constexpr float kContentShare = 0.8f;
+constexpr float kLogoShare = 0.7f;
+constexpr float kLargestKey = 160;
+
+void Place(const Object& object, Vector2 size, Vector2 center) {
+    object.rect()->SetSize(size);
+    object.rect()->anchoredPosition = center;
+}
+
+}  // namespace
+
+PINTU_COMPONENT(UIParentGate, UIScreen);
+
+void UIParentGate::Describe(Fields<UIParentGate>& fields) {
+    fields.Field("objContent", &UIParentGate::objContent)
+        .Field("objLogo", &UIParentGate::objLogo)
+        .Field("objNum", &UIParentGate::objNum)
+        .Field("objNumBoard", &UIParentGate::objNumBoard)
+        .Field("imageLogo", &UIParentGate::imageLogo)
+        .Field("imageStatus", &UIParentGate::imageStatus)
+        .Field("textMath", &UIParentGate::textMath)
+        .Field("textResult0", &UIParentGate::textResult0)
+        .Field("textResult1", &UIParentGate::textResult1);
+}
+
+void UIParentGate::OnCreate() {
+    // These ranges give every product two digits.
+    const int randomNum0 = Random::main().Range(3, 10);
+    const int randomNum1 = Random::main().Range(4, 10);
+    resultValue_ = randomNum0 * randomNum1;
+    textMath->SetText(fmt::format("{}X{}=", randomNum0, randomNum1));
+    imageStatus->object().SetActive(false);
+    for (Object* key : objNumBoard->children()) {
+        key->GetOrAddComponent<Button>().onClick.Add({*this, [this, key] { OnClickImageNum(*key); }});
+    }
+}
+
+void UIParentGate::LayOut() {
+    const Vector2 size = kContentShare * frame().size();
+    const float w = size.x, h = size.y;
+    objContent->rect()->SetSize(size);
+    if (Device::main().isLandscape()) {
+        Place(*objLogo, {w / 3, h}, {-w / 3, 0});
+        Place(*objNum, {2 * w / 3, h}, {w / 6, 0});
+    } else {
+        Place(*objLogo, {w, h / 2}, {0, h / 4});
+        Place(*objNum, {w, h / 2}, {0, -h / 4});
+    }
+
+    const Vector2 pad = objNumBoard->rect()->size();
+    const float side = std::min({pad.x / 5, pad.y / 2, kLargestKey});
+    for (const Object* key : objNumBoard->children()) key->rect()->SetSize(Vector2(side));
+
+    const Vector2 logo = imageLogo->frame().size();
+    const Vector2 room = kLogoShare * objLogo->rect()->size();
+    imageLogo->object().SetLocalScale({Vector2(Common::GetBestFitScale(logo.x, logo.y, room.x, room.y)), 1});
+    UIScreen::LayOut();
+}
+
+void UIParentGate::OnClickImageNum(const Object& key) {
+    if (isPassed_) return;
+    hasFirstDigit_ = !hasFirstDigit_;
+    (hasFirstDigit_ ? textResult0 : textResult1)->SetText(key.FindChild("Text")->GetComponent<Text>()->text);
+    if (hasFirstDigit_) return;
+
+    isPassed_ = 10 * Common::String2Int(textResult0->text()) + Common::String2Int(textResult1->text()) == resultValue_;
+    if (isPassed_) {
+        ShowStatus("UI/ParentGate/StatusOk");
+        CallAfter(*this, kOkSeconds, [this] { OnResultOk(); });
+    } else {
+        ShowStatus("UI/ParentGate/StatusFail");
+        CallAfter(*this, kFailSeconds, [this] { OnResultFail(); });
+    }
+}
+
+void UIParentGate::ShowStatus(const char* pic) {
+    imageStatus->UpdateImage(pic);
+    imageStatus->object().SetActive(true);
+}
+
+void UIParentGate::OnResultOk() {
+    callbackClose(true);
+    if (isAlive()) OnClickBtnBack();
+}
+
+void UIParentGate::OnResultFail() {
+    if (isPassed_) return;
+    hasFirstDigit_ = false;
+    imageStatus->object().SetActive(false);
+    textResult0->SetText("");
+    textResult1->SetText("");
+}
+
+}  // namespace pintu

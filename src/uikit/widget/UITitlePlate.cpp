@@ -1,0 +1,31 @@
+#include "uikit/widget/UITitlePlate.h"
+
+
+#include "app/Common.h"
+#include "engine/scene/Fields.h"
+
+namespace pintu {
+
+PINTU_COMPONENT(UITitlePlate, UIView);
+
+void UITitlePlate::Describe(Fields<UITitlePlate>& fields) {
+    fields.Field("textTitle", &UITitlePlate::textTitle);
+}
+
+void UITitlePlate::SetText(std::string text) {
+    textTitle->SetText(std::move(text));
+    LayOut();
+}
+
+void UITitlePlate::LayOut() {
+    const float size = textTitle->fontSize();
+    rect().SetSize({size + Common::GetStringLength(textTitle->text(), "Arial", size), rect().height()});
+    UIView::LayOut();
+}
+
+void UITitlePlate::UpdateLanguage() {
+    UIView::UpdateLanguage();
+    LayOut();
+}
+
+}  // namespace pintu
