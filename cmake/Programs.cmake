@@ -5,3 +5,4 @@ function(pintu_program name floor)
 endfunction()
 
 pintu_program(pintu launch)
+pintu_program(pintu-editor tooling)

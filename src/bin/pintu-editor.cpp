@@ -1,0 +1,55 @@
+#include <CLI/CLI.hpp>
+
+#include "launch/Application.h"
+#include "tooling/ToolRun.h"
+#include "tooling/editor/Invoke.h"
+#include "tooling/editor/MainEditor.h"
+#include "uikit/AppSceneBase.h"
+#include "uikit/ScreenController.h"
+
+namespace pintu {
+namespace {
+
+const std::map<std::string, std::string> kScenes{
+    {"levels", "Scenes/AutoGuankaJson"}, {"merge", "Scenes/MergeTextureScene"}, {"svg", "Scenes/Invoke"}};
+
+int RunEditor(int argc, char** argv) {
+    RunOptions options;
+    std::string scene, svgFile;
+    const auto addOwn = [&](CLI::App& app) {
+        app.add_option("--scene", scene, "A developer scene to open in place of the game")
+            ->check(CLI::IsMember(kScenes));
+        app.add_option("--svg", svgFile, "The document that the svg scene exports")->check(CLI::ExistingFile);
+        app.callback([&] {
+            if (scene == "svg" && svgFile.empty()) throw CLI::RequiredError("--svg");
+        });
+    };
+    if (const auto status =
+            options.Parse(argc, argv, "Rewrites Pintu's index files, then opens the game or a developer scene", addOwn))
+        return *status;
+    PrepareToolRun(options, BuildFlags::Editor());
+
+    PageController<DeveloperScene> controller({scene.empty() ? "" : kScenes.at(scene)});
+    LaunchOptions launch{.hasWindow = HasDisplay()};
+    launch.beforeScene = [] {
+        if (!MainEditor::main().Init()) throw std::runtime_error("the index files could not be written");
+    };
+    if (!scene.empty()) {
+        launch.firstScreen = [&] {
+            AppSceneBase::main()->SetRootViewController(controller);
+            if (!controller.ui) return Engine::main().Quit(1);
+            if (auto* exporter = dynamic_cast<Invoke*>(controller.ui.get()))
+                exporter->SVGFile = std::filesystem::absolute(svgFile);
+        };
+    } else if (!launch.hasWindow) {
+        launch.firstScreen = [] { Engine::main().Quit(); };
+    }
+    return Application::Main(options, launch);
+}
+
+}  // namespace
+}  // namespace pintu
+
+int main(int argc, char** argv) {
+    return pintu::RunEditor(argc, argv);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "uikit/UIView.h"
+
+namespace pintu {
+
+class UIText;
+
+/// A screen of the editor that does one job and shows how far it is. Off screen, where nobody could press its button or
+/// close it, it starts by itself and ends the program with the outcome.
+class DeveloperScene : public UIView {
+public:
+    static void Describe(Fields<DeveloperScene>& fields);
+
+    Handle<UIText> textTitle;
+
+protected:
+    void OnStart() override;
+    virtual void Run() = 0;
+
+    /// Runs the job, unless it is running.
+    void Begin();
+    void ShowProgress(const std::string& text);
+    void Finish(bool isSuccess, const std::string& text);
+
+private:
+    bool isRunning_ = false;
+};
+
+}  // namespace pintu

@@ -1,0 +1,151 @@
+#include "tooling/icons/ImageConvert.h"
+
+#include "app/ResManager.h"
+#include "app/media/TextureUtil.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "tooling/icons/PictureFiles.h"
+#include "tooling/store/StoreOutput.h"
+
+namespace pintu {
+namespace {
+
+struct NamedSize {
+    int size;
+    const char* name;
+};
+
+constexpr int imageSizeIos[] = {20, 29, 40, 50, 57, 58, 60, 72, 76, 80, 87, 100, 114, 120, 144, 152, 167, 180, 1024};
+constexpr NamedSize imageSizeAndroid[] = {
+    {72, "mipmap-hdpi"}, {48, "mipmap-mdpi"}, {96, "mipmap-xhdpi"}, {144, "mipmap-xxhdpi"}, {192, "mipmap-xxxhdpi"}};
+constexpr NamedSize imageSizeStores[] = {
+    {16, "qq"},     {16, "share"},   {28, "share"},   {80, "share"},   {120, "share"},  {108, "share"}, {512, "share"},
+    {90, "xiaomi"}, {136, "xiaomi"}, {168, "xiaomi"}, {192, "xiaomi"}, {224, "xiaomi"}, {216, "huawei"}};
+constexpr NamedSize imageSizeMicrosoft[] = {{88, "Square44x44Logo.scale-200"},
+                                            {24, "Square44x44Logo.targetsize-24"},
+                                            {24, "Square44x44Logo.targetsize-24_altform-unplated"},
+                                            {300, "Square150x150Logo.scale-200"},
+                                            {50, "StoreLogo"},
+                                            {48, "LockScreenLogo.scale-200"}};
+constexpr NamedSize kLargeRounded[] = {{512, "/icon_android_512.png"},
+                                       {512, "/icon_android_512.jpg"},
+                                       {200, "/icon_android_200.png"},
+                                       {200, "/icon_android_200.jpg"},
+                                       {1024, "/icon_android_1024.jpg"}};
+constexpr NamedSize kLargeSquare[] = {{512, "/icon_512.png"}, {512, "/icon_512.jpg"}, {1024, "/icon_1024.jpg"}};
+
+const char* IconFolder(bool hd) {
+    return hd ? "/iconhd" : "/icon";
+}
+
+std::string RoundedFile(bool hd) {
+    return ImageConvert::GetRootDirSaveIcon(hd) + "/icon_android.png";
+}
+
+bool SaveResized(const TexturePtr& picture, int width, int height, const std::string& path) {
+    return TextureUtil::SaveTextureToFile(TextureUtil::ConvertSize(picture, width, height, picture->format()), path);
+}
+
+}  // namespace
+
+ImageConvert& ImageConvert::main() {
+    return RunLocal<ImageConvert>();
+}
+
+ImageConvert::ImageConvert() {
+    AddJobs(false);
+    AddJobs(true);
+}
+
+void ImageConvert::AddJobs(bool hd) {
+    const std::string master = GetIconFile(hd), rounded = RoundedFile(hd), folder = GetRootDirSaveIcon(hd);
+    const auto add = [&](const std::string& source, int size, const std::string& name) {
+        listItem.push_back({source, folder + name + ".png", size, size});
+    };
+    for (const int size : imageSizeIos) add(master, size, fmt::format("/ios/icon_{}", size));
+    for (const auto [size, density] : imageSizeAndroid)
+        add(rounded, size, fmt::format("/android/{}/app_icon", density));
+    for (const auto [size, store] : imageSizeStores) {
+        add(master, size, fmt::format("/{}/icon_{}", store, size));
+        add(rounded, size, fmt::format("/{}/icon_android_{}", store, size));
+    }
+    for (const auto [size, logo] : imageSizeMicrosoft) add(rounded, size, fmt::format("/microsoft/{}", logo));
+}
+
+bool ImageConvert::OnConvertIcon() {
+    bool isDone = files::IsFile(GetIconFile(false)) || files::IsFile(GetIconFile(true));
+    if (!isDone) LOG_ERROR("the master icon {} is missing", GetIconFile(false));
+    isDone &= ConvertMainIcon(false);
+    isDone &= ConvertMainIcon(true);
+    for (const IconInfo& job : listItem) isDone &= DoConvertIcon(job);
+    sources_.clear();
+    return isDone;
+}
+
+bool ImageConvert::ConvertMainIcon(bool hd) {
+    const std::string path = GetIconFile(hd), folder = GetRootDirSaveIcon(hd);
+    if (!files::IsFile(path)) return true;
+    LOG_DEBUG("ImageConvert icon_path={}", path);
+    const TexturePtr master = LoadPictureFile(path);
+    if (!master) return false;
+    const TexturePtr rounded = RoundRectTexture(master);
+    bool isDone = TextureUtil::SaveTextureToFile(rounded, RoundedFile(hd));
+    for (const auto [size, name] : kLargeRounded) isDone &= SaveResized(rounded, size, size, folder + name);
+    for (const auto [size, name] : kLargeSquare) isDone &= SaveResized(master, size, size, folder + name);
+    return isDone;
+}
+
+bool ImageConvert::DoConvertIcon(const IconInfo& job) {
+    if (!files::IsFile(job.srcPath)) return true;
+    const auto [source, isNew] = sources_.try_emplace(job.srcPath);
+    if (isNew) source->second = LoadPictureFile(job.srcPath);
+    return source->second && SaveResized(source->second, job.w, job.h, job.dstPath);
+}
+
+bool ImageConvert::OnConvertBg() {
+    std::vector<std::string> pictures = ListPictureFiles(GetRootDirBg());
+    pictures.insert(pictures.begin(), GetRootDirResourceData() + "/GameData/startup.jpg");
+    bool isDone = true;
+    for (const std::string& path : pictures) {
+        LOG_DEBUG("OnConvertBg pic={}", path);
+        const TexturePtr picture = LoadPictureFile(path);
+        if (!picture) {
+            isDone = false;
+            continue;
+        }
+        const Vector2 box = picture->width() < picture->height() ? Vector2(2048, 2732) : Vector2(2732, 2048);
+        const TexturePtr fitted = FitInto(picture, box);
+        LOG_DEBUG("OnConvertBg scale ={} w= h={}", fitted->size().x / picture->size().x, box.y);
+        isDone &= TextureUtil::SaveTextureToFile(fitted, path);
+    }
+    return isDone;
+}
+
+TexturePtr ImageConvert::RoundRectTexture(const TexturePtr& tex) {
+    constexpr float kRadius = 156.f / 1024;
+    LOG_DEBUG("RoundRectTexture:value={}", kRadius);
+    return TextureUtil::RoundRectTexture(tex, kRadius);
+}
+
+std::string ImageConvert::GetIconFile(bool hd) {
+    const std::string jpg = GetRootDirIconSrc(hd) + "/icon.jpg";
+    return files::IsFile(jpg) ? jpg : GetRootDirIconSrc(hd) + "/icon.png";
+}
+
+std::string ImageConvert::GetRootDirSaveIcon(bool hd) {
+    return StoreOutput::GetRootDirOutPut() + IconFolder(hd);
+}
+
+std::string ImageConvert::GetRootDirIconSrc(bool hd) {
+    return StoreOutput::GetRootDirIcon() + IconFolder(hd);
+}
+
+std::string ImageConvert::GetRootDirResourceData() {
+    return ResManager::dirResourceDataApp();
+}
+
+std::string ImageConvert::GetRootDirBg() {
+    return GetRootDirResourceData() + "/Resources/App/UI/Bg";
+}
+
+}  // namespace pintu
