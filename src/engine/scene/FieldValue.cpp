@@ -44,9 +44,12 @@ std::vector<float> FieldValue::Numbers(size_t least, size_t most) const {
 
 Object* FieldValue::FindObject(bool (*fits)(const Object&), bool mayBeOwn) const {
     const std::string name = json_ ? Text(json_) : name_;
-    Object* found = builder_->FindNamed(*object_, name, scope_, fits,
-                                        json_ ? PrefabBuilder::Reach::Anywhere : PrefabBuilder::Reach::Below);
-    if (!found && !json_ && mayBeOwn && isRequired && fits(*object_)) found = object_;
+    using Reach = PrefabBuilder::Reach;
+    Object* found = builder_->FindNamed(*object_, name, scope_, fits, json_ ? Reach::Anywhere : Reach::BelowInFile);
+    // An optional field stops here, lest it take some nested button's part for its own.
+    if (!found && !json_ && isRequired) {
+        found = mayBeOwn && fits(*object_) ? object_ : builder_->FindNamed(*object_, name, scope_, fits, Reach::Below);
+    }
     if (!found && (json_ || isRequired)) throw TemplateError("is unbound: there is no fitting object named " + name);
     return found;
 }

@@ -94,8 +94,7 @@ Object* PrefabBuilder::FindNamed(Object& from, std::string_view name, PrefabNode
             for (const auto& child : object->children_) queue.push_back(child.get());
         }
     }
-    // Only a name that was spelled out reaches into another file; a field never finds its way there by itself.
-    return reach == Reach::Anywhere ? stranger : nullptr;
+    return reach == Reach::BelowInFile ? nullptr : stranger;
 }
 
 Callback<> PrefabBuilder::FindHandler(Object& from, const std::string& name, PrefabNode::Scope scope) const {

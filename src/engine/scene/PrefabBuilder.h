@@ -11,7 +11,7 @@ namespace pintu {
 /// Makes the objects of one template instance, fills their fields and binds their references and handlers.
 class PrefabBuilder {
 public:
-    enum class Reach { Below, Anywhere };
+    enum class Reach { BelowInFile, Below, Anywhere };
 
     /// The finished tree, outside the scene and not yet created. Throws a TemplateError that names the faulty object.
     std::unique_ptr<Object> Build(const PrefabNode& root);
