@@ -15,7 +15,7 @@ struct Key {
     std::string_view name;
     std::variant<std::string Settings::*, std::optional<bool> Settings::*, std::optional<int> Settings::*> field;
     /// For a service address: where the server given as "services" offers it.
-    std::string_view servicePath = {};
+    const char* servicePath = nullptr;
 };
 
 constexpr Key kKeys[] = {
@@ -30,6 +30,31 @@ constexpr Key kKeys[] = {
     {"adConfigUrl", &Settings::adConfigUrl, "/ads/"},
     {"cloudResUrl", &Settings::cloudResUrl, "/pack/CloudRes.zip"},
     {"cloudResVersionUrl", &Settings::cloudResVersionUrl, "/pack/version.json"},
+    {"versionService", &Settings::versionService, ""},
+    {"versionServiceHome", &Settings::versionServiceHome, ""},
+    {"cloudStorage", &Settings::cloudStorage, ""},
+    {"appleLookup", &Settings::appleLookup, ""},
+    {"publishingApi", &Settings::publishingApi, ""},
+    {"ipLookup", &Settings::ipLookup, ""},
+    {"speechToken", &Settings::speechToken, ""},
+    {"speechAudio", &Settings::speechAudio, ""},
+    {"wallpaperService", &Settings::wallpaperService, ""},
+
+    {"storeApple", &Settings::storeApple, ""},
+    {"storeAppGallery", &Settings::storeAppGallery, ""},
+    {"storeGooglePlay", &Settings::storeGooglePlay, ""},
+    {"storeHuawei", &Settings::storeHuawei, ""},
+    {"storeMicrosoft", &Settings::storeMicrosoft, ""},
+    {"storeTaptap", &Settings::storeTaptap, ""},
+    {"storeXiaomi", &Settings::storeXiaomi, ""},
+
+    {"publishingClientId", &Settings::publishingClientId},
+    {"publishingClientSecret", &Settings::publishingClientSecret},
+    {"speechClientId", &Settings::speechClientId},
+    {"speechClientSecret", &Settings::speechClientSecret},
+    {"speechCuid", &Settings::speechCuid},
+    {"netImageSign", &Settings::netImageSign},
+    {"netImageTime", &Settings::netImageTime},
 
     {"projectRoot", &Settings::projectRoot},
     {"projectName", &Settings::projectName},
@@ -57,7 +82,7 @@ const char* Assign(std::optional<int>& field, std::string_view text) {
 void PointServicesAt(Settings& settings, std::string_view server) {
     if (server.ends_with('/')) server.remove_suffix(1);
     for (const Key& key : kKeys) {
-        if (key.servicePath.empty()) continue;
+        if (!key.servicePath) continue;
         settings.Set(key.name, server.empty() ? "" : std::string(server).append(key.servicePath));
     }
 }

@@ -60,7 +60,10 @@ struct Settings {
     std::string storeTaptap;
     std::string storeXiaomi;
 
-    // How the speech service knows this app. Never logged.
+    // How the publishing API (blank: as the store account table says) and the speech service know this app.
+    // Never logged.
+    std::string publishingClientId;
+    std::string publishingClientSecret;
     std::string speechClientId;
     std::string speechClientSecret;
     std::string speechCuid;

@@ -6,6 +6,7 @@
 #include "engine/time/Routine.h"
 #include "platform/pack/CloudRes.h"
 #include "platform/version/AppVersion.h"
+#include "screens/pack/CloudResViewController.h"
 #include "uikit/AppSceneBase.h"
 
 namespace pintu {
@@ -38,7 +39,13 @@ Task<> AppPreLoad::OnLauncherApp() {
     if (pack.isNeedShow) {
         LOG_DEBUG("CheckVersion AppScene CloudRes resVersionWeb={} resVersionLocal={}", pack.resVersionWeb,
                   pack.resVersionLocal);
+        CloudResViewController::main().onInstalled = {*this, &AppPreLoad::ShowMainScreen};
+        AppSceneBase::main()->SetRootViewController(CloudResViewController::main());
+    } else {
+        ShowMainScreen();
     }
 }
+
+void AppPreLoad::ShowMainScreen() {}
 
 }  // namespace pintu

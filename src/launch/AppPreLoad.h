@@ -18,6 +18,7 @@ public:
 private:
     void OnAppVersionFinished(AppVersion& appVersion);
     Task<> OnLauncherApp();
+    void ShowMainScreen();
 
     bool isStarted_ = false;
 };

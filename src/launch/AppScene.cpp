@@ -15,12 +15,18 @@
 #include "platform/ads/AdFacades.h"
 #include "platform/ads/AdKitCommon.h"
 #include "platform/speech/TTSCommon.h"
+#include "platform/version/AppVersionHuawei.h"
 #include "uikit/action/AnimateCommon.h"
 #include "uikit/popup/PopUpManager.h"
 
 namespace pintu {
 
 PINTU_COMPONENT(AppScene, AppSceneBase);
+
+void AppScene::Describe(Fields<AppScene>& fields) {
+    fields.Message("OnWebViewDidFinish", &AppScene::OnWebViewDidFinish)
+        .Message("OnWebViewDidFail", &AppScene::OnWebViewDidFail);
+}
 
 void AppScene::BeforeInit() {
     IPInfo::main().StartParserInfo();
@@ -57,6 +63,14 @@ void AppScene::InitAd() {
     for (const char* source : {Source::QUORL, Source::MOBVISTA, Source::VUNGLE, Source::ADMOB})
         AdVideo::PreLoad(source);
     AdKitCommon::main()->PreInit();
+}
+
+void AppScene::OnWebViewDidFinish(const std::string& html) {
+    AppVersionHuawei::main().OnWebViewDidFinish(html);
+}
+
+void AppScene::OnWebViewDidFail(const std::string& html) {
+    AppVersionHuawei::main().OnWebViewDidFail(html);
 }
 
 void AppScene::OnApplicationPause(bool isPaused) {

@@ -10,6 +10,8 @@ namespace pintu {
 /// screen.
 class AppScene : public AppSceneBase {
 public:
+    static void Describe(Fields<AppScene>& fields);
+
     void RunApp() override;
     void LaunchAfterConsent() override;
 
@@ -24,6 +26,8 @@ protected:
 private:
     void OnPrivacyFinish();
     void InitAd();
+    void OnWebViewDidFinish(const std::string& html);
+    void OnWebViewDidFail(const std::string& html);
 
     /// How often the app has come back from the background.
     int runCount_ = 0;

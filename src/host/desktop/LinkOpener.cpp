@@ -9,6 +9,8 @@ void RegisterLinkOpener(DesktopKit& kit) {
     kit.Register(HostKit::kLinkClass, HostKit::kLinkMethod, [&kit](const HostCall& call) {
         kit.Launch({"xdg-open", call.Arg<std::string>(0)});
     });
+    // A desktop has no store app; the caller then opens the store's web page.
+    kit.Register("android.content.Intent", "startActivity", [](const HostCall&) { return false; });
 }
 
 }  // namespace pintu

@@ -17,7 +17,8 @@ namespace {
 
 constexpr const char* kUnreleased = "0.0.0";
 
-std::string Credential(const std::string& field) {
+std::string Credential(const std::string& setting, std::string_view field) {
+    if (!setting.empty()) return setting;
     return AppStoreAcount::main().GetAcountInfo("huawei", Config::main().GetAppStoreAcount("huawei"), field);
 }
 
@@ -40,7 +41,8 @@ HuaweiAppGalleryApi& HuaweiAppGalleryApi::main() {
 }
 
 HuaweiAppGalleryApi::HuaweiAppGalleryApi()
-    : clientId_(Credential("ClientId")), clientSecret_(Credential("ClientSecret")) {}
+    : clientId_(Credential(Settings::main().publishingClientId, AppStoreAcount::Type_ClientId)),
+      clientSecret_(Credential(Settings::main().publishingClientSecret, AppStoreAcount::Type_ClientSecret)) {}
 
 Task<std::string> HuaweiAppGalleryApi::GetVersion(std::string appId) {
     co_await RequestToken();
