@@ -6,6 +6,8 @@
 #include "app/Language.h"
 #include "app/PrefabCache.h"
 #include "app/util/AudioUtil.h"
+#include "dialogs/chooser/ShareViewController.h"
+#include "dialogs/gate/ParentGateViewController.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "games/GameAlert.h"
@@ -63,6 +65,11 @@ void UIGameBase::UpdateBtnMusic() {
 
 void UIGameBase::ShowShare() {
     LOG_DEBUG("gamebase showshare");
+    ShareViewController::main().Choose({*this, &UIGameBase::OnUIShareDidClick});
+}
+
+void UIGameBase::ShowParentGate(Callback<bool> callbackClose) {
+    ParentGateViewController::main().Ask(std::move(callbackClose));
 }
 
 void UIGameBase::OnUIShareDidClick(const ItemInfo& item) {

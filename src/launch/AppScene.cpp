@@ -6,6 +6,9 @@
 #include "app/Consent.h"
 #include "app/Source.h"
 #include "app/StoreBuild.h"
+#include "dialogs/chooser/CommentViewController.h"
+#include "dialogs/chooser/ShareCommon.h"
+#include "platform/version/AppVersion.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "launch/AppPreLoad.h"
@@ -20,6 +23,14 @@
 #include "uikit/popup/PopUpManager.h"
 
 namespace pintu {
+namespace {
+
+void ShowStoreChooser() {
+    AppVersion& version = AppVersion::main();
+    CommentViewController::main().Choose({version, [&](const ItemInfo& store) { version.callBackCommentClick(&store); }});
+}
+
+}  // namespace
 
 PINTU_COMPONENT(AppScene, AppSceneBase);
 
@@ -35,9 +46,11 @@ void AppScene::BeforeInit() {
 void AppScene::AddServices() {
     object().AddComponent<AdKitCommon>();
     object().AddComponent<AnimateCommon>();
+    object().AddComponent<ShareCommon>();
     object().AddComponent<TTSCommon>();
     object().AddComponent<AudioPlay>();
     object().AddComponent<PopUpManager>();
+    AppVersion::main().showStoreChooser = {*this, ShowStoreChooser};
     Common::privacyFinished().Add({*this, &AppScene::OnPrivacyFinish});
 }
 

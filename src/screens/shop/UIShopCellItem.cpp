@@ -1,0 +1,25 @@
+#include "screens/shop/UIShopCellItem.h"
+
+
+#include "dialogs/UIListScreen.h"
+#include "engine/scene/Fields.h"
+
+namespace pintu {
+
+PINTU_COMPONENT(UIShopCellItem, UICellItemBase);
+
+void UIShopCellItem::Describe(Fields<UIShopCellItem>& fields) {
+    fields.Field("imageBg", &UIShopCellItem::imageBg).Field("textTitle", &UIShopCellItem::textTitle);
+}
+
+void UIShopCellItem::UpdateItem(const ShopItemInfo& info) {
+    textTitle->SetText(info.title);
+    imageBg->UpdateImageByKey(UIListScreen::RowBackground(index));
+}
+
+void UIShopCellItem::SetDisable(bool disable) {
+    isDisable = disable;
+    textTitle->SetColor(disable ? colorDisable : textTitle->GetKeyColor());
+}
+
+}  // namespace pintu
