@@ -25,6 +25,7 @@ JOBS = (
     "spinner",
     "sounds",
     "pictures",
+    "store",
 )
 
 

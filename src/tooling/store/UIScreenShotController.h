@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "tooling/store/StoreOutput.h"
+#include "uikit/widget/UIText.h"
+
+namespace pintu {
+
+/// The screenshot tool's view: it steps through targets and pages, by its buttons or by itself, and saves them.
+class UIScreenShotController : public UIView {
+public:
+    /// A page that has not reported ready by then is left out.
+    static constexpr double kPageTimeLimit = 15;
+
+    static void Describe(Fields<UIScreenShotController>& fields);
+    static std::string GetRootDirOutPut() { return StoreOutput::GetRootDirOutPut(); }
+    static std::string GetRootDirIcon() { return StoreOutput::GetRootDirIcon(); }
+
+    /// Captures every page from the current target on, and then makes the resized targets.
+    void OnClickSaveAuto();
+    /// Saves the current page and moves on to the next.
+    void OnClickSave() { DoClickSave(); }
+    void OnClickDeviceNext();
+    void OnClickDevicePre();
+    void OnClickLanguageCN() { ShowLanguage(SystemLanguage::Chinese); }
+    void OnClickLanguageEn() { ShowLanguage(SystemLanguage::English); }
+    void OnClickScreenShotNext() { TurnPage(1); }
+    void OnClickScreenShotPre() { TurnPage(-1); }
+    void OnClickClearScreenShot();
+    void OnClickBtnWeibo() { GotoDevice(ScreenDeviceInfo::main().FindDeviceByName("weibo")); }
+    void OnClickBtnIcon() { GotoDevice(ScreenDeviceInfo::main().FindDeviceByName(ScreenShotInfo::kIcon)); }
+    void OnClickBtnAdHome() { GotoDevice(ScreenDeviceInfo::main().FindDeviceByName(ScreenShotInfo::kAdHome)); }
+    /// An automatic run of the copyright pages alone, which are the only targets from then on.
+    void OnClickBtnCopyRight();
+    void OnClickBtnIconConvert();
+    void OnClickBtnPngConVert();
+
+    /// Makes the target current, and opens the current page once the scene has the new size.
+    void GotoDevice(int index);
+    /// Opens a page of the current target, when that is a main one.
+    void OnGotoScrenShot(int page);
+    void ShowScreenShotUI(bool show) { objContent->SetActive(show); }
+    void UpdateTitle();
+
+    const ScreenShotInfo& deviceInfoNow() const { return deviceInfoNow_; }
+    int indexScreenShot() const { return indexScreenShot_; }
+
+    Handle<Object> objContent;
+    Handle<UIText> textScreen;
+    Handle<Button> btnClear;
+    /// An automatic run or a resize pass has ended; these files could not be made.
+    Callback<const std::vector<std::string>&> onFinished;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+private:
+    void SelectDevice(int index);
+    void TurnPage(int step);
+    void ShowLanguage(SystemLanguage language);
+    void ShowStatus(const std::string& text);
+
+    // The runs (UIScreenShotRun.cpp).
+    void DoAutoSaveOneScreenShot();
+    void OnUIDidFinishCallBack();
+    void DoClickSave();
+    void OnSave();
+    void GoOnWithNextPage();
+    void OnScreenShotImageConvert();
+    void DoConvertScreenImageSize();
+    void NoteMissing();
+    void FinishRun();
+    int secondsOfRun() const;
+
+    ScreenShotInfo deviceInfoNow_;
+    int indexScreenShot_ = 0;
+    Vector2 screenSize_{0};
+    bool isPageToOpen_ = false;
+    bool isRunDoAutoSaveOneScreenShot_ = false;
+    double runStart_ = 0;
+    /// There while the run waits for a page to report ready; it owns the time limit.
+    std::optional<Tracked> pageWait_;
+    std::vector<std::string> listMissing_;
+};
+
+}  // namespace pintu

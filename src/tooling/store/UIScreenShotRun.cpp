@@ -1,0 +1,155 @@
+// The half of UIScreenShotController that saves pages: the automatic run, and the resize pass that ends it.
+
+#include <chrono>
+
+#include "app/Common.h"
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
+#include "tooling/store/UIScreenShotController.h"
+
+namespace pintu {
+namespace {
+
+constexpr double kPageDelay = 0.5;
+constexpr double kResizeDelay = 0.1;
+
+/// Time for the window to take a new size.
+double DeviceDelay() {
+    return Common::isEditor() ? 0.1 : Common::isWin() ? 0.2 : 3;
+}
+
+/// Time for the tool's buttons to leave the screen.
+double SaveDelay() {
+    return Common::isWin() ? DeviceDelay() : 0;
+}
+
+void ShowProgress(const char* verb, const ScreenShotInfo& target) {
+    LOG_INFO("{} {} {}x{} {}{} (target {} of {})", verb, target.name, target.width, target.height,
+             StoreOutput::LanguageFolder(), target.isHd ? " HD" : "", target.index + 1,
+             ScreenDeviceInfo::main().listDevice.size());
+}
+
+}  // namespace
+
+void UIScreenShotController::OnClickSaveAuto() {
+    if (std::exchange(isRunDoAutoSaveOneScreenShot_, true)) return;
+    indexScreenShot_ = 0;
+    runStart_ = Clock::main().now();
+    isPageToOpen_ = false;
+    ShowScreenShotUI(false);
+    // The language buttons may have left the app in another language than the target's.
+    SelectDevice(deviceInfoNow_.index);
+    DoAutoSaveOneScreenShot();
+}
+
+void UIScreenShotController::DoAutoSaveOneScreenShot() {
+    const int page = indexScreenShot_;
+    if (page < deviceInfoNow_.pageCount()) {
+        LOG_DEBUG("DoAutoSaveOneScreenShot:GotoScrenShot={} totalScreenShot={}", page, deviceInfoNow_.pageCount());
+        UpdateTitle();
+        if (isRunDoAutoSaveOneScreenShot_) {
+            if (page == 0) ShowProgress("capturing", deviceInfoNow_);
+            CallAfter(pageWait_.emplace(), kPageTimeLimit, [this, page] {
+                pageWait_.reset();
+                LOG_ERROR("page {} of {} never reported ready", page + 1, deviceInfoNow_.name);
+                NoteMissing();
+                GoOnWithNextPage();
+            });
+        }
+        const auto began = std::chrono::steady_clock::now();
+        OnGotoScrenShot(page);
+        LOG_DEBUG("DoAutoSaveOneScreenShot:idx={} tick={}ms", page,
+                  (std::chrono::steady_clock::now() - began) / std::chrono::milliseconds(1));
+        return;
+    }
+
+    const int finished = deviceInfoNow_.index;
+    indexScreenShot_ = 0;
+    SelectDevice(ScreenDeviceInfo::main().GetNextDevice(finished, true));
+    if (deviceInfoNow_.index > finished) return CallAfter(*this, DeviceDelay(), [this] { DoAutoSaveOneScreenShot(); });
+    ShowStatus(fmt::format("Time={}s,all main device has screenShot", secondsOfRun()));
+    OnScreenShotImageConvert();
+}
+
+void UIScreenShotController::OnUIDidFinishCallBack() {
+    if (!pageWait_) return;
+    pageWait_.reset();
+    DoClickSave();
+}
+
+void UIScreenShotController::DoClickSave() {
+    ShowScreenShotUI(false);
+    CallAfter(*this, SaveDelay(), [this] { OnSave(); });
+}
+
+void UIScreenShotController::OnSave() {
+    if (!StoreOutput::SaveCapture(deviceInfoNow_, indexScreenShot_)) NoteMissing();
+    GoOnWithNextPage();
+}
+
+void UIScreenShotController::GoOnWithNextPage() {
+    CallAfter(*this, kPageDelay, [this] {
+        ShowScreenShotUI(!isRunDoAutoSaveOneScreenShot_);
+        ++indexScreenShot_;
+        DoAutoSaveOneScreenShot();
+    });
+}
+
+void UIScreenShotController::OnClickBtnPngConVert() {
+    LOG_DEBUG("UIScreenShotController OnClickBtnPngConVert start");
+    runStart_ = Clock::main().now();
+    OnScreenShotImageConvert();
+}
+
+void UIScreenShotController::OnScreenShotImageConvert() {
+    ShowScreenShotUI(false);
+    indexScreenShot_ = 0;
+    SelectDevice(ScreenDeviceInfo::main().GetFirstDevice(false));
+    if (deviceInfoNow_.isMain) return FinishRun();
+    LOG_DEBUG("InitConvertDevice:indexDevice={}name={}", deviceInfoNow_.index, deviceInfoNow_.name);
+    DoConvertScreenImageSize();
+}
+
+void UIScreenShotController::DoConvertScreenImageSize() {
+    const ScreenDeviceInfo& devices = ScreenDeviceInfo::main();
+    if (indexScreenShot_ < deviceInfoNow_.pageCount()) {
+        if (indexScreenShot_ == 0) ShowProgress("resizing", deviceInfoNow_);
+        UpdateTitle();
+        if (!StoreOutput::SaveResized(deviceInfoNow_, indexScreenShot_)) NoteMissing();
+        ++indexScreenShot_;
+    } else if (deviceInfoNow_.index == devices.GetLastDevice(false)) {
+        return FinishRun();
+    } else {
+        SelectDevice(devices.GetNextDevice(deviceInfoNow_.index, false));
+    }
+    CallAfter(*this, kResizeDelay, [this] { DoConvertScreenImageSize(); });
+}
+
+void UIScreenShotController::NoteMissing() {
+    listMissing_.push_back(StoreOutput::GetSaveScreenShotFilePath(deviceInfoNow_, indexScreenShot_));
+}
+
+void UIScreenShotController::FinishRun() {
+    const std::vector<std::string> missing = std::exchange(listMissing_, {});
+    isRunDoAutoSaveOneScreenShot_ = false;
+    // Back at the start, so that the buttons act on a target that can be captured.
+    indexScreenShot_ = 0;
+    SelectDevice(ScreenDeviceInfo::main().GetFirstDevice(true));
+    screenSize_ = Screen::main().size();
+    OnGotoScrenShot(0);
+    ShowScreenShotUI(true);
+
+    ShowStatus(fmt::format("Time={}s,all  has finished{}", secondsOfRun(),
+                           missing.empty() ? "" : fmt::format(", {} missing", missing.size())));
+    for (const std::string& file : missing) LOG_ERROR("missing: {}", file);
+    LOG_INFO("the store's pictures are in {}", GetRootDirOutPut());
+    onFinished(missing);
+}
+
+int UIScreenShotController::secondsOfRun() const {
+    return static_cast<int>(Clock::main().now() - runStart_);
+}
+
+}  // namespace pintu
