@@ -6,3 +6,4 @@ endfunction()
 
 pintu_program(pintu launch)
 pintu_program(pintu-editor tooling)
+pintu_program(pintu-store tooling)
