@@ -8,12 +8,21 @@ namespace pintu {
 
 PINTU_COMPONENT(LayOutGrid, LayOutCells);
 
+void LayOutGrid::Describe(Fields<LayOutGrid>& fields) {
+    fields.Field("centersLastRow", &LayOutGrid::centersLastRow);
+}
+
 void LayOutGrid::Apply() {
+    const std::vector<UiRect*> items = Items();
+    const int count = static_cast<int>(items.size());
     int position = 0;
-    for (UiRect* item : Items()) {
+    for (UiRect* item : items) {
         SizeItem(*item);
         const glm::ivec2 cell = CellOf(position);
         item->anchoredPosition = {Place(0, item->width(), cell.x), Place(1, item->height(), cell.y)};
+        if (const int inLastRow = count % col; centersLastRow && position >= count - inLastRow) {
+            item->anchoredPosition.x += (item->width() + space.x) * static_cast<float>(col - inLastRow) / 2;
+        }
         LOG_DEBUG("GetItemPostion:idx={} r={} c={} pt={}", position, cell.y, cell.x, ToString(item->anchoredPosition));
         ++position;
     }

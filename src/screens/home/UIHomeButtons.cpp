@@ -1,0 +1,71 @@
+#include "screens/home/UIHomeButtons.h"
+#include "app/Common.h"
+#include "app/Config.h"
+#include "app/Language.h"
+#include "app/Source.h"
+#include "app/StoreBuild.h"
+#include "engine/scene/Fields.h"
+#include "games/LevelManager.h"
+#include "platform/Share.h"
+#include "platform/ads/AdKitCommon.h"
+#include "screens/appcenter/MoreViewController.h"
+#include "screens/lists/GuankaViewController.h"
+#include "screens/lists/PlaceViewController.h"
+#include "uikit/widget/AudioButtons.h"
+
+namespace pintu {
+
+PINTU_COMPONENT(UIHomeButtons, UIView);
+
+void UIHomeButtons::Describe(Fields<UIHomeButtons>& fields) { fields.Optional("btnMusic", &UIHomeButtons::btnMusic).Optional("btnSound", &UIHomeButtons::btnSound).Optional("btnAdVideo", &UIHomeButtons::btnAdVideo).Handler("OnClickBtnPlay", &UIHomeButtons::OnClickBtnPlay).Handler("OnClickBtnShare", &UIHomeButtons::OnClickBtnShare).Handler("OnClickBtnMusic", &UIHomeButtons::OnClickBtnMusic).Handler("OnClickBtnSound", &UIHomeButtons::OnClickBtnSound).Handler("OnClickBtnSetting", &UIHomeButtons::OnClickBtnSetting).Handler("OnClickBtnMore", &UIHomeButtons::OnClickBtnMore).Handler("OnClickBtnAdVideo", &UIHomeButtons::OnClickBtnAdVideo); }
+
+bool UIHomeButtons::IsAdvertisingAllowed() { return StoreBuild::appCheckHasFinished() && !(Common::isAndroid() && Config::main().channel() == Source::GP); }
+
+bool UIHomeButtons::IsMoreAppsAllowed() { return IsAdvertisingAllowed() && !(Common::isAndroid() && Config::main().channel() == Source::HUAWEI); }
+
+void UIHomeButtons::ShowButton(UIButton* button, bool isShown) {
+    if (button) button->object().SetActive(isShown);
+}
+
+void UIHomeButtons::OnCreate() {
+    ShowButton(btnAdVideo, IsAdvertisingAllowed());
+    UpdateBtns();
+}
+
+void UIHomeButtons::UpdateBtns() {
+    UpdateBtnMusic(btnMusic);
+    UpdateBtnSound(btnSound);
+}
+
+void UIHomeButtons::Push(UIViewController& page) const {
+    const UIViewController* own = controller();
+    if (own && own->naviController) own->naviController->Push(&page);
+}
+
+void UIHomeButtons::OnClickBtnPlay() {
+    if (LevelManager::main().placeTotal() > 1) return Push(PlaceViewController::main());
+    Push(GuankaViewController::main());
+}
+
+void UIHomeButtons::OnClickBtnMusic() { ToggleMusic(btnMusic); }
+
+void UIHomeButtons::OnClickBtnSound() { ToggleSound(btnSound); }
+
+void UIHomeButtons::OnClickBtnSetting() {
+    //SETTING
+}
+
+void UIHomeButtons::OnClickBtnMore() { MoreViewController::main().Show(); }
+
+void UIHomeButtons::OnClickBtnAdVideo() { AdKitCommon::main()->ShowAdVideo(); }
+
+void UIHomeButtons::ShowShare() {
+    //SHARE
+}
+
+void UIHomeButtons::OnUIShareDidClick(const ItemInfo& item) {
+    const Language& language = Language::main();
+    Share::main().ShareWeb(item.source, language.GetString("UIMAIN_SHARE_TITLE"), language.GetString("UIMAIN_SHARE_DETAIL"), Config::main().shareAppUrl());
+}
+
+}  // namespace pintu

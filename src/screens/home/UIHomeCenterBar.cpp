@@ -1,0 +1,81 @@
+#include "screens/home/UIHomeCenterBar.h"
+#include <algorithm>
+#include "app/Common.h"
+#include "app/Config.h"
+#include "app/Device.h"
+#include "app/StoreBuild.h"
+#include "app/media/LoadTexture.h"
+#include "engine/scene/Fields.h"
+#include "games/GameViewController.h"
+#include "games/pintu/PintuSetup.h"
+#include "platform/SysImageLib.h"
+#include "screens/netimage/NetImageViewController.h"
+
+namespace pintu {
+
+namespace {
+
+constexpr float kRowHeight = 256;
+
+}  // namespace
+
+PINTU_COMPONENT(UIHomeCenterBar, UIHomeButtons);
+
+void UIHomeCenterBar::Describe(Fields<UIHomeCenterBar>& fields) { fields.Field("btnLearn", &UIHomeCenterBar::btnLearn).Field("btnAddLove", &UIHomeCenterBar::btnAddLove).Field("btnPhoto", &UIHomeCenterBar::btnPhoto).Field("btnCamera", &UIHomeCenterBar::btnCamera).Field("btnNetImage", &UIHomeCenterBar::btnNetImage).Field("grid", &UIHomeCenterBar::grid).Handler("OnClickBtnPhoto", &UIHomeCenterBar::OnClickBtnPhoto).Handler("OnClickBtnCamera", &UIHomeCenterBar::OnClickBtnCamera).Handler("OnClickBtnNetImage", &UIHomeCenterBar::OnClickBtnNetImage).Handler("OnClickBtnLearn", &UIHomeCenterBar::OnClickBtnLearn).Handler("OnClickBtnAddLove", &UIHomeCenterBar::OnClickBtnAddLove).Message("OnSysImageLibDidOpenFinish", &UIHomeCenterBar::OnSysImageLibDidOpenFinish); }
+
+void UIHomeCenterBar::OnCreate() {
+    UIHomeButtons::OnCreate();
+    const std::string edition = Common::appKeyName();
+    const bool takesOwnPictures = StoreBuild::appCheckHasFinished() && edition != "Word";
+    for (UIButton* button : {btnPhoto, btnCamera, btnNetImage}) ShowButton(button, takesOwnPictures);
+    ShowButton(btnLearn, Config::main().APP_FOR_KIDS() && edition != "Car");
+    ShowButton(btnAddLove, false);
+}
+
+void UIHomeCenterBar::LayOut() {
+    const int count = grid->GetChildCount(false);
+    grid->col = Device::main().isLandscape() ? count : std::min(count, 2);
+    grid->row = count > 0 ? (count + grid->col - 1) / grid->col : 0;
+    rect().SetSize({rect().width(), static_cast<float>(grid->row) * kRowHeight});
+    UIHomeButtons::LayOut();
+}
+
+void UIHomeCenterBar::OnClickBtnPlay() {
+    PintuSetup::main().imageSource = PintuSetup::ImageSource::GAME_INNER;
+    UIHomeButtons::OnClickBtnPlay();
+}
+
+void UIHomeCenterBar::ListenForPicture() const { SysImageLib::main().SetObjectInfo(object().name, "OnSysImageLibDidOpenFinish"); }
+
+void UIHomeCenterBar::OnClickBtnPhoto() {
+    ListenForPicture();
+    SysImageLib::main().OpenImage();
+}
+
+void UIHomeCenterBar::OnClickBtnCamera() {
+    ListenForPicture();
+    SysImageLib::main().OpenCamera();
+}
+
+void UIHomeCenterBar::OnSysImageLibDidOpenFinish(const std::string& file) {
+    const TexturePtr photo = LoadTexture::LoadFromFile(file);
+    if (!photo) return;
+    PintuSetup::main().texGamePic = photo;
+    PintuSetup::main().imageSource = PintuSetup::ImageSource::SYSTEM_IMAGE_LIB;
+    Push(GameViewController::main());
+}
+
+void UIHomeCenterBar::OnClickBtnNetImage() {
+    PintuSetup::main().imageSource = PintuSetup::ImageSource::NET;
+    Push(NetImageViewController::main());
+}
+
+void UIHomeCenterBar::OnClickBtnLearn() {
+    //LEARN
+}
+
+void UIHomeCenterBar::OnClickBtnAddLove() {
+    //LOVE
+}
+
+}  // namespace pintu

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/ItemInfo.h"
+#include "uikit/UIScreen.h"
+#include "uikit/collection/GridList.h"
+#include "uikit/widget/UIText.h"
+
+namespace pintu {
+
+/// What the place list and the level list share: a titled page of square cells, some of which play an ad when tapped.
+class UIItemGrid : public UIScreen {
+public:
+    using Cell = UICellItem<ItemInfoPtr>;
+
+    static void Describe(Fields<UIItemGrid>& fields);
+
+    void LayOut() override;
+
+    Handle<UIText> textTitle;
+    Handle<TableView> tableView;
+
+protected:
+    /// The cells are as large as `heightCell` allows, and fill the width.
+    void ShowItems(const ItemList& items, const PrefabPtr& cellItemPrefab, int heightCell);
+    /// Goes on with the tapped item, without waiting for its ad.
+    virtual void Open(int idx) = 0;
+
+private:
+    void OnCellItemDidClick(Cell& item);
+
+    GridList<Cell> list_;
+};
+
+}  // namespace pintu

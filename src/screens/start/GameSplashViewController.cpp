@@ -1,0 +1,13 @@
+#include "screens/start/GameSplashViewController.h"
+#include "screens/start/DataPrivacy.h"
+#include "screens/start/PrivacyViewController.h"
+#include "uikit/AppSceneBase.h"
+
+namespace pintu {
+
+void GameSplashViewController::GotoGame() {
+    if (DataPrivacy::isFinish()) return DataPrivacy::Proceed();
+    AppSceneBase::main()->SetRootViewController(PrivacyViewController::main());
+}
+
+}  // namespace pintu
