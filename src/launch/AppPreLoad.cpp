@@ -8,6 +8,8 @@
 #include "platform/version/AppVersion.h"
 #include "screens/pack/CloudResViewController.h"
 #include "uikit/AppSceneBase.h"
+#include "screens/home/MainViewController.h"
+#include "uikit/AppSceneBase.h"
 
 namespace pintu {
 
@@ -44,6 +46,7 @@ Task<> AppPreLoad::OnLauncherApp() {
     } else {
         ShowMainScreen();
     }
+    AppSceneBase::main()->SetRootViewController(MainViewController::main());
 }
 
 void AppPreLoad::ShowMainScreen() {}

@@ -21,6 +21,8 @@
 #include "platform/version/AppVersionHuawei.h"
 #include "uikit/action/AnimateCommon.h"
 #include "uikit/popup/PopUpManager.h"
+#include "screens/home/HomeViewController.h"
+#include "screens/start/GameSplashViewController.h"
 
 namespace pintu {
 namespace {
@@ -57,6 +59,9 @@ void AppScene::AddServices() {
 void AppScene::RunApp() {
     AppSceneBase::RunApp();
     if (firstScreen) return firstScreen();
+    GameSplashViewController& splash = GameSplashViewController::main();
+    if (Config::main().APP_FOR_KIDS() || Common::isEditor()) return splash.GotoGame();
+    SetRootViewController(splash);
 }
 
 void AppScene::LaunchAfterConsent() {
@@ -88,6 +93,7 @@ void AppScene::OnWebViewDidFail(const std::string& html) {
 
 void AppScene::OnApplicationPause(bool isPaused) {
     if (isPaused) return;
+    if (Consent::isFinish() && runCount_ > 0) HomeViewController::main().ShowAdInternal();
     ++runCount_;
 }
 

@@ -1,17 +1,17 @@
 #include "screens/home/UIHomeButtons.h"
 #include "app/Common.h"
 #include "app/Config.h"
-#include "app/Language.h"
 #include "app/Source.h"
 #include "app/StoreBuild.h"
 #include "engine/scene/Fields.h"
 #include "games/LevelManager.h"
-#include "platform/Share.h"
 #include "platform/ads/AdKitCommon.h"
 #include "screens/appcenter/MoreViewController.h"
 #include "screens/lists/GuankaViewController.h"
 #include "screens/lists/PlaceViewController.h"
 #include "uikit/widget/AudioButtons.h"
+#include "screens/setting/SettingViewController.h"
+#include "dialogs/chooser/ShareViewController.h"
 
 namespace pintu {
 
@@ -52,7 +52,7 @@ void UIHomeButtons::OnClickBtnMusic() { ToggleMusic(btnMusic); }
 void UIHomeButtons::OnClickBtnSound() { ToggleSound(btnSound); }
 
 void UIHomeButtons::OnClickBtnSetting() {
-    //SETTING
+    SettingViewController::main().Show(nullptr, {*this, [this](PopViewController&) { UpdateBtns(); }});
 }
 
 void UIHomeButtons::OnClickBtnMore() { MoreViewController::main().Show(); }
@@ -60,12 +60,7 @@ void UIHomeButtons::OnClickBtnMore() { MoreViewController::main().Show(); }
 void UIHomeButtons::OnClickBtnAdVideo() { AdKitCommon::main()->ShowAdVideo(); }
 
 void UIHomeButtons::ShowShare() {
-    //SHARE
-}
-
-void UIHomeButtons::OnUIShareDidClick(const ItemInfo& item) {
-    const Language& language = Language::main();
-    Share::main().ShareWeb(item.source, language.GetString("UIMAIN_SHARE_TITLE"), language.GetString("UIMAIN_SHARE_DETAIL"), Config::main().shareAppUrl());
+    ShareViewController::main().Choose({*this, ShareViewController::ShareApp});
 }
 
 }  // namespace pintu

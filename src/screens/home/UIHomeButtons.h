@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/ItemInfo.h"
 #include "uikit/widget/UIButton.h"
 
 namespace pintu {
@@ -36,9 +35,6 @@ protected:
     /// Does nothing while the view is on no page.
     void Push(UIViewController& page) const;
     void ShowShare();
-
-private:
-    void OnUIShareDidClick(const ItemInfo& item);
 };
 
 }  // namespace pintu

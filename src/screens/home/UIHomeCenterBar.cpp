@@ -70,12 +70,8 @@ void UIHomeCenterBar::OnClickBtnNetImage() {
     Push(NetImageViewController::main());
 }
 
-void UIHomeCenterBar::OnClickBtnLearn() {
-    //LEARN
-}
+void UIHomeCenterBar::OnClickBtnLearn() {}
 
-void UIHomeCenterBar::OnClickBtnAddLove() {
-    //LOVE
-}
+void UIHomeCenterBar::OnClickBtnAddLove() {}
 
 }  // namespace pintu

@@ -2,6 +2,7 @@
 #include "app/Common.h"
 #include "app/Config.h"
 #include "engine/scene/Fields.h"
+#include "dialogs/gate/ParentGateViewController.h"
 
 namespace pintu {
 
@@ -16,7 +17,8 @@ void UIHomeTopBar::OnCreate() {
 }
 
 void UIHomeTopBar::OnClickBtnShare() {
-    //GATE
+    if (!Config::main().APP_FOR_KIDS()) return ShowShare();
+    ParentGateViewController::main().Ask({*this, [this](bool isAdult) { if (isAdult) ShowShare(); }});
 }
 
 }  // namespace pintu
