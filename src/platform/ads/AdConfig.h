@@ -19,6 +19,8 @@ public:
 
     /// The network that every type of ad starts with.
     std::string GetAdSource(int /*type*/) const { return DataAd::mainSource(); }
+    /// Keys reach the host at start-up only; whoever asks later gets "0".
+    std::string GetAdKey(const std::string& /*source*/, int /*type*/) const { return "0"; }
     void InitPriority(const std::string& src, int type) { adConfigParser.InitPriority(src, type); }
     const AdInfo* GetNextPriority(int type) { return adConfigParser.GetNextPriority(type); }
 
