@@ -43,6 +43,7 @@ public:
 
     /// Why the finished request failed; empty when it did not.
     std::string error() const {
+        if (hasReachedQuota) return "Request aborted";
         if (!error_.empty()) return error_;
         return response->status >= 300 ? fmt::format("HTTP {}", response->status) : response->error;
     }

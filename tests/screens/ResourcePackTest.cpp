@@ -1,0 +1,175 @@
+#include <thread>
+
+#include "app/ImageRes.h"
+#include "launch/AppPreLoad.h"
+#include "platform/pack/CloudRes.h"
+#include "platform/pack/DownloadText.h"
+#include "platform/pack/PackInstaller.h"
+#include "services/Routes.h"
+#include "services/ZipMaker.h"
+#include "support/GameTest.h"
+
+namespace pintu {
+namespace {
+
+constexpr const char* kZip = "/pack/CloudRes.zip";
+constexpr const char* kVersionFile = "/pack/version.json";
+
+TEST(DownloadTextTest, ScalesSpeedAndSize) {
+    EXPECT_EQ(DownloadText(40, 2'097'152, 3'145'728), "40% 2.00MB/s 3.0M");
+    EXPECT_EQ(DownloadText(0, 512, 1 << 20), "0% 0.50KB/s 1024.0K");
+}
+
+/// Each test begins with pack 1.0.9 installed and 1.0.10 published.
+class ResourcePackTest : public GameTest {
+protected:
+    ResourcePackTest() {
+        options.settings.Set("services", services.url());
+        options.settings.channel = "gp";
+    }
+
+    void SetUp() override { InstallOldPack(); }
+
+    void InstallOldPack() {
+        Stop();
+        files::Remove(options.dataFolder);
+        Publish("1.0.9");
+        Start();
+        pack = CloudRes::rootPath();
+        ASSERT_EQ(Installed(), "1.0.9");
+        Publish("1.0.10");
+    }
+
+    void Publish(const std::string& version) {
+        zip = MakeZip({{"CloudRes/version.json", fmt::format(R"({{"version": "{}"}})", version)},
+                       {"CloudRes/ImageResCloudRes.json", fmt::format(R"({{"PackPic": {{"path": "{}.png"}}}})", version)},
+                       {fmt::format("CloudRes/{}.png", version), Bytes(1 << 20, 'x'), ZipEntry::Kind::Stored}});
+        PublishPack(services, version, zip);
+    }
+
+    /// The version of the pack on disk, provided that it is whole and not mixed with another.
+    std::string Installed() const {
+        const std::string version = CloudRes::main().GetResLocalVersion();
+        const bool isWhole = files::Read(pack / (version + ".png")).value_or("").size() == 1 << 20;
+        return isWhole && files::List(pack).size() == 3 ? version : "broken";
+    }
+
+    void ExpectAtHomeWith(const std::string& version) {
+        game->Wait(0.5);
+        EXPECT_EQ(Installed(), version);
+        EXPECT_FALSE(Driver::Find("UICloudResController"));
+        EXPECT_TRUE(Driver::Find("btnPlay"));
+        EXPECT_THAT(ImageRes::main().GetImage("PackPic"), testing::EndsWith(version + ".png"));
+        for (const files::Path& path : files::List(pack.parent_path())) {
+            EXPECT_FALSE(path.filename().string().starts_with("CloudRes.")) << path;
+        }
+    }
+
+    /// Starts the app and runs no frame beyond the first in which the file has at least that size.
+    void RunUntilWritten(const files::Path& file, size_t size) {
+        StartBare();
+        AppPreLoad::main().RunCheckApp();
+        WaitUntilWritten(file, size, [this] { game->engine().Step(0); });
+    }
+
+    static void WaitUntilWritten(const files::Path& file, size_t size, const std::function<void()>& meanwhile) {
+        for (int turn = 0; files::Read(file).value_or("").size() < size; ++turn) {
+            ASSERT_LT(turn, 100'000) << file;
+            meanwhile();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+
+    LoopbackServices services;
+    files::Path pack;
+    Bytes zip;
+};
+
+TEST_F(ResourcePackTest, UpdatesOnceAndNeverDowngrades) {
+    Start();
+    ExpectAtHomeWith("1.0.10");
+    const size_t downloads = services.requests(kZip).size();
+    Start();
+    Publish("1.0.9");
+    Start();
+    ExpectAtHomeWith("1.0.10");
+    EXPECT_EQ(services.requests(kZip).size(), downloads);
+}
+
+TEST_F(ResourcePackTest, UnreadableVersionSkipsThePackScreen) {
+    for (const auto how : {Misbehaviour::ErrorStatus, Misbehaviour::Garbage, Misbehaviour::CutConnection}) {
+        services.Misbehave(kVersionFile, how);
+        Start();
+        ExpectAtHomeWith("1.0.9");
+    }
+}
+
+TEST_F(ResourcePackTest, FailureKeepsTheOldPackAndAgainRecovers) {
+    const std::pair<const char*, std::function<void()>> failures[] = {
+        {"cut download", [&] { services.Misbehave(kZip, Misbehaviour::CutConnection); }},
+        {"damaged zip", [&] { services.Answer(kZip, ReplaceAll(zip, "xxxx", "xxxy")); }},
+        {"no pack folder", [&] { services.Answer(kZip, MakeZip({{"Other/version.json", "{}"}})); }},
+        {"hostile zip", [&] { services.Answer(kZip, MakeZip({{"../CloudRes/version.json", "{}"}})); }},
+    };
+    for (const auto& [name, spoil] : failures) {
+        SCOPED_TRACE(name);
+        InstallOldPack();
+        spoil();
+        Start();
+        EXPECT_EQ(Installed(), "1.0.9");
+        EXPECT_THAT(Driver::TextOf("textTitle"), testing::ContainsRegex("下载失败|could not be installed"));
+        EXPECT_EQ(Driver::TextOf("textVersionWeb"), "Latest:1.0.10");
+
+        services.Misbehave(kZip, Misbehaviour::None);
+        Publish("1.0.10");
+        game->Tap("btnAgain");
+        game->Wait(1);
+        ExpectAtHomeWith("1.0.10");
+    }
+}
+
+// Nothing is tidied at shutdown, so a restart finds on disk what a kill would leave.
+TEST_F(ResourcePackTest, RecoversFromAnEndAtEachStage) {
+    const PackInstaller installer(pack);
+    const files::Path lastFile = installer.stagingFolder() / "CloudRes/1.0.10.png";
+    enum Stage { Downloading, Downloaded, Unpacking, Unpacked, Exchanged };
+    for (const Stage stage : {Downloading, Downloaded, Unpacking, Unpacked, Exchanged}) {
+        SCOPED_TRACE(stage);
+        InstallOldPack();
+        services.Misbehave(kZip, stage == Downloading ? Misbehaviour::Stall : Misbehaviour::None);
+        RunUntilWritten(installer.zipFile(), stage == Downloading ? zip.size() / 2 : zip.size());
+        if (stage >= Unpacking) {
+            for (int frame = 0; !Driver::TextOf("textTitle").starts_with("Unpacking"); ++frame) {
+                ASSERT_LT(frame, 100);
+                game->engine().Step(0);
+            }
+            WaitUntilWritten(lastFile, 1 << 20, [] {});
+        }
+        if (stage == Unpacking) files::WriteAtomically(lastFile, "half");
+        if (stage == Exchanged) installer.Commit();
+        EXPECT_EQ(Installed(), stage == Exchanged ? "1.0.10" : "1.0.9");
+
+        Stop();
+        const size_t before = services.requests(kZip).size();
+        services.Misbehave(kZip, Misbehaviour::None);
+        Start();
+        ExpectAtHomeWith("1.0.10");
+        std::string ranges;
+        const auto requests = services.requests(kZip);
+        for (const ServiceRequest& request : std::span(requests).subspan(before)) ranges += request.Header("range");
+        EXPECT_EQ(ranges, stage == Downloading ? fmt::format("bytes={}-", zip.size() / 2) : "");
+    }
+}
+
+TEST_F(ResourcePackTest, NeverResumesOntoAnotherVersion) {
+    services.Misbehave(kZip, Misbehaviour::CutConnection);
+    Start();
+    services.Misbehave(kZip, Misbehaviour::None);
+    Publish("1.0.11");
+    Start();
+    ExpectAtHomeWith("1.0.11");
+    EXPECT_EQ(services.requests(kZip).back().Header("range"), "bytes=0-");
+}
+
+}  // namespace
+}  // namespace pintu
