@@ -97,7 +97,7 @@ Task<bool> FileDownloadQuorl::Attempt(std::string url, files::Path filePath) {
     LOG_DEBUG("获取大小{}", lengthByte);
 
     // Without a length, nothing tells whether the bytes on disk are a part of the file or all of it.
-    if ((lengthByte == 0 || !files::IsFile(filePath)) && !files::WriteAtomically(filePath, "")) {
+    if (!std::ofstream(filePath, lengthByte == 0 ? std::ios::trunc : std::ios::app)) {
         Fail("下载失败Cannot write " + filePath.filename().string());
         co_return false;
     }
