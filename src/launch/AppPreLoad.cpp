@@ -6,9 +6,8 @@
 #include "engine/time/Routine.h"
 #include "platform/pack/CloudRes.h"
 #include "platform/version/AppVersion.h"
-#include "screens/pack/CloudResViewController.h"
-#include "uikit/AppSceneBase.h"
 #include "screens/home/MainViewController.h"
+#include "screens/pack/CloudResViewController.h"
 #include "uikit/AppSceneBase.h"
 
 namespace pintu {
@@ -46,9 +45,10 @@ Task<> AppPreLoad::OnLauncherApp() {
     } else {
         ShowMainScreen();
     }
-    AppSceneBase::main()->SetRootViewController(MainViewController::main());
 }
 
-void AppPreLoad::ShowMainScreen() {}
+void AppPreLoad::ShowMainScreen() {
+    AppSceneBase::main()->SetRootViewController(MainViewController::main());
+}
 
 }  // namespace pintu
