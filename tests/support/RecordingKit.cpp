@@ -1,7 +1,5 @@
 #include "support/RecordingKit.h"
 
-#include "engine/core/Strings.h"
-
 namespace pintu {
 namespace {
 
@@ -22,7 +20,7 @@ HostValue RecordingKit::Call(const HostCall& call) {
     }
     if (call.className.ends_with(".ImageSelectQuorl")) {
         if (call.args.size() == 2) pickerReceiver_ = call.args;
-        if (ToLower(call.method).starts_with("open")) isPickerOpen_ = true;
+        if (call.method.starts_with("QuorlOpen")) isPickerOpen_ = true;
     }
     return DesktopKit::Call(call);
 }

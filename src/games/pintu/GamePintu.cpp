@@ -3,10 +3,13 @@
 #include "app/util/SpriteUtil.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
+#include "engine/time/Scheduler.h"
 #include "games/GameAlert.h"
 #include "games/UIGameBase.h"
 #include "games/pintu/UIPintuBlock.h"
+#include "games/pintu/WinCelebration.h"
 #include "uikit/AppSceneBase.h"
+#include "uikit/popup/ViewAlertManager.h"
 
 namespace pintu {
 namespace {
@@ -15,7 +18,6 @@ constexpr float kPreviewScale = 0.9f;
 constexpr float kPreviewShare = 0.95f;
 /// Pieces that are in place lie flatter, so that the loose ones stand out against them.
 constexpr float kLockedRelief = 0.55f;
-constexpr float kHealSeconds = 0.8f;
 
 }  // namespace
 
@@ -93,14 +95,12 @@ void GamePintu::OnPieceLocked(Draggable& piece) {
 }
 
 void GamePintu::ShowGameWin() {
-    // The seams melt away, and leave the whole picture.
-    gamePic_->material = nullptr;
-    Tween::Run(*this, kHealSeconds, Ease::InOutQuad, [this](float done) {
-        for (UIPintuBlock* block : blocks_) block->SetRelief(kLockedRelief * (1 - done));
-    });
-
     const auto answered = [this](bool isYes) { isYes ? onDidNextLevel() : onDidBack(); };
     ShowGameAlert("GAME_FINISH", true, UIGameBase::STR_KEYNAME_VIEWALERT_GAME_FINISH, {*this, answered});
+    // The alert opens in the next frame, just before this call.
+    CallAfter(*this, 0, [this] {
+        if (UIViewAlert* alert = ViewAlertManager::main().ui) CelebrateOn(*alert, gamePic_->sprite.texture);
+    });
     onDidGameWin();
 }
 

@@ -1,7 +1,5 @@
 #include "games/pintu/UIGamePintu.h"
 
-#include "app/AppRes.h"
-#include "app/AudioPlay.h"
 #include "app/Common.h"
 #include "app/Config.h"
 #include "app/LanguageInternal.h"
@@ -15,7 +13,6 @@
 #include "engine/scene/Fields.h"
 #include "games/GameManager.h"
 #include "games/LevelManager.h"
-#include "games/pintu/GameEndParticle.h"
 #include "games/pintu/GamePintu.h"
 #include "games/pintu/PintuUtil.h"
 #include "games/pintu/UIPintuOption.h"
@@ -27,7 +24,7 @@ namespace pintu {
 PINTU_COMPONENT(UIGamePintu, UIGameJigsaw);
 
 void UIGamePintu::Describe(Fields<UIGamePintu>& fields) {
-    fields.Field("uiPintuOption", &UIGamePintu::uiPintuOption).Field("gameEndParticle", &UIGamePintu::gameEndParticle);
+    fields.Field("uiPintuOption", &UIGamePintu::uiPintuOption);
 }
 
 TexturePtr UIGamePintu::texBgGamePic() {
@@ -57,7 +54,7 @@ void UIGamePintu::UpdateLevel(int level) {
     gamePintu_ = &CreateBoard<GamePintu>();
     gamePintu_->row = PintuSetup::main().rowGame;
     gamePintu_->col = PintuSetup::main().colGame;
-    gamePintu_->onDidGameWin = {*this, &UIGamePintu::OnGamePintuDidGameWin};
+    gamePintu_->onDidGameWin = {*this, &UIGamePintu::OnGameWinBase};
     gamePintu_->onDidNextLevel = {*this, &UIGamePintu::OnGamePintuDidNextLevel};
     gamePintu_->onDidBack = {*this, &UIGamePintu::OnClickBtnBack};
     gamePintu_->CreateBlock();
@@ -142,12 +139,6 @@ void UIGamePintu::OnUIPintuOptionDidClose() {
     btnBack->SetActive(true);
     gamePintu_->ShowItemAnimate();
     CheckShowTitle();
-}
-
-void UIGamePintu::OnGamePintuDidGameWin() {
-    gameEndParticle->Play();
-    AudioPlay::main()->PlayFile(AppRes::AUDIO_SUCCESS_1);
-    OnGameWinBase();
 }
 
 void UIGamePintu::OnGamePintuDidNextLevel() {

@@ -5,7 +5,6 @@
 
 namespace pintu {
 
-class GameEndParticle;
 class GamePintu;
 class UIPintuOption;
 
@@ -23,7 +22,6 @@ public:
     GamePintu* gamePintu() const;
 
     Handle<UIPintuOption> uiPintuOption;
-    Handle<GameEndParticle> gameEndParticle;
 
 protected:
     void OnCreate() override;
@@ -40,7 +38,6 @@ private:
     void UpdateTitle();
 
     void OnUIPintuOptionDidClose();
-    void OnGamePintuDidGameWin();
     void OnGamePintuDidNextLevel();
 
     Handle<GamePintu> gamePintu_;

@@ -107,6 +107,11 @@ void UIPintuOption::LayOut() {
     Place(btnPlay->rect(), isLandscape
                                ? Rect::FromCenter({middle, banner - kPlaySizeLandscape}, Vector2(kPlaySizeLandscape))
                                : Rect::FromCenter(Vector2(0), Vector2(kPlaySizePortrait)));
+    // Where there is room, Play is drawn as large as in portrait, to stand out from the tools.
+    const float playRoom = 2 * (btnPlay->rect().anchoredPosition.y - sliderY) - sliderHeight;
+    const float playScale =
+        isLandscape ? std::clamp(playRoom, kPlaySizeLandscape, kPlaySizePortrait) / kPlaySizeLandscape : 1;
+    btnPlay->object().SetLocalScale({playScale, playScale, 1});
 
     const float toolsY = (isLandscape ? titleY : sliderY) + kRowSpacing;
     LayOutTools({middle, toolsY});

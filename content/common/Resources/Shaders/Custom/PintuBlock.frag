@@ -45,7 +45,7 @@ vec4 Shade(vec2 uv) {
 
     // A quad's own edge is hard, so only the lines that two pieces share are smoothed.
     vec2 insideCell = max(clamp(0.5 - beyondCell / pixel, 0.0, 1.0), vec2(equal(sides, vec2(0.0))));
-    float tab = inMask.y < 1.0 ? textureLod(_texMaskH, inMask, 0.0).a : 0.0;
+    float tab = min(textureLod(_texMaskH, inMask, 0.0).a, max((1.0 - inMask.y) * kBand / pixel.y, 0.0));
     float coverage = insideCell.x * (sides.y == 1.0 ? insideCell.y * (1.0 - tab) : mix(tab, 1.0, insideCell.y));
 
     vec2 ledge = textureLod(_texRelief, vec2(inMask.x, 0.5 + (inMask.y - 0.5) * reliefScale), 0.0).rg - 0.5;

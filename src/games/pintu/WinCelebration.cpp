@@ -1,0 +1,41 @@
+#include "games/pintu/WinCelebration.h"
+
+#include "app/AppRes.h"
+#include "app/AudioPlay.h"
+#include "app/PrefabCache.h"
+#include "app/media/TextureUtil.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/RawImage.h"
+#include "games/pintu/GameEndParticle.h"
+#include "uikit/popup/UIViewAlert.h"
+#include "uikit/widget/UIImage.h"
+#include "uikit/widget/UIText.h"
+
+namespace pintu {
+namespace {
+
+constexpr float kCornerShare = 0.05f;
+constexpr float kPopSeconds = 0.5f;
+constexpr float kMessageHeight = 84;
+
+}  // namespace
+
+void CelebrateOn(UIViewAlert& alert, const TexturePtr& picture) {
+    PrefabCache& templates = PrefabCache::main();
+    if (const PrefabPtr prefab = templates.Load<RawImage>("AppCommon/Prefab/Game/GameEndPicture")) {
+        auto& image = prefab->Instantiate<RawImage>(&alert.imageBg->object());
+        image.texture = TextureUtil::RoundRectTexture(picture, kCornerShare);
+        image.object().SetLocalScale({0.3f, 0.3f, 1});
+        Tween::Scale(image.object(), Vector3(1), kPopSeconds, Ease::OutBack);
+
+        UiRect& message = alert.textMsg->rect();
+        message.anchorMax.y = message.anchorMin.y;
+        message.SetOffsetMax({message.offsetMax().x, message.offsetMin().y + kMessageHeight});
+    }
+    if (const PrefabPtr prefab = templates.Load<GameEndParticle>("AppCommon/Prefab/Game/GameEndParticle")) {
+        prefab->Instantiate<GameEndParticle>(&alert.object()).Play();
+    }
+    AudioPlay::main()->PlayFile(AppRes::AUDIO_SUCCESS_1);
+}
+
+}  // namespace pintu

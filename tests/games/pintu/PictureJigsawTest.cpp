@@ -1,0 +1,276 @@
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Slider.h"
+#include "games/GameLevelParse.h"
+#include "games/GameManager.h"
+#include "games/LevelManager.h"
+#include "games/pintu/UIPintuOption.h"
+#include "services/LoopbackServices.h"
+#include "support/GameTest.h"
+#include "support/Jigsaw.h"
+#include "uikit/popup/UIViewAlert.h"
+
+namespace pintu {
+namespace {
+
+using namespace jigsaw;
+using testing::HasSubstr;
+
+class PictureJigsaw : public GameTest {
+protected:
+    void OpenWith(int perSide) {
+        StartBare();
+        Preferences::main().SetInt(UIPintuOption::STR_KEY_PINTU_OPTION_BLOCK_N, perSide);
+        Open(*game);
+    }
+    void Play() {
+        game->Tap("btnPlay");
+        game->Wait(1);
+    }
+    static Vector2 SliderAt(float value) {
+        const Rect track = *Driver::RectOf(Driver::Get("track"));
+        return {track.x + track.width * value, track.center().y};
+    }
+    static int LockedCount() {
+        return static_cast<int>(
+            std::ranges::count_if(Board().listItem(), [](const Draggable* piece) { return piece->IsItemLock(); }));
+    }
+    static int StatusCount() {
+        return static_cast<int>(std::ranges::count_if(Preferences::main().values(), [](const auto& stored) {
+            return stored.first.starts_with(GameBase::KEY_GAME_STATUS_ITEM);
+        }));
+    }
+    static Vector2 GuideSize() { return Board().rectMain().size(); }
+    static Bytes TallPhoto() { return EncodeJpeg(Bitmap(90, 160, PixelFormat::RGB24)); }
+};
+
+class PlayThrough : public PictureJigsaw, public testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(PlayThrough, IsWonByFingerAloneThoughTheScreenTurnsHalfway) {
+    const auto [perSide, isLandscape] = GetParam();
+    options.size = isLandscape ? kLandscape : kPortrait;
+    StartBare();
+    Open(*game);
+    game->Drag(Driver::CenterOf(Driver::Get("knob")), SliderAt(static_cast<float>(perSide - 2) / 10 + 0.02f));
+    ASSERT_EQ(Driver::TextOf("textTitle"), fmt::format("Pieces:{}", perSide * perSide));
+    Play();
+    const ItemInfoPtr level = Board().infoGuankaItem;
+    EXPECT_EQ(Driver::TextOf("btnTitle"), "Cow");
+
+    const int half = perSide * perSide / 2;
+    Solve(*game, half);
+    EXPECT_EQ(GameBase::GetGameItemStatus(*level), GameBase::GAME_STATUS_PLAY);
+    game->Resize(isLandscape ? kPortrait : kLandscape);
+    game->Wait(1.5);
+    ASSERT_EQ(LockedCount(), half);
+    for (const UIPintuBlock* piece : Driver::FindAll<UIPintuBlock>()) {
+        const Vector2 home = Board().rectMain().min() + Board().rectMain().size() * piece->cut.uvCenter();
+        EXPECT_EQ(piece->position() == home, piece->IsItemLock()) << piece->object().name;
+    }
+
+    Solve(*game);
+    EXPECT_FALSE(Driver::Find<UIViewAlert>());
+    game->Wait(1);
+    ASSERT_EQ(Driver::FindAll<UIViewAlert>().size(), 1u);
+    EXPECT_TRUE(Driver::Find<ParticleSystem>()->isPlaying());
+    EXPECT_EQ(GameBase::GetGameItemStatus(*level), GameBase::GAME_STATUS_FINISH);
+
+    game->Tap("btnYes");
+    game->Wait(1.5);
+    EXPECT_EQ(LevelManager::main().gameLevel(), 1);
+    EXPECT_NE(Board().infoGuankaItem->id, level->id);
+    Solve(*game, 1);
+    EXPECT_EQ(LockedCount(), 1) << "the next level starts scattered, without the options";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PlayThrough, testing::Combine(testing::Values(2, 3, 12), testing::Bool()));
+
+TEST_F(PictureJigsaw, OptionsActOnReleaseAndOutlastTheRun) {
+    OpenWith(0);
+    EXPECT_EQ(Preferences::main().GetInt(UIPintuOption::STR_KEY_PINTU_OPTION_BLOCK_N), 3);
+    EXPECT_FLOAT_EQ(Driver::Find<Slider>()->value(), 0.1f);
+    const Vector2 previewed = Piece(2, 0).position();
+    game->Drag(OnScreen(previewed), {20, 400});
+    EXPECT_EQ(Piece(2, 0).position(), previewed);
+
+    game->Tap(SliderAt(-0.02f));
+    EXPECT_EQ(Board().row, 2) << "the slider's very start is a value like any other";
+    game->Down(SliderAt(0.3f));
+    game->Move(SliderAt(0.55f));
+    EXPECT_EQ(Board().row, 2);
+    game->Up();
+    const Handle<GamePintu> board = &Board();
+    EXPECT_EQ(board->listItem().size(), 49u);
+    game->Tap(SliderAt(0.55f));
+    EXPECT_TRUE(board) << "an unchanged value builds nothing";
+
+    game->Tap("btnShape");
+    game->Tap("shape_heart");
+    EXPECT_FALSE(board);
+    EXPECT_FALSE(Driver::Find("uiShapeBar"));
+
+    StartBare();
+    Open(*game);
+    EXPECT_EQ(Board().row, 7);
+    EXPECT_EQ(UIPintuBlock::picShape(), "AppCommon/UI/Game/Shape/heart.png");
+    game->Back();
+    EXPECT_FALSE(Driver::Find("GamePintu"));
+    EXPECT_FALSE(Driver::Find("game_pic"));
+}
+
+TEST_F(PictureJigsaw, ATouchGetsThePieceThatShowsUnderIt) {
+    OpenWith(3);
+    Play();
+    UIPintuBlock &left = Piece(1, 0), &middle = Piece(1, 1), &loose = Piece(2, 2);
+    const Vector2 cell = GuideSize() / 3.f;
+    const auto touched = [&](Vector2 point) {
+        game->Down(OnScreen(point));
+        const auto pieces = Driver::FindAll<UIPintuBlock>();
+        const auto held = std::ranges::find_if(pieces, &Draggable::isTouchDown);
+        game->Up();
+        return held == pieces.end() ? nullptr : *held;
+    };
+
+    // Two neighbours lie loose but interlocked, each with its band over the other.
+    left.MoveTo({-cell.x / 2, 0});
+    middle.MoveTo({cell.x / 2, 0});
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(touched(cell * Vector2(-0.1f, 0)), &middle) << "its tab";
+        EXPECT_EQ(touched(cell * Vector2(-0.1f, 0.35f)), &left) << "beside that tab";
+        EXPECT_EQ(touched(cell * Vector2(0.1f, 0.35f)), &middle);
+    }
+
+    // A piece that locks, or is touched once locked, goes beneath a loose one.
+    loose.MoveTo(middle.posNormal + cell * 0.3f);
+    game->Drag(OnScreen(middle.position() - cell * 0.3f + Vector2(0.1f * cell.x, 0)),
+               OnScreen(middle.posNormal - cell * 0.3f + Vector2(0.1f * cell.x, 0)));
+    ASSERT_TRUE(middle.IsItemLock());
+    game->Drag(OnScreen(middle.position() - cell * 0.4f), {20, 400});
+    EXPECT_EQ(middle.position(), middle.posNormal);
+    EXPECT_EQ(touched(middle.posNormal + cell * 0.3f), &loose);
+}
+
+TEST_F(PictureJigsaw, APieceStaysWhereTheFingerLeftItAndWithinReach) {
+    OpenWith(3);
+    game->Tap("btnPlay");
+    game->Wait(0.3);
+    UIPintuBlock& piece = *TopLoosePiece();
+    game->Down(OnScreen(piece.position()));
+    const Vector2 caught = piece.position();
+    game->Wait(1);
+    EXPECT_EQ(piece.position(), caught) << "the touch ends the glide";
+
+    game->Move({-500, -500});
+    game->Up();
+    const Vector2 left = piece.position();
+    EXPECT_FLOAT_EQ(left.y + piece.worldSize().y / 2, PlayArea::Current().band().max().y);
+    AppSceneBase::main()->LayOut();
+    game->Wait(1);
+    EXPECT_EQ(piece.position(), left) << "a layout pass that changes nothing";
+
+    game->Drag(OnScreen(left + piece.worldSize() * Vector2(0.25f, -0.25f)), {270, 150});
+    EXPECT_GT(piece.position().x, left.x + 1);
+}
+
+TEST_F(PictureJigsaw, ABannerLiftsThePiecesAboveIt) {
+    OpenWith(6);
+    Play();
+    game->Reply(AppSceneBase::main()->object().name, "AdBannerDidReceiveAd", "540:100");
+    game->Wait(1.5);
+    EXPECT_EQ(GameManager::main().heightAdScreen, 125);
+    for (const UIPintuBlock* piece : Driver::FindAll<UIPintuBlock>()) {
+        EXPECT_LT(OnScreen(piece->position() - piece->worldSize() / 2.f).y, kPortrait.y - 125);
+    }
+}
+
+TEST_F(PictureJigsaw, APhotoPlaysWithoutALevel) {
+    OpenWith(2);
+    const files::Path photo = folder.path() / "photo.jpg";
+    files::WriteAtomically(photo, "no picture");
+    const Handle<GamePintu> board = &Board();
+    game->Tap("btnPhoto");
+    game->Pick(photo);
+    game->Wait(0.1);
+    EXPECT_TRUE(board) << "a photo that does not load changes nothing";
+
+    files::WriteAtomically(photo, TallPhoto());
+    game->Tap("btnCamera");
+    game->Pick(photo);
+    game->Wait(0.1);
+    EXPECT_FLOAT_EQ(GuideSize().y / GuideSize().x, 160.f / 90);
+    EXPECT_EQ(PintuSetup::main().imageSource, PintuSetup::ImageSource::GAME_INNER);
+    Play();
+    EXPECT_FALSE(Driver::Find("btnTitle"));
+    Solve(*game);
+    game->Wait(1);
+    EXPECT_EQ(StatusCount(), 0);
+    game->Tap("btnNo");
+    EXPECT_FALSE(Driver::Find("GamePintu"));
+}
+
+TEST_F(PictureJigsaw, ANetPictureThatArrivesAfterPlayIsScatteredAndStoresNoStatus) {
+    LoopbackServices services;
+    services.Answer("/tall.jpg", {TallPhoto(), "image/jpeg"});
+    StartBare();
+    PintuSetup& setup = PintuSetup::main();
+    setup.imageSource = PintuSetup::ImageSource::NET;
+    setup.infoNetImage = std::make_shared<ItemInfo>();
+    setup.infoNetImage->pic = services.url() + "/gone.jpg";
+    LevelManager::main().SetGameLevel(500);
+    Open(*game);
+    Play();
+    EXPECT_FALSE(Driver::Find("game_pic"));
+
+    setup.infoNetImage->pic = services.url() + "/tall.jpg";
+    GameManager::main().GotoPlayAgain();
+    game->Wait(1.5);
+    Solve(*game);
+    game->Wait(1);
+    EXPECT_TRUE(Driver::Find<UIViewAlert>());
+    EXPECT_EQ(StatusCount(), 0);
+}
+
+TEST_F(PictureJigsaw, FallsBackToTheFirstLevelOrAnEmptyBoard) {
+    StartBare();
+    const LogCapture log;
+    LevelManager& levels = LevelManager::main();
+    levels.SetGameLevel(levels.maxGuankaNum());
+    Open(*game);
+    const ItemList list = GameLevelParse::main().listGuanka();
+    EXPECT_EQ(Board().infoGuankaItem, list[0]);
+
+    list[1]->pic = "GameRes/lost.jpg";
+    levels.GotoNextLevel();
+    EXPECT_EQ(Board().infoGuankaItem, list[0]);
+    EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("GameRes/lost.jpg"));
+
+    list[0]->pic = "GameRes/lost.jpg";
+    levels.GotoNextLevel();
+    Play();
+    EXPECT_FALSE(Board().infoGuankaItem);
+    game->Tap("btnBack");
+    EXPECT_FALSE(Driver::Find("GamePintu"));
+}
+
+TEST_F(PictureJigsaw, TextureMemoryIsFlatOverTwoHundredLevels) {
+    OpenWith(4);
+    Play();
+    LevelManager& levels = LevelManager::main();
+    const auto cycle = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            levels.GotoNextLevel();
+            game->Wait(0.02);
+        }
+        levels.GetGuankaListOfPlace(0);
+        GameManager::main().GotoPlayAgain();
+        game->Wait(0.02);
+        return Texture::bytesInUse();
+    };
+    // The first round takes in a transparent level, whose background stays cached.
+    const size_t warm = cycle(static_cast<int>(levels.GetGuankaListOfAllPlace().size()));
+    EXPECT_EQ(cycle(200), warm);
+}
+
+}  // namespace
+}  // namespace pintu
