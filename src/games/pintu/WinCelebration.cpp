@@ -8,7 +8,6 @@
 #include "engine/ui/RawImage.h"
 #include "games/pintu/GameEndParticle.h"
 #include "uikit/popup/UIViewAlert.h"
-#include "uikit/widget/UIImage.h"
 #include "uikit/widget/UIText.h"
 
 namespace pintu {
@@ -23,12 +22,13 @@ constexpr float kMessageHeight = 84;
 void CelebrateOn(UIViewAlert& alert, const TexturePtr& picture) {
     PrefabCache& templates = PrefabCache::main();
     if (const PrefabPtr prefab = templates.Load<RawImage>("AppCommon/Prefab/Game/GameEndPicture")) {
-        auto& image = prefab->Instantiate<RawImage>(&alert.imageBg->object());
+        auto& image = prefab->Instantiate<RawImage>(alert.textMsg->object().parent());
         image.texture = TextureUtil::RoundRectTexture(picture, kCornerShare);
         image.object().SetLocalScale({0.3f, 0.3f, 1});
         Tween::Scale(image.object(), Vector3(1), kPopSeconds, Ease::OutBack);
 
         UiRect& message = alert.textMsg->rect();
+        image.rect().SetOffsets(message.offsetMin() + Vector2(0, kMessageHeight), message.offsetMax());
         message.anchorMax.y = message.anchorMin.y;
         message.SetOffsetMax({message.offsetMax().x, message.offsetMin().y + kMessageHeight});
     }
