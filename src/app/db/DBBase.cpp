@@ -1,0 +1,173 @@
+#include "app/db/DBBase.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "app/AppFolders.h"
+#include "app/Common.h"
+#include "app/FileUtil.h"
+#include "app/PackFolders.h"
+#include "app/db/DBToolSqlite.h"
+#include "app/db/DBToolSystem.h"
+#include "engine/core/Log.h"
+#include "engine/time/Clock.h"
+
+namespace pintu {
+namespace {
+
+// Time stamps have 14 digits for centuries to come, so their order as text is their order in time.
+constexpr char kNewestFirst[] = " order by addtime desc";
+
+bool UsesHostBridge() {
+    return Common::isAndroid() || Common::isiOS();
+}
+
+std::string Today() {
+    using namespace std::chrono;
+    const year_month_day day(floor<days>(sys_time<milliseconds>(milliseconds(Clock::main().localTimeMs()))));
+    return fmt::format("{}.{}.{}", int(day.year()), unsigned(day.month()), unsigned(day.day()));
+}
+
+}  // namespace
+
+/// Holds the file open for one operation, where it is not open all the time.
+class DBBase::Opened {
+public:
+    explicit Opened(DBBase& table) : tool_(*table.dbTool_) {
+        if (!UsesHostBridge()) tool_.OpenDB(table.dbFilePath());
+    }
+    ~Opened() {
+        if (!UsesHostBridge()) tool_.CloseDB();
+    }
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+
+    DBToolBase* operator->() const { return &tool_; }
+
+private:
+    DBToolBase& tool_;
+};
+
+DBBase::DBBase(std::string tableName, std::string fileName, DBToolBase::Texts columns, bool isNeedCopyFromAsset)
+    : TABLE_NAME(std::move(tableName)),
+      dbFileName(std::move(fileName)),
+      item_col_(std::move(columns)),
+      isNeedCopyFromAsset_(isNeedCopyFromAsset) {}
+
+std::string DBBase::getDateDisplay(const std::string& date) {
+    const size_t dot = date.find('.');
+    return dot == std::string::npos ? date : date.substr(dot + 1);
+}
+
+void DBBase::Init() {
+    CreateDb();
+    CreateTable();
+}
+
+std::string DBBase::dbFilePath() const {
+    // Not the cache folder: that may be emptied at any time, and the favourites would go with it.
+    const std::string path = AppFolders::main().data / dbFileName;
+    LOG_DEBUG("appDBPath={}", path);
+    return Common::isAndroid() ? dbFileName : path;
+}
+
+void DBBase::CreateDb() {
+    if (UsesHostBridge()) {
+        dbTool_ = std::make_unique<DBToolSystem>();
+    } else {
+        dbTool_ = std::make_unique<DBToolSqlite>();
+    }
+    if (isNeedCopyFromAsset_ && Common::isAndroid()) {
+        dbTool_->CopyFromAsset(std::string(Common::GAME_RES_DIR) + "/" + dbFilePath());
+    } else if (isNeedCopyFromAsset_) {
+        CopyDbFileFromResource();
+    }
+    if (UsesHostBridge()) dbTool_->OpenDB(dbFilePath());
+}
+
+void DBBase::CreateTable() {
+    const Opened db(*this);
+    if (db->IsExitTable(TABLE_NAME)) return;
+    db->CreateTable(TABLE_NAME, item_col_, DBToolBase::Texts(item_col_.size(), "text"));
+}
+
+void DBBase::CopyDbFileFromResource() const {
+    const std::string source = PackFolders::rootPathGameRes() + "/" + dbFileName;
+    const auto bytes = FileUtil::ReadDataAsset(source);
+    if (!bytes) return LOG_ERROR("The packaged database {} is missing", source);
+    SqliteDatabase::InstallCopy(*bytes, dbFilePath(), source);
+}
+
+bool DBBase::DBEmpty() {
+    const Opened db(*this);
+    SqlInfo rows = db->ExecuteQuery({"select id from " + TABLE_NAME + kNewestFirst});
+    return !db->MoveToNext(rows);
+}
+
+void DBBase::ClearDB() {
+    Opened(*this)->DeleteContents(TABLE_NAME);
+}
+
+void DBBase::DeleteItemId(const std::string& id) {
+    Opened(*this)->Delete(TABLE_NAME, {KEY_id}, {id});
+}
+
+bool DBBase::IsItemExistId(const std::string& id) {
+    const int count = Opened(*this)->CountRows({"select * from " + TABLE_NAME + " where id = ?", {id}});
+    if (count > 0) LOG_DEBUG("IsItemExist count={}", count);
+    return count > 0;
+}
+
+DBWordItemInfo DBBase::GetItemById(const std::string& id) {
+    const SqlStatement query{"select * from " + TABLE_NAME + " where id = ?", {id}};
+    LOG_DEBUG("GetItemById strsql={}", query.AsOneText());
+    const Rows rows = Select(query);
+    if (!rows.empty()) return rows.front();
+    LOG_DEBUG("GetItemById fail={}", query.AsOneText());
+    return {};
+}
+
+DBBase::Rows DBBase::GetAllItem() {
+    LOG_DEBUG("GetAllItem start read");
+    Rows rows = Select({"select  * from " + TABLE_NAME + kNewestFirst});
+    LOG_DEBUG("GetAllItem:{}", rows.size());
+    return rows;
+}
+
+DBBase::Rows DBBase::GetAllDate() {
+    return SelectDistinct(KEY_date, &DBWordItemInfo::date);
+}
+
+void DBBase::Insert(const DBToolBase::Texts& values) {
+    // The columns are named because a shipped table may have more of them.
+    Opened(*this)->InsertInto(fmt::format("{} ({})", TABLE_NAME, fmt::join(item_col_, ", ")), values);
+}
+
+void DBBase::InsertStamped(DBToolBase::Texts values) {
+    LOG_DEBUG("date:{}", Today());
+    values.push_back(Today());
+    values.push_back(std::to_string(Common::GetCurrentTimeMs()));
+    Insert(values);
+}
+
+DBBase::Rows DBBase::Select(const SqlStatement& query) {
+    const Opened db(*this);
+    Rows records;
+    for (SqlInfo rows = db->ExecuteQuery(query); db->MoveToNext(rows);) ReadInfo(records.emplace_back(), rows);
+    return records;
+}
+
+DBBase::Rows DBBase::SelectEqual(const std::string& column, const std::string& value) {
+    return Select({"select * from " + TABLE_NAME + " where " + column + " = ?" + kNewestFirst, {value}});
+}
+
+DBBase::Rows DBBase::SelectDistinct(const std::string& column, std::string DBWordItemInfo::*field) {
+    const Opened db(*this);
+    Rows records;
+    SqlInfo rows = db->ExecuteQuery({"select DISTINCT " + column + " from " + TABLE_NAME + kNewestFirst});
+    while (db->MoveToNext(rows)) records.emplace_back().*field = db->GetString(rows, column);
+    return records;
+}
+
+}  // namespace pintu

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/db/SqlStatement.h"
+#include "engine/storage/Sqlite.h"
+
+namespace pintu {
+
+class HostCursor;
+
+/// The result of one query, standing before its first row. Each back end fills its own field; dropping it releases the
+/// statement.
+struct SqlInfo {
+    std::shared_ptr<HostCursor> obj{};
+    SqliteQuery sq{};
+};
+
+/// A table's way to its database file. It builds the statements; a back end runs them.
+class DBToolBase {
+public:
+    using Texts = std::vector<std::string>;
+
+    virtual ~DBToolBase() = default;
+
+    virtual void CopyFromAsset(const std::string& /*dbfile*/) {}
+    /// A failure is logged with the file's name, and every query then answers empty.
+    virtual void OpenDB(const std::string& dbfile) = 0;
+    virtual void CloseDB() = 0;
+    /// With `isStep` the direct back end has made the first step already.
+    virtual SqlInfo ExecuteQuery(const SqlStatement& sqlQuery, bool isStep = false) = 0;
+    /// The statement has run when this returns.
+    virtual void ExecSQL(const SqlStatement& sqlQuery) = 0;
+    virtual bool MoveToFirst(SqlInfo& info) = 0;
+    virtual bool MoveToNext(SqlInfo& info) = 0;
+    virtual std::string GetString(const SqlInfo& info, const std::string& key) = 0;
+    /// The rows of the result on the host's bridge; the values of the current row on the direct back end.
+    virtual int GetCount(const SqlInfo& info) = 0;
+
+    // Lists that belong together but differ in length build nothing.
+
+    SqlInfo ReadFullTable(const std::string& tableName);
+    void InsertInto(const std::string& tableName, const Texts& values);
+    void UpdateInto(const std::string& tableName, const Texts& cols, const Texts& colsValues,
+                    const std::string& selectKey, const std::string& selectValue);
+    /// Deletes the rows that match in any one of the columns.
+    void Delete(const std::string& tableName, const Texts& cols, const Texts& colsvalues);
+    void DeleteContents(const std::string& tableName);
+    bool IsExitTable(const std::string& name);
+    void CreateTable(const std::string& name, const Texts& col, const Texts& colType);
+    std::optional<SqlInfo> SelectWhere(const std::string& tableName, const Texts& items, const Texts& col,
+                                       const Texts& operation, const Texts& values);
+    int CountRows(const SqlStatement& sqlQuery);
+};
+
+}  // namespace pintu

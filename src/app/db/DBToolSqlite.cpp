@@ -1,0 +1,25 @@
+#include "app/db/DBToolSqlite.h"
+
+#include "engine/core/Log.h"
+
+namespace pintu {
+
+void DBToolSqlite::OpenDB(const std::string& dbfile) {
+    db_.Close();
+    if (dbfile != checkedFile_ && !SqliteDatabase::SetAsideIfDamaged(dbfile)) return;
+    checkedFile_ = dbfile;
+    db_.Open(dbfile);
+}
+
+SqlInfo DBToolSqlite::ExecuteQuery(const SqlStatement& sqlQuery, bool isStep) {
+    LOG_DEBUG("ExecuteQuery::{}", sqlQuery.AsOneText());
+    SqlInfo info{.sq = db_.Query(sqlQuery.text, sqlQuery.values)};
+    if (isStep) info.sq.Step();
+    return info;
+}
+
+std::string DBToolSqlite::GetString(const SqlInfo& info, const std::string& key) {
+    return info.sq.Text(info.sq.ColumnIndex(key));
+}
+
+}  // namespace pintu

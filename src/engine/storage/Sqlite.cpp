@@ -1,0 +1,105 @@
+#include "engine/storage/Sqlite.h"
+
+#include <sqlite3.h>
+
+#include "engine/core/Log.h"
+
+namespace pintu {
+namespace {
+
+void LogFailure(sqlite3* connection) {
+    LOG_ERROR("The database {} failed: {}", sqlite3_db_filename(connection, "main"), sqlite3_errmsg(connection));
+}
+
+/// The connection is there even when `result` tells of a failure. It ends once its last statement has.
+std::shared_ptr<sqlite3> Connect(const files::Path& file, int flags, int& result) {
+    sqlite3* connection = nullptr;
+    result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    return {connection, sqlite3_close_v2};
+}
+
+/// A file that is merely locked or unreadable is not damaged.
+bool IsDamaged(const files::Path& file) {
+    int result = SQLITE_OK;
+    const auto connection = Connect(file, SQLITE_OPEN_READWRITE, result);
+    if (result != SQLITE_OK) return false;
+    const auto stopAtFinding = [](void*, int, char** values, char**) -> int {
+        return std::string_view(values[0] ? values[0] : "") != "ok";
+    };
+    result = sqlite3_exec(connection.get(), "PRAGMA quick_check(1)", stopAtFinding, nullptr, nullptr);
+    return result == SQLITE_ABORT || result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
+}
+
+}  // namespace
+
+bool SqliteQuery::Step() {
+    if (!statement_) return false;
+    const int result = sqlite3_step(statement_.get());
+    if (result == SQLITE_ROW) return true;
+    if (result != SQLITE_DONE) LogFailure(sqlite3_db_handle(statement_.get()));
+    // One more step would run the statement again from its start.
+    statement_.reset();
+    return false;
+}
+
+int SqliteQuery::columnCount() const {
+    return sqlite3_data_count(statement_.get());
+}
+
+std::string SqliteQuery::ColumnName(int column) const {
+    const char* name = statement_ ? sqlite3_column_name(statement_.get(), column) : nullptr;
+    return name ? name : "";
+}
+
+std::string SqliteQuery::Text(int column) const {
+    if (column < 0 || column >= columnCount()) return {};
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
+    return text ? std::string(text, sqlite3_column_bytes(statement_.get(), column)) : std::string();
+}
+
+int SqliteQuery::ColumnIndex(std::string_view name) const {
+    for (int column = 0; column < columnCount(); ++column) {
+        if (ColumnName(column) == name) return column;
+    }
+    return -1;
+}
+
+bool SqliteDatabase::InstallCopy(std::string_view bytes, const files::Path& file, std::string_view source) {
+    if (files::Read(file) != bytes && !files::WriteAtomically(file, bytes)) return false;
+    if (!IsDamaged(file)) return true;
+    LOG_ERROR("The packaged database {} is damaged", source);
+    files::Remove(file);
+    return false;
+}
+
+bool SqliteDatabase::SetAsideIfDamaged(const files::Path& file) {
+    if (!IsDamaged(file)) return true;
+    LOG_ERROR("The database {} is damaged", file.string());
+    return files::SetAside(file);
+}
+
+bool SqliteDatabase::Open(const files::Path& file) {
+    if (file.has_parent_path()) files::CreateFolders(file.parent_path());
+    int result = SQLITE_OK;
+    connection_ = Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, result);
+    if (result == SQLITE_OK) return true;
+    LOG_ERROR("Cannot open the database {}: {}", file.string(), sqlite3_errstr(result));
+    Close();
+    return false;
+}
+
+SqliteQuery SqliteDatabase::Query(const std::string& sql, std::span<const std::string> values) const {
+    if (!connection_) return {};
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &statement, nullptr);
+    SqliteQuery query;
+    query.statement_ = {statement, sqlite3_finalize};
+    for (int i = 0; result == SQLITE_OK && i < std::ssize(values); ++i) {
+        result = sqlite3_bind_text64(statement, i + 1, values[i].data(), values[i].size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    if (result == SQLITE_OK) return query;
+    LogFailure(connection_.get());
+    return {};
+}
+
+}  // namespace pintu

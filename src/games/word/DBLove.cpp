@@ -1,0 +1,38 @@
+#include "games/word/DBLove.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/RunLocal.h"
+#include "games/GameRes.h"
+#include "games/word/DBLoveWord.h"
+#include "games/word/WordItemInfo.h"
+
+namespace pintu {
+
+DBLove& DBLove::main() {
+    return RunLocal<DBLove>();
+}
+
+void DBLove::GetDB(const std::string& id) {
+    dBLove_ = id == GameRes::GAME_Word ? &DBLoveWord::main() : nullptr;
+}
+
+void DBLove::GetAllItem(ItemList& list) {
+    for (const DBWordItemInfo& row : GetAllItem()) {
+        LOG_DEBUG("GetAllItem GAME_Word id={}", row.id);
+        list.push_back(MakeWordItem(row));
+    }
+}
+
+void DBLove::AddItem(const DBWordItemInfo& info) {
+    if (dBLove_) dBLove_->AddItem(info);
+}
+
+void DBLove::DeleteItem(const DBWordItemInfo& info) {
+    if (dBLove_) dBLove_->DeleteItem(info);
+}
+
+void DBLove::ClearDB() {
+    if (dBLove_) dBLove_->ClearDB();
+}
+
+}  // namespace pintu

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/db/DBBase.h"
+
+namespace pintu {
+
+/// The favourites of one game at a time. For a game that keeps none, nothing changes and every answer is false or empty.
+class DBLove {
+public:
+    static DBLove& main();
+
+    /// Chooses the game by its id.
+    void GetDB(const std::string& id);
+
+    /// Appends an item for each favourite, newest first.
+    void GetAllItem(ItemList& list);
+    DBBase::Rows GetAllItem() { return dBLove_ ? dBLove_->GetAllItem() : DBBase::Rows(); }
+    void AddItem(const DBWordItemInfo& info);
+    void DeleteItem(const DBWordItemInfo& info);
+    void ClearDB();
+    bool IsItemExist(const DBWordItemInfo& info) { return dBLove_ && dBLove_->IsItemExist(info); }
+    bool DBEmpty() { return dBLove_ && dBLove_->DBEmpty(); }
+
+private:
+    /// The `main` of a table.
+    DBBase* dBLove_ = nullptr;
+};
+
+}  // namespace pintu

@@ -1,0 +1,26 @@
+#include "games/word/DBLoveWord.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/RunLocal.h"
+
+namespace pintu {
+
+DBLoveWord& DBLoveWord::main() {
+    return RunLocal<DBLoveWord>();
+}
+
+DBLoveWord::DBLoveWord() : DBBase("table_items", "LoveWord.db", {KEY_id, KEY_pinyin, KEY_date, KEY_addtime}, false) {
+    LOG_DEBUG("DBLoveWord main init");
+}
+
+void DBLoveWord::AddItem(const DBWordItemInfo& info) {
+    LOG_DEBUG("Love AddItem id={}", info.id);
+    InsertStamped({info.id, ""});
+}
+
+void DBLoveWord::ReadInfo(DBWordItemInfo& info, const SqlInfo& infosql) {
+    info.id = GetString(infosql, KEY_id);
+    LOG_DEBUG("DBLoveWord ReadInfo infoidiom.id={}", info.id);
+}
+
+}  // namespace pintu

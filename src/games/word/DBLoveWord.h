@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/db/DBBase.h"
+
+namespace pintu {
+
+/// The player's favourite characters. A row read back carries only the character; one added twice is stored twice.
+class DBLoveWord : public DBBase {
+public:
+    static DBLoveWord& main();
+
+    DBLoveWord();
+
+    void AddItem(const DBWordItemInfo& info) override;
+
+protected:
+    void ReadInfo(DBWordItemInfo& info, const SqlInfo& infosql) override;
+};
+
+}  // namespace pintu
