@@ -1,0 +1,30 @@
+#pragma once
+
+#include "games/pintu/Draggable.h"
+#include "games/word/UIViewSVG.h"
+
+namespace pintu {
+
+/// One loose stroke, whose number is `index`. The block spans the character's whole canvas, so it is in place when it
+/// lies on the character; a touch goes to the block whose ink is nearest.
+class UIPintuBlockWord : public Draggable {
+public:
+    /// Shows the stroke, which the grey character shows too.
+    void LoadWord(SvgShapePtr stroke);
+    TexturePtr GetTexture() const { return uiSVG ? uiSVG->texSVG() : nullptr; }
+
+    Vector2 worldSize() const override { return ink().size(); }
+    /// The box around the stroke, in world units from the block's position.
+    Rect ink() const;
+
+    Handle<UIViewSVG> uiSVG;
+    Color colorWord = Color::Black();
+
+protected:
+    void OnCreate() override;
+
+private:
+    SvgShapePtr stroke_;
+};
+
+}  // namespace pintu
