@@ -30,6 +30,7 @@ constexpr Key kKeys[] = {
     {"adConfigUrl", &Settings::adConfigUrl, "/ads/"},
     {"cloudResUrl", &Settings::cloudResUrl, "/pack/CloudRes.zip"},
     {"cloudResVersionUrl", &Settings::cloudResVersionUrl, "/pack/version.json"},
+    {"dictionaryUrl", &Settings::dictionaryUrl, "/dictionary"},
     {"versionService", &Settings::versionService, ""},
     {"versionServiceHome", &Settings::versionServiceHome, ""},
     {"cloudStorage", &Settings::cloudStorage, ""},

@@ -37,6 +37,7 @@ struct Settings {
     std::string adConfigUrl;
     std::string cloudResUrl;
     std::string cloudResVersionUrl;
+    std::string dictionaryUrl;
     std::string versionService;
     std::string versionServiceHome;
     std::string cloudStorage;

@@ -11,6 +11,7 @@
 #include "games/GameRes.h"
 #include "games/LevelManager.h"
 #include "games/LevelParsePintu.h"
+#include "games/word/LevelParseWord.h"
 
 namespace pintu {
 namespace {
@@ -43,7 +44,8 @@ ItemInfoPtr ReadPlace(const Json& entry, int index) {
     return place;
 }
 
-LevelParseBase& ReaderFor(const ItemInfo& /*place*/) {
+LevelParseBase& ReaderFor(const ItemInfo& place) {
+    if (place.gameId == GameRes::GAME_Word) return LevelParseWord::main();
     return LevelParsePintu::main();
 }
 

@@ -64,15 +64,25 @@ void JigsawBoard::ScatterPieces() {
     for (size_t side = 0; side < strips.size(); ++side) {
         std::vector<Handle<Draggable>> loose = stripItems_[side];
         std::erase_if(loose, [](const Draggable* piece) { return piece->IsItemLock(); });
-        const ScatterGrid grid(strips[side], static_cast<int>(loose.size()), listItem_.back()->worldSize().y);
-        LOG_DEBUG("{}={} row={} col={}", side == 0 ? "rcLeft" : "rcRight", ToString(grid.strip), grid.rows, grid.cols);
-
-        const std::vector<Vector2> centers = grid.ShuffledCenters();
-        for (size_t k = 0; k < loose.size(); ++k) {
-            const float lowest = grid.strip.y + loose[k]->worldSize().y / 2;
-            loose[k]->GlideTo({centers[k].x, std::max(centers[k].y, lowest)}, kScatterSeconds);
-        }
+        LOG_DEBUG("{}={}", side == 0 ? "rcLeft" : "rcRight", ToString(strips[side]));
+        const std::vector<Vector2> targets = ScatterTargets(strips[side], loose);
+        for (size_t k = 0; k < loose.size(); ++k) loose[k]->GlideTo(targets[k], kScatterSeconds);
     }
+}
+
+std::vector<Vector2> JigsawBoard::ScatterTargets(const Rect& strip,
+                                                 const std::vector<Handle<Draggable>>& pieces) const {
+    const ScatterGrid grid(strip, static_cast<int>(pieces.size()), listItem_.back()->worldSize().y);
+    LOG_DEBUG("row={} col={}", grid.rows, grid.cols);
+    std::vector<Vector2> centers = grid.ShuffledCenters();
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        centers[k].y = std::max(centers[k].y, strip.y + pieces[k]->worldSize().y / 2);
+    }
+    return centers;
+}
+
+Vector2 JigsawBoard::Limited(const Draggable& piece) const {
+    return area_.Clamp(piece.position(), piece.worldSize().y);
 }
 
 void JigsawBoard::OnTouchDown(Draggable& piece) {
@@ -95,7 +105,7 @@ void JigsawBoard::OnTouchMove(Draggable& piece) {
 }
 
 void JigsawBoard::LimitBlockPosition(Draggable& piece) {
-    piece.MoveTo(area_.Clamp(piece.position(), piece.worldSize().y));
+    piece.MoveTo(Limited(piece));
 }
 
 void JigsawBoard::Lock(Draggable& piece) {

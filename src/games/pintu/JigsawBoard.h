@@ -45,6 +45,10 @@ protected:
     /// them.
     void ScatterPieces();
 
+    /// Where these pieces go in the strip, in their order.
+    virtual std::vector<Vector2> ScatterTargets(const Rect& strip, const std::vector<Handle<Draggable>>& pieces) const;
+    /// The nearest position to its own at which a dragged piece may lie.
+    virtual Vector2 Limited(const Draggable& piece) const;
     /// A loose piece was dragged onto its target. Answering false refuses it: it stays loose, and is put on the target.
     virtual bool MayLock(Draggable& /*piece*/) { return true; }
     virtual void OnPieceLocked(Draggable& /*piece*/) {}

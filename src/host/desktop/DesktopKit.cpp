@@ -15,6 +15,7 @@ namespace pintu {
 DesktopKit::DesktopKit(DesktopKitOptions options) : options_(std::move(options)) {
     RegisterAds(*this);
     RegisterCommonUtils(*this);
+    RegisterDatabase(*this);
     RegisterFileUtil(*this);
     RegisterLinkOpener(*this);
     RegisterMedia(*this);

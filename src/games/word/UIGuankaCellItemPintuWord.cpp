@@ -1,0 +1,29 @@
+#include "games/word/UIGuankaCellItemPintuWord.h"
+
+#include "engine/scene/Fields.h"
+#include "games/LevelManager.h"
+#include "uikit/widget/UIImage.h"
+#include "uikit/widget/UIText.h"
+
+namespace pintu {
+
+PINTU_COMPONENT(UIGuankaCellItemPintuWord, UICellItemBase);
+
+void UIGuankaCellItemPintuWord::Describe(Fields<UIGuankaCellItemPintuWord>& fields) {
+    fields.Field("textTitle", &UIGuankaCellItemPintuWord::textTitle)
+        .Field("imageBg", &UIGuankaCellItemPintuWord::imageBg)
+        .Field("imageWord", &UIGuankaCellItemPintuWord::imageWord);
+}
+
+void UIGuankaCellItemPintuWord::UpdateItem(const ItemInfoPtr& level) {
+    textTitle->SetText(level->id);
+    textTitle->object().SetActive(!IsLock());
+    imageBg->object().SetActive(!IsLock());
+    imageWord->object().SetActive(IsLock());
+}
+
+bool UIGuankaCellItemPintuWord::IsLock() const {
+    return index - 1 > LevelManager::main().gameLevelFinish();
+}
+
+}  // namespace pintu

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "games/word/UIGameWinBase.h"
+#include "uikit/widget/UISegment.h"
+#include "uikit/widget/UITextView.h"
+
+namespace pintu {
+
+/// The long texts of a character, one in each tab: meanings, words, antonyms and synonyms.
+class UIWordDetail : public UIGameWinBase {
+public:
+    static void Describe(Fields<UIWordDetail>& fields);
+
+    void UpdateItem(WordItemInfoPtr info) override;
+    void OnClickBtnClose() { Close(); }
+    void OnBack() override { Close(); }
+
+    Handle<UISegment> uiSegment;
+    Handle<UITextView> textView;
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void SegmentDidClick(UISegment& seg, SegmentItem& item);
+};
+
+}  // namespace pintu

@@ -1,0 +1,34 @@
+#include "screens/learn/UILearnProgress.h"
+
+#include "app/PrefabCache.h"
+#include "engine/scene/Fields.h"
+#include "games/GameRes.h"
+#include "games/LanguageManager.h"
+#include "games/LevelManager.h"
+
+namespace pintu {
+namespace {
+
+/// Picture places from this one on are only listed: looking at one does not make it the current place.
+constexpr int kFirstListedPlace = 6;
+
+}  // namespace
+
+PINTU_COMPONENT(UILearnProgress, UITabbedList);
+
+void UILearnProgress::OnStart() {
+    UITabbedList::OnStart();
+    list.Attach(*tableView, PrefabCache::main().Load("AppCommon/Prefab/Learn/UILearnProgressCellItem"), CellRule());
+    ShowTabs(LevelManager::main().ParsePlaceList());
+    OnUIDidFinish(1);
+}
+
+void UILearnProgress::OnTabSelected(const ItemInfo& place, int indexTab) {
+    LevelManager& levels = LevelManager::main();
+    const bool isOnlyListed = indexTab >= kFirstListedPlace && place.gameId != GameRes::GAME_Word;
+    LanguageManager::main().UpdateLanguage(indexTab);
+    list.SetItems({});  // So that the new place is shown from its top.
+    list.SetItems(isOnlyListed ? levels.ParseGuankaItemId(indexTab) : levels.GetGuankaListOfPlace(indexTab));
+}
+
+}  // namespace pintu

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "screens/learn/UILearnProgressCellItem.h"
+#include "screens/learn/UITabbedList.h"
+#include "uikit/collection/GridList.h"
+
+namespace pintu {
+
+/// Shows, place by place, every level and how far the player has come with it.
+class UILearnProgress : public UITabbedList {
+public:
+    GridList<UILearnProgressCellItem> list;
+
+protected:
+    void OnStart() override;
+    void OnTabSelected(const ItemInfo& place, int indexTab) override;
+};
+
+}  // namespace pintu

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "screens/learn/UITabbedList.h"
+#include "screens/love/UILoveCellItem.h"
+#include "uikit/collection/GridList.h"
+
+namespace pintu {
+
+/// Lists the favourites, in one tab for each game. A favourite can be opened or deleted, and all can be deleted at
+/// once.
+class UILoveController : public UITabbedList {
+public:
+    static void Describe(Fields<UILoveController>& fields);
+
+    void OnBtnClickDeleteAll();
+
+    GridList<UILoveCellItem> list;
+    Handle<Object> btnDeleteAll;
+    /// The note that stands in for an empty list.
+    Handle<Object> objEmpty;
+
+protected:
+    void OnStart() override;
+    void OnTabSelected(const ItemInfo& place, int indexTab) override;
+
+private:
+    void UpdateList();
+    void OnCellItemDidClick(UILoveCellItem& cell);
+    void OnCellItemDidClickDelete(UILoveCellItem& cell);
+};
+
+}  // namespace pintu
