@@ -1,5 +1,7 @@
 #include "screens/lists/UIItemGrid.h"
+
 #include <algorithm>
+
 #include "app/Common.h"
 #include "engine/scene/Fields.h"
 #include "platform/ads/AdConfig.h"
@@ -22,7 +24,9 @@ void ShowAdOfItem() {
 
 PINTU_COMPONENT(UIItemGrid, UIScreen);
 
-void UIItemGrid::Describe(Fields<UIItemGrid>& fields) { fields.Field("textTitle", &UIItemGrid::textTitle).Field("tableView", &UIItemGrid::tableView); }
+void UIItemGrid::Describe(Fields<UIItemGrid>& fields) {
+    fields.Field("textTitle", &UIItemGrid::textTitle).Field("tableView", &UIItemGrid::tableView);
+}
 
 void UIItemGrid::ShowItems(const ItemList& items, const PrefabPtr& cellItemPrefab, int heightCell) {
     list_.callbackClick = {*this, &UIItemGrid::OnCellItemDidClick};
@@ -35,9 +39,10 @@ void UIItemGrid::LayOut() {
     const UITableViewControllerBase* grid = list_.source();
     if (!grid) return;
     // A grid that does not fill the page stands in its middle.
-    UiRect& table = tableView->rect();
-    const float spare = tableView->object().parent()->rect()->height() - static_cast<float>(grid->numRows() * grid->heightCell());
-    table.SetOffsetMax({0, -std::max(spare / 2, 0.f)});
+    const Vector2 filled = Vector2(std::min(grid->totalItem, grid->oneCellNum()), grid->numRows()) *
+                           static_cast<float>(grid->heightCell());
+    const Vector2 shift = glm::max(tableView->object().parent()->rect()->size() - filled, 0.f) / 2.f;
+    tableView->rect().SetOffsets({shift.x, 0}, {shift.x, -shift.y});
 }
 
 void UIItemGrid::OnCellItemDidClick(Cell& item) {
