@@ -2,6 +2,8 @@
 
 #include "games/GameViewController.h"
 #include "games/LevelManager.h"
+#include "screens/home/HomeViewController.h"
+#include "screens/lists/GuankaViewController.h"
 #include "tooling/store/pages/ShotPageControllers.h"
 
 namespace pintu {
@@ -17,7 +19,9 @@ UIViewController& ScreenShotConfig::GetPage(const ScreenShotInfo& target, int pa
     if (target.name == ScreenShotInfo::kIcon) return IconViewController::main().For(target);
     if (target.name == ScreenShotInfo::kAdHome) return AdHomeViewController::main().For(target);
     if (target.isCopyRight()) return CopyRightViewController::main().For(target);
-    LevelManager::main().SetGameLevel(kLevels[std::clamp(page, 0, 2)]);
+    if (page > std::ssize(kLevels)) return HomeViewController::main();
+    if (page == std::ssize(kLevels)) return GuankaViewController::main();
+    LevelManager::main().SetGameLevel(kLevels[std::max(page, 0)]);
     return GameViewController::main();
 }
 
