@@ -1,5 +1,7 @@
 #include "screens/home/UIHomeCenterBar.h"
+
 #include <algorithm>
+
 #include "app/Common.h"
 #include "app/Config.h"
 #include "app/Device.h"
@@ -9,6 +11,8 @@
 #include "games/GameViewController.h"
 #include "games/pintu/PintuSetup.h"
 #include "platform/SysImageLib.h"
+#include "screens/learn/LearnProgressViewController.h"
+#include "screens/love/LoveViewController.h"
 #include "screens/netimage/NetImageViewController.h"
 
 namespace pintu {
@@ -21,7 +25,20 @@ constexpr float kRowHeight = 256;
 
 PINTU_COMPONENT(UIHomeCenterBar, UIHomeButtons);
 
-void UIHomeCenterBar::Describe(Fields<UIHomeCenterBar>& fields) { fields.Field("btnLearn", &UIHomeCenterBar::btnLearn).Field("btnAddLove", &UIHomeCenterBar::btnAddLove).Field("btnPhoto", &UIHomeCenterBar::btnPhoto).Field("btnCamera", &UIHomeCenterBar::btnCamera).Field("btnNetImage", &UIHomeCenterBar::btnNetImage).Field("grid", &UIHomeCenterBar::grid).Handler("OnClickBtnPhoto", &UIHomeCenterBar::OnClickBtnPhoto).Handler("OnClickBtnCamera", &UIHomeCenterBar::OnClickBtnCamera).Handler("OnClickBtnNetImage", &UIHomeCenterBar::OnClickBtnNetImage).Handler("OnClickBtnLearn", &UIHomeCenterBar::OnClickBtnLearn).Handler("OnClickBtnAddLove", &UIHomeCenterBar::OnClickBtnAddLove).Message("OnSysImageLibDidOpenFinish", &UIHomeCenterBar::OnSysImageLibDidOpenFinish); }
+void UIHomeCenterBar::Describe(Fields<UIHomeCenterBar>& fields) {
+    fields.Field("btnLearn", &UIHomeCenterBar::btnLearn)
+        .Field("btnAddLove", &UIHomeCenterBar::btnAddLove)
+        .Field("btnPhoto", &UIHomeCenterBar::btnPhoto)
+        .Field("btnCamera", &UIHomeCenterBar::btnCamera)
+        .Field("btnNetImage", &UIHomeCenterBar::btnNetImage)
+        .Field("grid", &UIHomeCenterBar::grid)
+        .Handler("OnClickBtnPhoto", &UIHomeCenterBar::OnClickBtnPhoto)
+        .Handler("OnClickBtnCamera", &UIHomeCenterBar::OnClickBtnCamera)
+        .Handler("OnClickBtnNetImage", &UIHomeCenterBar::OnClickBtnNetImage)
+        .Handler("OnClickBtnLearn", &UIHomeCenterBar::OnClickBtnLearn)
+        .Handler("OnClickBtnAddLove", &UIHomeCenterBar::OnClickBtnAddLove)
+        .Message("OnSysImageLibDidOpenFinish", &UIHomeCenterBar::OnSysImageLibDidOpenFinish);
+}
 
 void UIHomeCenterBar::OnCreate() {
     UIHomeButtons::OnCreate();
@@ -45,7 +62,9 @@ void UIHomeCenterBar::OnClickBtnPlay() {
     UIHomeButtons::OnClickBtnPlay();
 }
 
-void UIHomeCenterBar::ListenForPicture() const { SysImageLib::main().SetObjectInfo(object().name, "OnSysImageLibDidOpenFinish"); }
+void UIHomeCenterBar::ListenForPicture() const {
+    SysImageLib::main().SetObjectInfo(object().name, "OnSysImageLibDidOpenFinish");
+}
 
 void UIHomeCenterBar::OnClickBtnPhoto() {
     ListenForPicture();
@@ -70,8 +89,12 @@ void UIHomeCenterBar::OnClickBtnNetImage() {
     Push(NetImageViewController::main());
 }
 
-void UIHomeCenterBar::OnClickBtnLearn() {}
+void UIHomeCenterBar::OnClickBtnLearn() {
+    Push(LearnProgressViewController::main());
+}
 
-void UIHomeCenterBar::OnClickBtnAddLove() {}
+void UIHomeCenterBar::OnClickBtnAddLove() {
+    Push(LoveViewController::main());
+}
 
 }  // namespace pintu
