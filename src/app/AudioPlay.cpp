@@ -6,6 +6,7 @@
 #include "app/BuildFlags.h"
 #include "app/Common.h"
 #include "app/ConfigAudio.h"
+#include "app/media/MediaPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/net/HttpClient.h"
@@ -55,6 +56,11 @@ void AudioPlay::PlayAudioClip(const AudioClipPtr& clip, Callback<> onEnd) {
 
 void AudioPlay::PlayUrl(const std::string& url, Callback<> onEnd) {
     const BuildFlags& flags = BuildFlags::main();
+    if (flags.isWinUWP) {
+        // The host's player takes over, and its end is not waited for.
+        MediaPlayer::main().Open(url);
+        return onEnd();
+    }
     const std::string shownUrl = UrlForLog(url);
     if (!flags.isAndroid && !flags.isiOS) {
         LOG_DEBUG("PlayUrl:url={}", shownUrl);

@@ -5,6 +5,7 @@
 #include "app/Util.h"
 #include "app/util/MathUtil.h"
 #include "app/util/PermutationCombination.h"
+#include "app/util/RunCmd.h"
 
 namespace pintu {
 namespace {
@@ -42,6 +43,15 @@ TEST(Utilities, ListsChoicesAndArrangementsInTheirOrder) {
     EXPECT_THAT(Numbers::GetPermutation(items, 1, 2), ElementsAre(Row{1, 2, 3}, Row{1, 3, 2}));
     EXPECT_THAT(Numbers::GetPermutation(items, 1, 3), IsEmpty());
     EXPECT_EQ(Numbers::GetPermutation(items, 2).size(), 6u);
+}
+
+TEST(Utilities, RunsAProgramWithItsArgumentsAsTheyAre) {
+    const auto result = RunCmd::Run("sh", {"-c", "pwd; echo \"$0\" >&2; exit 3", "a; b"}, "/usr");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(std::tie(result->exitCode, result->output, result->error), std::tuple(3, "/usr\n", "a; b\n"));
+    EXPECT_TRUE(RunCmd::ExecuteProgram("true", {}));
+    EXPECT_FALSE(RunCmd::ExecuteProgram("false", {}));
+    EXPECT_FALSE(RunCmd::ExecuteProgram("/no/such/program", {}));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace pintu::bench {
 namespace {
 
 constexpr const char* kDecode = "Jigsaw/DecodePicture";
-constexpr const char* kOpenSmall = "Jigsaw/Open3x3";
+constexpr const char* kOpenSmall = "Jigsaw/OpenAndDraw3x3";
 
 RunOptions PhoneOptions(const TempFolder& folder) {
     RunOptions options;
@@ -60,22 +60,32 @@ void Decode(benchmark::State& state) {
 }
 BENCHMARK(Decode)->Name(kDecode)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// From asking for a level to its first frame on the screen.
-void OpenLevel(benchmark::State& state, int perSide, const char* yardstick) {
+/// From asking for a level until it is ready to draw, its picture on the graphics card; or on to its first frame.
+void OpenLevel(benchmark::State& state, int perSide, bool isDrawn, const char* yardstick) {
     Phone phone(perSide);
+    const TexturePtr speck = Texture::CreateTarget(1, 1);
     for (auto _ : state) {
         GameManager::main().GotoPlayAgain();
         phone.game.engine().Step();
-        Phone::Draw();
+        if (isDrawn) {
+            Renderer::main().RenderScreen();
+        } else {
+            Renderer::main().Blit(Driver::Get("game_pic").GetComponent<SpriteRenderer>()->sprite.texture, speck);
+        }
+        Renderer::main().Finish();
     }
     CompareWith(state, yardstick);
 }
-BENCHMARK_CAPTURE(OpenLevel, , 3, kDecode)->Name(kOpenSmall)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenLevel, , 12, kOpenSmall)->Name("Jigsaw/Open12x12")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(OpenLevel, , 12, kDecode)
-    ->Name("Jigsaw/Open12x12Again")
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+
+const bool areOpeningsRegistered = [] {
+    const auto add = [](const char* name, auto... arguments) {
+        benchmark::RegisterBenchmark(name, OpenLevel, arguments...)->UseRealTime()->Unit(benchmark::kMillisecond);
+    };
+    add("Jigsaw/Open12x12", 12, false, kDecode);
+    add(kOpenSmall, 3, true, kDecode);
+    add("Jigsaw/OpenAndDraw12x12", 12, true, kOpenSmall);
+    return true;
+}();
 
 }  // namespace
 }  // namespace pintu::bench

@@ -49,7 +49,7 @@ std::array<Rect, 2> PlayArea::Strips(const Rect& picture) const {
 
 Vector2 PlayArea::Clamp(Vector2 position, float pieceHeight) const {
     const float belowTop = std::min(position.y, band().max().y - pieceHeight / 2);
-    return {position.x, std::max(belowTop, band().y + pieceHeight / 2)};
+    return {std::clamp(position.x, -size.x / 2, size.x / 2), std::max(belowTop, band().y + pieceHeight / 2)};
 }
 
 ScatterGrid::ScatterGrid(const Rect& area, int pieceCount, float pieceHeight)

@@ -24,7 +24,8 @@ struct PlayArea {
     Rect Fit(Vector2 contentSize) const;
     /// The room for loose pieces: left and right of the picture in landscape, above and below it in portrait.
     std::array<Rect, 2> Strips(const Rect& picture) const;
-    /// The nearest position at which a piece of that height stays within the band. Sideways there is no limit.
+    /// The nearest position at which a piece of that height stays within the band. Sideways it may hang over the
+    /// screen's edge up to its middle, so that there is always something to take it by.
     Vector2 Clamp(Vector2 position, float pieceHeight) const;
     /// Whether a piece at that position is close enough to its target to snap.
     bool Snaps(Vector2 position, Vector2 target) const { return SnapSquare(position).Contains(target); }

@@ -48,6 +48,7 @@ void UIPintuBlock::UpdateTexture(const TexturePtr& tex) {
 }
 
 void UIPintuBlock::Draw(Vector2 cellSize, std::shared_ptr<const TabMask> mask) {
+    if (cellSize == cellSize_ && mask == mask_) return;
     cellSize_ = cellSize;
     mask_ = std::move(mask);
     meshMat_->SetTexture("_texMaskH", mask_->texture());

@@ -20,12 +20,12 @@ TEST(PlayArea, FitsThePictureAndLeavesTwoStripsBesideIt) {
     EXPECT_FALSE((PlayArea{.size = {100, 10}, .topBar = 8}.Fit({2, 2}).empty()));
 }
 
-TEST(PlayArea, SnapsOnTheNearEdgesOnlyAndClampsOnlyUpAndDown) {
+TEST(PlayArea, SnapsOnTheNearEdgesOnlyAndKeepsPiecesWithinReach) {
     EXPECT_TRUE(kLandscape.Snaps({1, 1}, {0.75f, 0.75f}));
     EXPECT_FALSE(kLandscape.Snaps({1, 1}, {1.25f, 1}));
     EXPECT_FALSE(kLandscape.Snaps({1, 1}, {1, 1.25f}));
 
-    EXPECT_EQ(kLandscape.Clamp({-20, 9}, 2), Vector2(-20, 3));
+    EXPECT_EQ(kLandscape.Clamp({-20, 9}, 2), Vector2(-8, 3));
     EXPECT_EQ(kLandscape.Clamp({0, -9}, 2), Vector2(0, -2));
     EXPECT_EQ(kLandscape.Clamp({0, 9}, 8), Vector2(0, 1)) << "the bottom wins where both cannot be kept";
 }

@@ -1,0 +1,125 @@
+#include "app/Common.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+#include "games/GameLevelParse.h"
+#include "games/GameManager.h"
+#include "games/LanguageManager.h"
+#include "games/LevelManager.h"
+#include "platform/version/AppVersion.h"
+#include "services/LoopbackServices.h"
+#include "support/GameTest.h"
+#include "support/Jigsaw.h"
+#include "uikit/popup/UIViewAlert.h"
+
+namespace pintu {
+namespace {
+
+using testing::HasSubstr;
+
+class Levels : public GameTest {
+protected:
+    static LevelManager& levels() { return LevelManager::main(); }
+    static std::pair<int, int> PlaceAndLevel() { return {levels().placeLevel, levels().gameLevel()}; }
+};
+
+TEST_F(Levels, ReadsPlacesWithTheirDefaultsAndSurvivesAMissingLevelList) {
+    StartBare();
+    GameLevelParse::main().ParsePlaceList(R"({"items": [{"id": "unused"}], "places": [
+        {"id": "farm", "game_type": "Image"}, {"id": "b", "skip": true}, 7,
+        {"id": "c", "type": "lock", "gameId": "word", "title": "T", "language": "other"}]})");
+    ASSERT_EQ(levels().placeTotal(), 2);
+    const ItemInfo &farm = *levels().GetPlaceItemInfo(0), &last = *levels().GetPlaceItemInfo(1);
+    EXPECT_EQ(std::tie(farm.gameId, farm.gameType, farm.title, farm.language, farm.isAd),
+              std::tuple("farm", "Image", "STR_PLACE_farm", "language", false));
+    EXPECT_THAT(farm.pic, testing::StartsWith("GameRes/place/image/farm."));
+    EXPECT_EQ(std::tie(last.index, last.title, last.language, last.isAd), std::tuple(3, "T", "other", true));
+    EXPECT_FALSE(levels().GetPlaceItemInfo(-1));
+    EXPECT_FALSE(levels().GetPlaceItemInfo(2));
+
+    const LogCapture log;
+    EXPECT_TRUE(levels().GetGuankaListOfPlace(1).empty());
+    EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("item_c.json"));
+    jigsaw::Open(*game);
+    game->Tap("btnPlay");
+    game->Back();
+    EXPECT_FALSE(GameViewController::gameBase());
+}
+
+TEST_F(Levels, MovesWrapRoundThePlacesAndOnlyTheLevelsAreStored) {
+    StartBare();
+    const int lastPlace = levels().placeTotal() - 1;
+    levels().GotoPreLevel();
+    EXPECT_EQ(PlaceAndLevel(), std::pair(lastPlace, 0));
+
+    const int count = levels().maxGuankaNum();
+    levels().SetGameLevel(count - 1);
+    levels().GotoNextLevelWithoutPlace();
+    EXPECT_EQ(PlaceAndLevel(), std::pair(lastPlace, 0));
+    levels().SetGameLevel(count - 1);
+    levels().GotoNextLevel();
+    EXPECT_EQ(PlaceAndLevel(), std::pair(0, 0));
+    EXPECT_THAT(GameLevelParse::main().GetItemInfo()->pic, HasSubstr("/image/farm/cow."));
+    levels().GotoNextLevel();
+    levels().GotoNextPlace();
+
+    StartBare();
+    EXPECT_EQ(PlaceAndLevel(), std::pair(0, 1));
+    EXPECT_EQ(levels().gameLevelFinish(), -1);
+    EXPECT_EQ(Preferences::main().GetInt("KEY_GAME_LEVEL_PLACE" + std::to_string(lastPlace)), count);
+}
+
+TEST_F(Levels, FillsUpGroupsAndNamesLevelsPlacesAndStatuses) {
+    StartBare();
+    const size_t count = levels().ParseGuankaItemId(0).size();
+    const ItemList filled = GameLevelParse::main().ParseGuankaItemId(static_cast<int>(count) - 3);
+    ASSERT_EQ(filled.size(), 2 * (count - 3));
+    EXPECT_EQ(filled[count + 1]->id, filled[1]->id);
+
+    LanguageManager& names = LanguageManager::main();
+    names.UpdateLanguage(0);
+    names.UpdateLanguagePlace();
+    EXPECT_EQ(names.LanguageOfGameItem(*filled[0]), "Cow");
+    EXPECT_THAT(names.LanguageOfPlaceItem(*levels().GetPlaceItemInfo(0)), HasSubstr("Farm"));
+    for (const auto& [status, text] : {std::pair(0, "Not started"), {2, "Finished"}, {9, ""}}) {
+        GameBase::SetGameItemStatus(*filled[0], status);
+        EXPECT_EQ(names.StringOfGameStatusItem(*filled[0]), text);
+    }
+}
+
+TEST_F(Levels, AsksForAnInterstitialOnEveryStep) {
+    StartBare();
+    jigsaw::Open(*game);
+    for (const auto& [level, step, isAlways, isAsked] :
+         {std::tuple(3, 3, false, true), {4, 3, false, false}, {4, 3, true, true}, {5, 0, false, true}}) {
+        levels().SetGameLevel(level);
+        GameViewController::gameBase()->ShowAdInsert(step, isAlways);
+        EXPECT_EQ(GameManager::main().isShowGameAdInsert, isAsked) << level << " " << step;
+    }
+}
+
+TEST_F(Levels, AsksForAReviewEveryOtherDayUntilThePlayerAgrees) {
+    LoopbackServices services;
+    options.settings.Set("services", services.url());
+    StartAtHome();
+    const auto isAsked = [&](int lastDay, const char* answer) {
+        Preferences::main().SetInt("key_comment_last_time", lastDay);
+        AppSceneBase::main()->SetRootViewController(RunLocal<NaviViewController>());
+        RunLocal<NaviViewController>().Push(&RunLocal<UIViewController>());
+        jigsaw::Open(*game);
+        const bool isShown = Driver::Find<UIViewAlert>() != nullptr;
+        if (isShown) game->Tap(answer);
+        game->Wait(1);
+        game->Back();
+        return isShown;
+    };
+    ASSERT_EQ(Common::GetDayIndexOfUse(), 1);
+    EXPECT_FALSE(isAsked(0, "btnNo"));
+    EXPECT_TRUE(isAsked(3, "btnNo"));
+    EXPECT_EQ(Preferences::main().GetInt("key_comment_last_time"), 3);
+    EXPECT_TRUE(isAsked(-1, "btnYes"));
+    EXPECT_THAT(game->host().OpenedLinks(), testing::ElementsAre(AppVersion::main().strUrlComment()));
+    EXPECT_FALSE(isAsked(-1, "btnYes"));
+}
+
+}  // namespace
+}  // namespace pintu
