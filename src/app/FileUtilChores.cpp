@@ -59,7 +59,7 @@ bool FileUtil::DeleteDirContent(const std::string& dir) { return !IsOwnFolder(di
 
 bool FileUtil::DeleteMetaFiles(const std::string& dir) {
     std::vector<std::string> found;
-    GetFileList(dir, "meta", found);
+    if (IsOwnFolder(dir)) GetFileList(dir, "meta", found);
     return ForAll(found, DeleteFile);
 }
 

@@ -1,0 +1,56 @@
+#include "app/RunOptions.h"
+#include <gmock/gmock.h>
+#include "engine/core/Log.h"
+#include "support/TempFolder.h"
+
+namespace pintu {
+
+namespace {
+
+std::optional<int> Parse(RunOptions& options, const std::vector<std::string>& arguments) {
+    std::vector<const char*> argv{"pintu"};
+    for (const auto& argument : arguments) argv.push_back(argument.c_str());
+    return options.Parse(static_cast<int>(argv.size()), argv.data(), "");
+}
+
+TEST(RunOptions, SetWinsOverTheSettingsFileAndTheShapeChoosesThePackage) {
+    const TempFolder folder;
+    const std::string file = folder.Write("s.json", R"({"// note": 1, "channel": "gp", "kids": false, "language": 6})");
+    RunOptions options;
+    ASSERT_FALSE(Parse(options, {"--set", "channel=oppo", "--settings", file, "--set", "services=http://h/?a=b/", "--edition", "word", "--size", "800x480", "--data", folder.path()}));
+
+    EXPECT_EQ(options.settings.channel, "oppo");
+    EXPECT_EQ(options.settings.kids, false);
+    EXPECT_EQ(options.settings.language, 6);
+    EXPECT_EQ(options.settings.cloudResUrl, "http://h/?a=b/pack/CloudRes.zip");
+    EXPECT_EQ(options.folders().data, folder.path() / "data/com.talvex.pintu.word.pad");
+    options.size = {480, 480};
+    EXPECT_EQ(options.folders().cache, folder.path() / "cache/com.talvex.pintu.word");
+}
+
+TEST(RunOptions, AWrongOptionIsNamed) {
+    const TempFolder folder;
+    const LogCapture log;
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--size", "800"}, "--size"},
+        {{"--size", "0x99999"}, "0x99999"},
+        {{"--edition", "chess"}, "chess"},
+        {{"--set", "kids"}, "KEY=VALUE"},
+        {{"--set", "kids=perhaps"}, "'kids' takes true or false"},
+        {{"--set", "colour=red"}, "'colour'"},
+        {{"--set", "package=../up"}, "'package'"},
+        {{"--settings", "nowhere.json"}, "nowhere.json"},
+        {{"--settings", folder.Write("list.json", "[")}, "list.json"},
+        {{"--settings", folder.Write("deep.json", R"({"channel": []})")}, "deep.json: the setting 'channel'"},
+    };
+    for (const auto& [arguments, expected] : cases) {
+        RunOptions options;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Parse(options, arguments), 2);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(expected));
+    }
+}
+
+}  // namespace
+
+}  // namespace pintu

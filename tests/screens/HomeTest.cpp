@@ -1,0 +1,198 @@
+#include "app/Common.h"
+#include "engine/core/Log.h"
+#include "app/TextureCache.h"
+#include "dialogs/chooser/ShareViewController.h"
+#include "games/GameViewController.h"
+#include "games/pintu/PintuSetup.h"
+#include "screens/home/UIHomeDefault.h"
+#include "services/LoopbackServices.h"
+#include "support/EditedContent.h"
+#include "support/GameTest.h"
+
+namespace pintu {
+
+namespace {
+
+using testing::SizeIs;
+
+class HomeTest : public GameTest {
+protected:
+    /// The names of the buttons that a bar shows, without their "btn".
+    static std::string ButtonsOf(std::string_view bar) {
+        std::string names;
+        for (const Object* button : Driver::Get(bar).children()) {
+            if (button->activeSelf()) names += (names.empty() ? "" : " ") + button->name.substr(3);
+        }
+        return names;
+    }
+
+    static bool IsLit(std::string_view button) {
+        const TexturePtr& face = Driver::Get(button).GetComponent<UIButton>()->imageBg->image->sprite.texture;
+        return face == TextureCache::main().LoadByKey("BtnBg");
+    }
+
+    void TapAndWait(std::string_view name) {
+        game->Tap(name);
+        game->Wait(1);
+    }
+
+    void StartAtDefaultHome(const EditedContent& content) {
+        content.Remove("Resources/AppCommon/Prefab/Home/UIHomepintu.prefab");
+        launch.beforeScene = [] { Common::SetBool("KEY_DISABLE_UIPRIVACY", true); };
+        Start();
+    }
+};
+
+TEST_F(HomeTest, ChannelReviewAndEditionDecideWhichButtonsShow) {
+    const std::string all = "Music Sound Setting More Share", noMore = "Music Sound Setting Share";
+    const struct { std::string edition, channel; bool isReviewed, isForKids; std::string center, side; bool hasAppCenter; } cases[] = {
+        {"picture", "taptap", false, true, "Play Learn Photo Camera NetImage AdVideo", all, true},
+        {"picture", "huawei", true, true, "Play Learn Photo Camera NetImage AdVideo", noMore, true},
+        {"picture", "gp", true, false, "Play Photo Camera NetImage", noMore, false},
+        {"picture", "vivo", false, true, "Play Learn", noMore, false},
+        {"picture", "vivo", false, false, "Play", noMore, false},
+        {"word", "taptap", false, true, "Play Learn AdVideo", all, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.edition + " on " + each.channel);
+        options.edition = each.edition;
+        options.settings.channel = each.channel;
+        options.settings.kids = each.isForKids;
+        launch.beforeScene = [&] { Common::SetBool("app_check_finished", each.isReviewed); };
+        StartAtHome();
+        EXPECT_EQ(ButtonsOf("UIHomeCenterBar"), each.center);
+        EXPECT_EQ(ButtonsOf("UIHomeSideBar"), each.side);
+        EXPECT_EQ(Driver::Find("UIHomeAppCenter") != nullptr, each.hasAppCenter);
+    }
+}
+
+TEST_F(HomeTest, NothingOverlapsOrLeavesTheScreenAtAnyShape) {
+    const LoopbackServices services;
+    options.settings.Set("services", services.url());
+    StartAtHome();
+    ASSERT_TRUE(Driver::Find("btnAppIcon2"));
+    for (const PixelSize size : {PixelSize(480, 800), {450, 1000}, {768, 1024}, {800, 800}, {1024, 768}, {1000, 450}}) {
+        game->Resize(size);
+        game->Wait(0.5);
+        std::vector<const Object*> parts{&Driver::Get("imageBgName")};
+        for (const UIButton* button : Driver::FindAll<UIButton>()) parts.push_back(&button->object());
+        for (const Object* part : parts) {
+            SCOPED_TRACE(part->name + " at " + ToString(Vector2(size)));
+            const Rect area = *Driver::RectOf(*part), screen = Rect::FromCorners({0, 0}, size);
+            EXPECT_TRUE(screen.Contains(area.min()) && screen.Contains(area.max()));
+            for (const Object* other : parts) {
+                EXPECT_TRUE(other == part || area.Intersection(*Driver::RectOf(*other)).empty()) << other->name;
+            }
+        }
+    }
+}
+
+TEST_F(HomeTest, TheStartAdComesOncePerRunAndOnLaterReturnsFromTheBackground) {
+    StartAtHome();
+    const auto ads = [this] { return game->host().CallsTo("adIndsert_show").size(); };
+    EXPECT_EQ(ads(), 1u);
+    TapAndWait("btnPlay");
+    TapAndWait("btnBack");
+    EXPECT_EQ(ads(), 1u);
+    for (const size_t expected : {1, 2}) {
+        game->SetPaused(true);
+        game->SetPaused(false);
+        EXPECT_EQ(ads(), expected);
+    }
+}
+
+TEST_F(HomeTest, BackAsksBeforeQuitting) {
+    StartAtHome();
+    for (const bool isYes : {false, true}) {
+        game->Back();
+        game->Wait(1);
+        TapAndWait(isYes ? "btnYes" : "btnNo");
+        EXPECT_EQ(game->engine().isQuitting(), isYes);
+    }
+}
+
+TEST_F(HomeTest, AnUpdateIsOfferedOnOneChannelOnlyFromTheFourthDay) {
+    const LoopbackServices services;
+    options.settings.Set("services", services.url());
+    options.settings.channel = "xiaomi";
+    options.settings.version = "0.9";
+    StartAtHome();
+    for (int day = 2; day <= 4; ++day) {
+        EXPECT_FALSE(Driver::Find("UIViewAlert"));
+        Clock::main().SetLocalTimeMs(Clock::main().localTimeMs() + 86'400'000);
+        TapAndWait("btnPlay");
+        TapAndWait("btnBack");
+    }
+    EXPECT_FALSE(Driver::Find("btnNo"));
+    TapAndWait("btnYes");
+    EXPECT_THAT(game->host().OpenedLinks(), SizeIs(1));
+}
+
+TEST_F(HomeTest, TheMusicButtonFollowsItsSwitchAlsoWhenTheSettingsChangedIt) {
+    StartAtHome();
+    TapAndWait("btnMusic");
+    EXPECT_FALSE(Common::GetBool("KEY_BACKGROUND_MUSIC"));
+    EXPECT_FALSE(IsLit("btnMusic"));
+    EXPECT_TRUE(IsLit("btnSound"));
+
+    TapAndWait("btnSetting");
+    Common::SetBool("KEY_BACKGROUND_MUSIC", true);
+    game->Back();
+    EXPECT_TRUE(IsLit("btnMusic"));
+}
+
+TEST_F(HomeTest, APickedPhotoOpensTheGameAndAnythingElseChangesNothing) {
+    StartAtHome();
+    const LogCapture log;
+    TapAndWait("btnCamera");
+    game->Pick(folder.Write("notes.png", "no picture"));
+    TapAndWait("btnPhoto");
+    game->Pick(folder.Write("photo.png", EncodePng(Bitmap(64, 48, PixelFormat::RGB24))));
+    game->Wait(1);
+    EXPECT_TRUE(GameViewController::gameBase());
+    EXPECT_EQ(PintuSetup::main().imageSource, PintuSetup::ImageSource::SYSTEM_IMAGE_LIB);
+    EXPECT_EQ(PintuSetup::main().texGamePic->width(), 64);
+}
+
+TEST_F(HomeTest, TheDefaultViewWrapsALongNameAndIgnoresPlayUntilItHasArrived) {
+    const EditedContent content(options);
+    content.Write("Resources/ConfigData/language/language.csv", "KEY,CN,EN\nAPP_NAME,名,The Big Book of Jigsaws\n");
+    StartAtDefaultHome(content);
+    EXPECT_EQ(Driver::Get("imageBgName").rect()->height(), 4 * 128);
+
+    TapAndWait("btnPlay");
+    game->Back();
+    Driver::Find<UIHomeDefault>()->OnClickBtnPlay();
+    EXPECT_FALSE(Driver::Find("UIPlaceController"));
+    game->Wait(0.4);
+    const float rest = Driver::Find<ActionHomeBtn>()->ptNormal.y;
+    const UiRect& play = *Driver::Get("btnPlay").rect();
+    for (const float side : {1.f, -1.f, 1.f}) {
+        game->Wait(1.1);
+        EXPECT_NEAR(play.anchoredPosition.y, rest + side * play.height() / 10, 4);
+        game->Wait(1.3);
+    }
+}
+
+TEST_F(HomeTest, TheTopBarSharesOnlyBehindTheParentGate) {
+    const EditedContent content(options);
+    StartAtDefaultHome(content);
+    EXPECT_EQ(ButtonsOf("UIHomeTopBar"), "Music Sound Setting More Share AdVideo");
+    TapAndWait("btnShare");
+    game->Back();
+    EXPECT_FALSE(ShareViewController::main().ui);
+
+    TapAndWait("btnShare");
+    const std::string sum = Driver::TextOf("textMath");
+    for (const char digit : fmt::format("{:02}", (sum[0] - '0') * (sum[2] - '0'))) {
+        for (const Object* key : Driver::Get("objNumBoard").children()) {
+            if (Driver::TextOf(*key) == std::string{digit}) game->Tap(*key);
+        }
+    }
+    game->Wait(3);
+    EXPECT_TRUE(ShareViewController::main().ui);
+}
+
+}  // namespace
+
+}  // namespace pintu

@@ -1,0 +1,82 @@
+#include "engine/core/Log.h"
+#include "games/GameViewController.h"
+#include "app/Language.h"
+#include "app/TextureCache.h"
+#include "engine/storage/Preferences.h"
+#include "uikit/collection/UITableViewControllerBase.h"
+#include "screens/lists/UIGuankaCellItem.h"
+#include "screens/lists/UIPlaceCellItem.h"
+#include "support/EditedContent.h"
+#include "support/GameTest.h"
+
+namespace pintu {
+
+namespace {
+
+class ListsTest : public GameTest {
+protected:
+    static UICellItemBase& Cell(int index) { return *Driver::Find<UITableViewControllerBase>()->GetItem(index); }
+
+    void TapCell(int index) {
+        game->Tap(Cell(index).object());
+        game->Wait(1);
+    }
+
+    void Play() {
+        StartAtHome();
+        game->Tap("btnPlay");
+        game->Wait(1);
+    }
+
+    EditedContent content{options};
+};
+
+TEST_F(ListsTest, APlaceLeadsToItsLevelsAndALevelToTheGameAlsoAfterARotation) {
+    Play();
+    EXPECT_EQ(Cell(0).height, 1152 / 3);
+    TapCell(4);
+    EXPECT_EQ(Driver::TextOf("textTitle"), Language::main().GetString("STR_PLACE_fruit"));
+
+    game->Resize(kLandscape);
+    game->Wait(1);
+    EXPECT_EQ(Cell(0).height, 2048 / 6);
+    TapCell(7);
+    EXPECT_TRUE(GameViewController::gameBase());
+    EXPECT_EQ(Preferences::main().GetInt("KEY_GAME_LEVEL_PLACE4"), 7);
+}
+
+TEST_F(ListsTest, AnAdPlaceWearsABadgeAndOpensWithoutWaitingEvenWhenItHasNoLevels) {
+    content.Write("Packaged/GameRes/place/place_list.json", R"({"places": [{"id": "farm", "gameId": "pintu"}, {"id": "moon", "gameId": "pintu", "type": "video"}]})");
+    const LogCapture log;
+    Play();
+    EXPECT_FALSE(static_cast<UIPlaceCellItem&>(Cell(0)).imageIcon->visible());
+    EXPECT_TRUE(static_cast<UIPlaceCellItem&>(Cell(1)).imageIcon->visible());
+    game->host().TakeCalls();
+    TapCell(1);
+    EXPECT_THAT(game->host().CallsTo("adIndsert_show"), testing::SizeIs(1));
+    EXPECT_TRUE(Driver::Find("UIGuankaController"));
+    game->Back();
+    EXPECT_TRUE(Driver::Find("UIPlaceController"));
+}
+
+TEST_F(ListsTest, TheOnlyPlaceOpensAtOnceAndNumberedCellsLockWhatLiesBeyondTheNextLevel) {
+    content.Write("Packaged/GameRes/place/place_list.json", R"({"places": [{"id": "farm", "gameId": "pintu"}]})");
+    for (const char* layer : {"App", "AppCommon"}) content.Remove(fmt::format("Resources/{}/Prefab/Guanka", layer));
+    launch.beforeScene = [] { Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 1); };
+    Play();
+
+    const std::pair<const char*, const char*> looks[] = {{"unlock", "1"}, {"unlock", "2"}, {"playing", ""}, {"lock", ""}};
+    for (int index = 0; const auto& [state, number] : looks) {
+        const auto& cell = dynamic_cast<UIGuankaCellItem&>(Cell(index++));
+        EXPECT_EQ(cell.imageBg->image->sprite.texture, TextureCache::main().LoadByKey(std::string("guanka_item_") + state));
+        EXPECT_EQ(cell.textTitle->visible() ? cell.textTitle->text() : "", number);
+    }
+    TapCell(3);
+    EXPECT_FALSE(GameViewController::gameBase());
+    TapCell(2);
+    EXPECT_TRUE(GameViewController::gameBase());
+}
+
+}  // namespace
+
+}  // namespace pintu
