@@ -49,8 +49,8 @@ TEST_F(HomeTest, ChannelReviewAndEditionDecideWhichButtonsShow) {
         {"picture", "taptap", false, true, "Play Learn Photo Camera NetImage AdVideo", all, true},
         {"picture", "huawei", true, true, "Play Learn Photo Camera NetImage AdVideo", noMore, true},
         {"picture", "gp", true, false, "Play Photo Camera NetImage", noMore, false},
-        {"picture", "vivo", false, true, "Play Learn", noMore, false},
-        {"picture", "vivo", false, false, "Play", noMore, false},
+        {"picture", "huawei", false, true, "Play Learn", noMore, false},
+        {"picture", "huawei", false, false, "Play", noMore, false},
         {"word", "taptap", false, true, "Play Learn AdVideo", all, true},
     };
     for (const auto& each : cases) {
@@ -88,7 +88,9 @@ TEST_F(HomeTest, NothingOverlapsOrLeavesTheScreenAtAnyShape) {
 }
 
 TEST_F(HomeTest, TheStartAdComesOncePerRunAndOnLaterReturnsFromTheBackground) {
-    StartAtHome();
+    Start();
+    game->host().Ignore("com.talvex.common.AdInsertCommon", {"adIndsert_show"});  // A failure would try the next network.
+    TapAndWait("btnYes");
     const auto ads = [this] { return game->host().CallsTo("adIndsert_show").size(); };
     EXPECT_EQ(ads(), 1u);
     TapAndWait("btnPlay");

@@ -51,6 +51,7 @@ TEST_F(ListsTest, AnAdPlaceWearsABadgeAndOpensWithoutWaitingEvenWhenItHasNoLevel
     Play();
     EXPECT_FALSE(static_cast<UIPlaceCellItem&>(Cell(0)).imageIcon->visible());
     EXPECT_TRUE(static_cast<UIPlaceCellItem&>(Cell(1)).imageIcon->visible());
+    game->host().Ignore("com.talvex.common.AdInsertCommon", {"adIndsert_show"});
     game->host().TakeCalls();
     TapCell(1);
     EXPECT_THAT(game->host().CallsTo("adIndsert_show"), testing::SizeIs(1));

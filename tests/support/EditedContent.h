@@ -10,8 +10,16 @@ class EditedContent {
 public:
     /// Points the options at the copy.
     explicit EditedContent(RunOptions& options) : edition_(folder_.path() / options.edition) {
-        using enum std::filesystem::copy_options;
-        std::filesystem::copy(options.folders().content, edition_, recursive | create_symlinks);
+        files::CreateFolders(edition_);
+        const files::Path shipped = options.folders().content;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
+            const files::Path copy = edition_ / entry.path().lexically_relative(shipped);
+            if (entry.is_directory()) {
+                files::CreateFolders(copy);
+            } else {
+                std::filesystem::create_symlink(entry.path(), copy);
+            }
+        }
         options.contentFolder = folder_.path();
     }
 

@@ -12,6 +12,8 @@ public:
 
     Vector2 portrait{0.5f};
     Vector2 landscape{0.5f};
+    /// Added to the position in landscape.
+    Vector2 landscapeOffset{0};
     /// Kept clear along the parent's edges.
     float margin = 24;
 
