@@ -16,8 +16,10 @@ void UIChooser::Describe(Fields<UIChooser>& fields) {
 void UIChooser::OnCreate() {
     Share::main().SetObjectInfo(object().name);
     list_.callbackClick = {*this, [this](UIChooserCellItem& item) { OnCellItemDidClick(list_.RecordOf(item)); }};
-    list_.Attach(*tableView, cellItemPrefab, ColumnsRule(4, 384));
-    list_.SetItems(Rows());
+    std::vector<ItemInfo> rows = Rows();
+    // Fewer than four share the whole width, so that the board is not left half empty.
+    list_.Attach(*tableView, cellItemPrefab, ColumnsRule(std::clamp(static_cast<int>(rows.size()), 1, 4), 384));
+    list_.SetItems(std::move(rows));
 }
 
 void UIChooser::UpdateLanguage() {

@@ -3,6 +3,7 @@
 
 #include "app/Common.h"
 #include "app/Config.h"
+#include "app/Device.h"
 #include "app/Language.h"
 #include "app/Source.h"
 #include "dialogs/chooser/ShareViewController.h"
@@ -35,25 +36,34 @@ void UIShop::UpdateLanguage() {
     UpdateGold();
 }
 
+void UIShop::LayOut() {
+    // In landscape the rows need the whole height, so the balance moves up beside the title.
+    UiRect& balance = imageGoldBg->rect();
+    balance.anchorMin = balance.anchorMax = Device::main().isLandscape() ? Vector2(0.85f, 1) : Vector2(0.5f, 0);
+    balance.anchoredPosition.y = Device::main().isLandscape() ? -112 : 112;
+    UIListScreen::LayOut();
+}
+
 void UIShop::OnApplicationPause(bool isPaused) {
     if (!isPaused) list_.Reload();
 }
 
 void UIShop::UpdateRows() {
     std::vector<ShopItemInfo> rows;
-    const auto add = [&rows](const char* rowId, int gold, const char* key) {
+    const auto add = [&rows](const char* rowId, int gold, const char* key, const char* keyIcon) {
         ShopItemInfo row;
         row.id = rowId;
         row.gold = gold;
+        row.icon = keyIcon;
         row.tag = static_cast<int>(rows.size());
         row.title = Language::main().GetReplaceString(key, "xxx", std::to_string(gold));
         rows.push_back(row);
     };
-    add(ID_GOLD_VIDEO, GOLD_VIDEO, "STR_SHOP_GOLD_VIDEO_TITLE");
+    add(ID_GOLD_VIDEO, GOLD_VIDEO, "STR_SHOP_GOLD_VIDEO_TITLE", "PicCoin");
     if (!Common::isAndroid() || Config::main().channel() != Source::HUAWEI) {
-        add(ID_GOLD_COMMENT, GOLD_COMMENT, "STR_SHOP_GOLD_COMMENT_TITLE");
+        add(ID_GOLD_COMMENT, GOLD_COMMENT, "STR_SHOP_GOLD_COMMENT_TITLE", "PicStar");
     }
-    if (Config::main().isHaveShare()) add(ID_GOLD_SHARE, GOLD_SHARE, "STR_SHOP_GOLD_SHARE_TITLE");
+    if (Config::main().isHaveShare()) add(ID_GOLD_SHARE, GOLD_SHARE, "STR_SHOP_GOLD_SHARE_TITLE", "PicGift");
     list_.SetItems(std::move(rows));
 }
 

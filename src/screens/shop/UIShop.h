@@ -20,6 +20,7 @@ public:
     static constexpr int GOLD_SHARE = 5;
 
     static void Describe(Fields<UIShop>& fields);
+    void LayOut() override;
     void UpdateLanguage() override;
 
     Handle<UITitlePlate> imageGoldBg;

@@ -9,11 +9,12 @@ namespace pintu {
 PINTU_COMPONENT(UIShopCellItem, UICellItemBase);
 
 void UIShopCellItem::Describe(Fields<UIShopCellItem>& fields) {
-    fields.Field("imageBg", &UIShopCellItem::imageBg).Field("textTitle", &UIShopCellItem::textTitle);
+    fields.Field("imageBg", &UIShopCellItem::imageBg).Field("imageIcon", &UIShopCellItem::imageIcon).Field("textTitle", &UIShopCellItem::textTitle);
 }
 
 void UIShopCellItem::UpdateItem(const ShopItemInfo& info) {
     textTitle->SetText(info.title);
+    imageIcon->UpdateImageByKey(info.icon);
     imageBg->UpdateImageByKey(UIListScreen::RowBackground(index));
 }
 

@@ -22,6 +22,7 @@ public:
     void SetDisable(bool disable);
 
     Handle<UIImage> imageBg;
+    Handle<UIImage> imageIcon;
     Handle<UIText> textTitle;
     bool isDisable = false;
     Color colorDisable{0.4f, 0.4f, 0.4f, 1};

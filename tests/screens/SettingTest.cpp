@@ -1,0 +1,112 @@
+
+#include "app/AudioPlay.h"
+#include "app/MusicBgPlay.h"
+#include "screens/setting/LanguageViewController.h"
+#include "screens/setting/SettingViewController.h"
+#include "support/GameTest.h"
+#include "support/RootStack.h"
+#include "uikit/popup/UIViewAlert.h"
+
+namespace pintu {
+
+namespace {
+
+class SettingTest : public GameTest {
+protected:
+    void Open() {
+        StartBare();
+        ShowRootStack();
+        SettingViewController::main().Show();
+        game->Wait(0.5);
+    }
+    static Object& Row(int tag) {
+        for (const auto* row : Driver::FindAll<UISettingCellItem>()) {
+            if (row->tagValue == tag) return row->object();
+        }
+        throw std::runtime_error("no such row");
+    }
+    void TapRow(int tag) {
+        game->Tap(Row(tag));
+        game->Wait(0.5);
+    }
+    static std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const Text* text : Driver::FindAll<Text>()) {
+            if (!text->text.empty()) texts.push_back(text->text);
+        }
+        return texts;
+    }
+};
+
+TEST_F(SettingTest, TheRowsFollowTheChannelAndItsReviewFlag) {
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"xiaomi", {2, 3, 4}}, {"4399", {1, 2, 3, 4}}, {"taptap", {0, 1, 2, 3, 4}}};
+    for (const auto& [channel, expected] : cases) {
+        options.settings.channel = channel;
+        Open();
+        std::vector<int> tags;
+        for (const auto* row : Driver::FindAll<UISettingCellItem>()) tags.push_back(row->tagValue);
+        EXPECT_THAT(tags, testing::UnorderedElementsAreArray(expected)) << channel;
+    }
+}
+
+TEST_F(SettingTest, ALanguageChoiceChangesEveryOpenTextAndOutlivesARestart) {
+    options.settings.channel = "taptap";
+    StartAtHome();
+    SettingViewController::main().Show();
+    game->Wait(0.5);
+    const auto english = Texts();
+    TapRow(TAG_SETTING_LANGUAGE);
+    game->Back();
+    game->Wait(0.6);
+    EXPECT_THAT(Texts(), testing::UnorderedElementsAreArray(english));
+
+    TapRow(TAG_SETTING_LANGUAGE);
+    game->Tap(Driver::FindAll<UILanguageCellItem>().front()->object());
+    game->Wait(0.6);
+    const auto chinese = Texts();
+    EXPECT_EQ(chinese.size(), english.size());
+    EXPECT_THAT(chinese, testing::Each(testing::Not(testing::AnyOfArray(english))));
+
+    StartAtHome();
+    SettingViewController::main().Show();
+    game->Wait(0.5);
+    EXPECT_THAT(Texts(), testing::UnorderedElementsAreArray(chinese));
+}
+
+TEST_F(SettingTest, TheSwitchesActAtOnce) {
+    Open();
+    ASSERT_TRUE(MusicBgPlay::main()->isPlaying());
+    game->Tap(*Row(TAG_SETTING_BACKGROUND_MUSIC).FindBelow("btnSwitch"));
+    EXPECT_FALSE(MusicBgPlay::main()->isPlaying());
+    EXPECT_TRUE(AudioPlay::isOn());
+    game->Tap(*Row(TAG_SETTING_SOUND).FindBelow("btnSwitch"));
+    EXPECT_FALSE(AudioPlay::isOn());
+    EXPECT_FALSE(Row(TAG_SETTING_SOUND).GetComponent<UISettingCellItem>()->btnSwitch->isSwicthSelect);
+}
+
+TEST_F(SettingTest, TheNewestVersionOpensNothingAndTheReviewRowOpensTheStore) {
+    options.settings.channel = "taptap";
+    options.settings.storeTaptap = "https://store.example";
+    Open();
+    TapRow(TAG_SETTING_VERSION);
+    EXPECT_EQ(Driver::TextOf("textMsg"), "You have the newest version.");
+    EXPECT_FALSE(Driver::Find("btnNo"));
+    game->Tap("btnYes");
+    game->Wait(0.6);
+    TapRow(TAG_SETTING_COMMENT);
+    EXPECT_THAT(game->host().OpenedLinks(), testing::ElementsAre("https://store.example/app/1001/review"));
+}
+
+TEST_F(SettingTest, TheChooserAsAnOverlayLeavesNothingBehind) {
+    Open();
+    LanguageViewController::main().Show();
+    game->Wait(0.5);
+    game->Back();
+    EXPECT_FALSE(LanguageViewController::main().objController);
+    EXPECT_TRUE(SettingViewController::main().ui);
+}
+
+}  // namespace
+
+}  // namespace pintu

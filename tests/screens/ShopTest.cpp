@@ -1,0 +1,78 @@
+
+#include "app/Common.h"
+#include "app/Config.h"
+#include "dialogs/chooser/UIChooserCellItem.h"
+#include "engine/storage/Preferences.h"
+#include "platform/version/AppVersion.h"
+#include "screens/shop/ShopViewController.h"
+#include "support/GameTest.h"
+#include "support/RootStack.h"
+
+namespace pintu {
+
+namespace {
+
+using testing::ElementsAre;
+
+class ShopTest : public GameTest {
+protected:
+    void StartOn(const char* channel) {
+        options.settings.channel = channel;
+        options.settings.storeTaptap = "https://store.example";
+        StartBare();
+        ShowRootStack();
+    }
+    template <class Cell>
+    void TapCell(int index) {
+        game->Wait(0.5);
+        const auto cells = Driver::FindAll<Cell>();
+        const auto found = std::ranges::find(cells, index, &Cell::index);
+        ASSERT_NE(found, cells.end());
+        game->Tap((*found)->object());
+        game->Wait(0.5);
+    }
+};
+
+TEST_F(ShopTest, AVideoAndAShareEarnCoinsAndAReviewDoesNot) {
+    StartOn("taptap");
+    ShopViewController::main().Show();
+    TapCell<UIShopCellItem>(0);
+    EXPECT_EQ(Driver::TextOf("textGold"), "Coins:20");
+    AdKitCommon::main()->callbackAdVideoFinish(AdKitCommon::AdType::VIDEO, AdKitCommon::AdStatus::FAIL, "");
+
+    TapCell<UIShopCellItem>(1);
+    EXPECT_EQ(game->host().OpenedLinks().size(), 1u);
+    EXPECT_THAT(Preferences::main().GetString(UIShop::KEY_HAS_COMMENT), testing::MatchesRegex("[0-9]{4}-[01][0-9]-[0-3][0-9]"));
+    EXPECT_EQ(Common::gold(), 20);
+
+    TapCell<UIShopCellItem>(2);
+    TapCell<UIChooserCellItem>(Config::main().listSharePlatform.size() - 2);
+    const auto shares = game->host().CallsTo("ShareWeb");
+    ASSERT_EQ(shares.size(), 1u);
+    EXPECT_EQ(shares[0].Arg<std::string>(0), "email");
+    EXPECT_TRUE(Driver::Find("UIShare"));
+    game->Back();
+    EXPECT_FALSE(Driver::Find("UIShare"));
+    EXPECT_EQ(Driver::TextOf("textGold"), "Coins:25");
+}
+
+TEST_F(ShopTest, OneChannelHasNoReviewRow) {
+    StartOn("huawei");
+    ShopViewController::main().Show();
+    game->Wait(0.5);
+    std::vector<std::string> titles;
+    for (const auto* row : Driver::FindAll<UIShopCellItem>()) titles.push_back(row->textTitle->text());
+    EXPECT_THAT(titles, ElementsAre("Watch a video for 10 coins", "Tell a friend for 5 coins"));
+}
+
+TEST_F(ShopTest, TheStoreChooserOpensTheTappedStoresReviewPage) {
+    StartOn("xiaomi");
+    AppVersion::main().OnComment();
+    TapCell<UIChooserCellItem>(0);
+    EXPECT_THAT(game->host().OpenedLinks(), ElementsAre("https://store.example/app/1001/review"));
+    EXPECT_EQ(Driver::TextOf("UICommentCellItem"), "Huawei");
+}
+
+}  // namespace
+
+}  // namespace pintu

@@ -1,0 +1,208 @@
+
+#include "app/Language.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Clock.h"
+#include "engine/scene/Fields.h"
+#include "engine/ui/Image.h"
+#include "support/GameTest.h"
+#include "support/RootStack.h"
+#include "uikit/ScreenController.h"
+#include "uikit/UINaviBar.h"
+#include "uikit/UIScreen.h"
+#include "uikit/layout/LayOutBase.h"
+#include "uikit/popup/PopUpManager.h"
+#include "uikit/popup/ViewAlertManager.h"
+
+namespace pintu {
+
+namespace {
+
+using testing::ElementsAre;
+
+template <class Base>
+struct Screen : Base {
+    void ViewDidLoad() override {
+        Base::ViewDidLoad();
+        ++loads;
+        auto& main = Object::CreateUi("view", this->objController).template AddComponent<UIScreen>();
+        main.rect().Stretch();
+        main.SetController(this);
+    }
+    void ViewDidUnLoad() override { ++unloads; }
+
+    int loads = 0, unloads = 0;
+};
+
+struct CountingLayout : LayOutBase {
+    void Apply() override { times.push_back(Clock::main().now()); }
+    std::vector<double> times;
+};
+
+struct CountingView : UIView {
+    void UpdateLanguage() override {
+        UIView::UpdateLanguage();
+        ++updates;
+    }
+    int updates = 0;
+};
+
+class ControllerTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartBare();
+        stack = &ShowRootStack();
+    }
+
+    UIViewAlert& Alert(const std::string& name) {
+        const auto record = [this](UIViewAlert& alert, bool isYes) { answers.push_back(alert.keyName + (isYes ? "+" : "-")); };
+        ViewAlertManager::main().ShowFull("Title", "Message", "Yes", "No", true, name, {*stack, record});
+        game->Wait(0.5);
+        return *ViewAlertManager::main().ui;
+    }
+
+    NaviViewController* stack = nullptr;
+    Screen<UIViewController> first, second;
+    Screen<PopViewController> overlay;
+    std::vector<std::string> answers;
+};
+
+TEST_F(ControllerTest, OnlyTheTopPageHasObjects) {
+    second.title = "Second";
+    stack->Push(&first);
+    EXPECT_FALSE(stack->uiNaviBar->btnBack->visible());
+    stack->Push(&second);
+    EXPECT_FALSE(first.objController);
+    EXPECT_EQ(first.unloads, 1);
+    EXPECT_EQ(second.objController->parent(), stack->objContent);
+    EXPECT_EQ(stack->uiNaviBar->textTitle->text(), "Second");
+
+    game->Tap("btnBack");
+    EXPECT_FALSE(second.objController);
+    EXPECT_EQ(first.loads, 2);
+
+    stack->Replace(&second);
+    EXPECT_FALSE(first.objController);
+    stack->Pop();
+    stack->Pop();
+    EXPECT_EQ(stack->objContent->childCount(), 0u);
+}
+
+TEST_F(ControllerTest, AStackWithoutObjectsBuildsItsTopPageWhenItIsShown) {
+    stack->DestroyObjController();
+    stack->Push(&first);
+    stack->Push(&second);
+    EXPECT_EQ(first.loads + second.loads, 0);
+    ShowRootStack();
+    EXPECT_EQ(first.loads, 0);
+    EXPECT_EQ(second.view->controller(), &second);
+}
+
+TEST_F(ControllerTest, AScreenTakesTheFirstTemplateThatExists) {
+    PageController<UIView> page({"App/Prefab/Missing", "MissingKey", "UIRestingNote"});
+    stack->Push(&page);
+    ASSERT_TRUE(page.ui);
+    EXPECT_EQ(page.ui->object().name, "restingNote");
+    EXPECT_FALSE(stack->uiNaviBar->visible());
+
+    PageController<UIView> lost({"App/Prefab/Missing"});
+    stack->Push(&lost);
+    game->Resize(kLandscape);
+    EXPECT_FALSE(lost.ui);
+}
+
+TEST_F(ControllerTest, OneBackGoesToOneReceiverTheTopmost) {
+    stack->Push(&first);
+    stack->Push(&second);
+    overlay.Show();
+    UIViewAlert& alert = Alert("a");
+
+    game->Back();
+    EXPECT_FALSE(alert.isClosing());
+    EXPECT_TRUE(overlay.objController);
+
+    alert.Close();
+    game->Back();
+    EXPECT_FALSE(overlay.objController);
+    EXPECT_TRUE(second.objController);
+
+    game->Back();
+    EXPECT_TRUE(first.objController);
+}
+
+TEST_F(ControllerTest, AnOverlayShieldsThePageAndReportsItsCloseWhileItStillHasObjects) {
+    stack->Push(&first);
+    stack->Push(&second);
+    std::vector<bool> hadObjects;
+    overlay.Show(nullptr, {*stack, [&](PopViewController& closed) { hadObjects.push_back(closed.objController); }});
+    game->Tap("btnBack");
+    EXPECT_TRUE(second.objController);
+    overlay.Close();
+    overlay.Close();
+    EXPECT_THAT(hadObjects, ElementsAre(true));
+}
+
+TEST_F(ControllerTest, AClosingPopupTakesNoMoreTapsAndLeavesTheOneBeneathAlone) {
+    UIViewAlert& lower = Alert("lower");
+    const Handle<UIViewAlert> upper = &Alert("upper");
+    EXPECT_FLOAT_EQ(upper->objContent->rect()->height(), 0.8f * 1152);
+
+    game->Tap(upper->btnYes->object());
+    game->Tap(upper->btnNo->object());
+    upper->Close();
+    game->Wait(0.6);
+    EXPECT_FALSE(upper);
+    EXPECT_THAT(answers, ElementsAre("upper+"));
+    EXPECT_THAT(AppSceneBase::main()->listPopup, ElementsAre(&lower));
+    EXPECT_FLOAT_EQ(Driver::Get("Panel").GetComponent<Image>()->color.a, 0.859375f);
+
+    game->Tap("btnNo");
+    game->Wait(0.6);
+    EXPECT_THAT(answers, ElementsAre("upper+", "lower-"));
+    EXPECT_FALSE(Driver::Find("Panel"));
+}
+
+TEST_F(ControllerTest, APopupThatClosesOutOfTurnRemovesItsOwnPanel) {
+    UIViewAlert& lower = Alert("lower");
+    const Handle<Object> lowerPanel = Driver::Find("Panel");
+    UIViewAlert& upper = Alert("upper");
+    const Handle<Object> upperPanel = Driver::Find("Panel");
+    lower.Close();
+    PopUpManager::main()->Show("Prefab/Missing");
+    game->Wait(0.6);
+    EXPECT_FALSE(lowerPanel);
+    EXPECT_EQ(Driver::Find("Panel"), upperPanel);
+    EXPECT_THAT(AppSceneBase::main()->listPopup, ElementsAre(&upper));
+}
+
+TEST_F(ControllerTest, ManyLayoutsShareOneLaterRunAndThenComeToRest) {
+    stack->Push(&first);
+    auto& layout = Object::CreateUi("child", &first.view->object()).AddComponent<CountingLayout>();
+    game->Wait(1);
+
+    for (int i = 0; i < 100; ++i) first.view->LayOut();
+    layout.times.clear();
+    game->Wait(1);
+    EXPECT_EQ(layout.times.size(), 1u);
+
+    first.view->LayOut();
+    game->Wait(0.05);
+    first.view->LayOut();
+    const double last = Clock::main().now();
+    game->Wait(1);
+    EXPECT_NEAR(layout.times.back() - last, 0.1, 0.02);
+    EXPECT_FALSE(Scheduler::main().NextDue());
+}
+
+TEST_F(ControllerTest, ALanguageChangeReachesEachViewOnceHoweverDeepItLies) {
+    stack->Push(&first);
+    Object* inner = &first.view->object();
+    for (int depth = 0; depth < 8; ++depth) (inner = &Object::CreateUi("level", inner))->AddComponent<CountingView>();
+    inner->SetActive(false);
+    Language::main().SetLanguage(SystemLanguage::Chinese, true);
+    EXPECT_EQ(inner->GetComponent<CountingView>()->updates, 1);
+    EXPECT_EQ(inner->GetComponent<UIView>()->controller(), &first);
+}
+
+}  // namespace
+
+}  // namespace pintu
