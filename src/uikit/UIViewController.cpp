@@ -9,6 +9,10 @@ namespace pintu {
 
 PINTU_COMPONENT(ScriptController, Component);
 
+UIViewController::UIViewController() {
+    LOG_DEBUG("new UIViewController");
+}
+
 void UIViewController::SetViewParent(Object& obj) {
     if (!objController) return CreateObjController(obj);
     objController->SetParent(&obj);

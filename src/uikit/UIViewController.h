@@ -22,6 +22,8 @@ class UIViewController : public Tracked {
 public:
     enum class Type { NONE, NAVIBAR };
 
+    UIViewController();
+
     /// Makes the controller's objects fill `obj`, building them when there are none.
     void SetViewParent(Object& obj);
     void DestroyObjController();

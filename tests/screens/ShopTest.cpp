@@ -42,7 +42,8 @@ TEST_F(ShopTest, AVideoAndAShareEarnCoinsAndAReviewDoesNot) {
 
     TapCell<UIShopCellItem>(1);
     EXPECT_EQ(game->host().OpenedLinks().size(), 1u);
-    EXPECT_THAT(Preferences::main().GetString(UIShop::KEY_HAS_COMMENT), testing::MatchesRegex("[0-9]{4}-[01][0-9]-[0-3][0-9]"));
+    EXPECT_THAT(Preferences::main().GetString(UIShop::KEY_HAS_COMMENT),
+                testing::MatchesRegex("[0-9]{4}-[01][0-9]-[0-3][0-9]"));
     EXPECT_EQ(Common::gold(), 20);
 
     TapCell<UIShopCellItem>(2);
@@ -51,7 +52,7 @@ TEST_F(ShopTest, AVideoAndAShareEarnCoinsAndAReviewDoesNot) {
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(shares[0].Arg<std::string>(0), "email");
     EXPECT_TRUE(Driver::Find("UIShare"));
-    game->Back();
+    game->Tap("btnBack");
     EXPECT_FALSE(Driver::Find("UIShare"));
     EXPECT_EQ(Driver::TextOf("textGold"), "Coins:25");
 }

@@ -67,13 +67,18 @@ UIViewPop* PopUpManager::Open(const std::string& name) {
 }
 
 void PopUpManager::ClosePopup(UIViewPop& popup) {
+    LOG_DEBUG("ClosePopup 1");
     const auto found = std::ranges::find_if(open_, [&](const Entry& entry) { return entry.popup == &popup; });
     if (found == open_.end()) return;
+    LOG_DEBUG("ClosePopup 2");
     found->fade.Kill();
     if (Image* panel = found->panel) Fade(*panel, 0, [panel] { panel->object().Destroy(); });
+    LOG_DEBUG("ClosePopup 3");
     open_.erase(found);
     std::erase(AppSceneBase::main()->listPopup, &popup);
+    LOG_DEBUG("ClosePopup 4");
     onClose_(popup);
+    LOG_DEBUG("ClosePopup end");
 }
 
 void PopUpManager::ShowPannl(bool show) {
