@@ -42,6 +42,7 @@ void AppScene::Describe(Fields<AppScene>& fields) {
 }
 
 void AppScene::BeforeInit() {
+    if (Common::isiOS()) AdConfig::main().RequestIDFA();
     IPInfo::main().StartParserInfo();
 }
 

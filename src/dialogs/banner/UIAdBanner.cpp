@@ -70,6 +70,11 @@ void UIAdBanner::OnCreate() {
     LayOut();
 }
 
+// The banner lies beside the screens, where the scene's layout pass does not reach.
+void UIAdBanner::OnFrame() {
+    if (reported_ != Vector4(rect().size(), Screen::main().size())) LayOut();
+}
+
 void UIAdBanner::ShowNextApp() {
     if (listAd_.empty() || isClosed_) return;
     const ItemInfo& info = listAd_[indexAd_];

@@ -31,6 +31,8 @@ public:
     void AdSplashSetConfig(const std::string& source, const std::string& appId, const std::string& appKey);
     /// The host starts a network by itself when it is registered.
     void InitSDK() {}
+    /// Asks leave to use the advertising identifier; this host kit has none to give.
+    void RequestIDFA() {}
 
     AdConfigParser adConfigParser;
 };
