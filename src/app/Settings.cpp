@@ -60,6 +60,9 @@ constexpr Key kKeys[] = {
     {"projectRoot", &Settings::projectRoot},
     {"projectName", &Settings::projectName},
     {"productFolder", &Settings::productFolder},
+
+    {"adBannerSign", &Settings::adBannerSign},
+    {"adBannerTime", &Settings::adBannerTime},
 };
 
 // Each answers what it expected when the text does not suit the field.

@@ -52,6 +52,10 @@ struct Settings {
     std::string netImageSign;
     std::string netImageTime;
 
+    // What it asks for the list of the promotion banner. Never logged.
+    std::string adBannerSign;
+    std::string adBannerTime;
+
     // The stores' web sites. Blank means that there is no page to open.
     std::string storeApple;
     std::string storeAppGallery;
