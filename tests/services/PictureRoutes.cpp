@@ -44,12 +44,15 @@ void AddPictureRoutes(LoopbackServices& services) {
     services.Route("/pictures/icon/*", [](const ServiceRequest& request) { return Landscape(request.path, 256, 256); });
     services.Route("/pictures/wide/*",
                    [](const ServiceRequest& request) { return Landscape(request.path, 1024, 440); });
+    services.Route("/pictures/strip/*",
+                   [](const ServiceRequest& request) { return Landscape(request.path, 1280, 160); });
     services.Route("/pictures/wall/*",
                    [](const ServiceRequest& request) { return Landscape(request.path, 1024, 768); });
 
     services.Answer("/talvex/app_center/applist_home_*", AppList(url, 4, "icon").dump());
     services.Answer("/talvex/app_center/app_game_page.json", AppList(url, 2, "icon").dump());
     services.Answer("/talvex/app_center/applist_moreapp_*", AppList(url, 9, "wide").dump());
+    services.Answer("/adbanner/ad_list.json", AppList(url, 3, "strip").dump());
 
     json categories = json::array();
     for (const char* title : {"动物", "风景", "卡通", "汽车", "花草", "美食", "星空"}) {

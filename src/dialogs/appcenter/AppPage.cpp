@@ -1,6 +1,5 @@
 #include "dialogs/appcenter/AppPage.h"
 
-#include "app/Config.h"
 #include "dialogs/gate/ParentGateViewController.h"
 #include "platform/version/AppVersion.h"
 
@@ -11,12 +10,9 @@ void OpenAppPage(Owner asker, const ItemInfo& app, int index) {
         const std::string store = AppVersion::OwnStore();
         AppVersion::main().GotoToAppstoreApp(store, app.id, AppVersion::MarketPackageOf(store), app.url);
     });
-    if (!Config::main().APP_FOR_KIDS()) return open();
     ParentGateViewController& gate = ParentGateViewController::main();
     gate.index = index;
-    gate.Ask({gate, [open](bool isRight) {
-                  if (isRight) open();
-              }});
+    gate.Guard(open);
 }
 
 }  // namespace pintu

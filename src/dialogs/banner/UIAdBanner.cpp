@@ -4,6 +4,7 @@
 #include "app/Settings.h"
 #include "app/media/HttpRequest.h"
 #include "app/media/TextureUtil.h"
+#include "dialogs/gate/ParentGateViewController.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/render/Screen.h"
@@ -46,7 +47,8 @@ float FitIntoSquare(Image& image, float side) {
 PINTU_COMPONENT(UIAdBanner, UIView);
 
 void UIAdBanner::Describe(Fields<UIAdBanner>& fields) {
-    fields.Field("textTitle", &UIAdBanner::textTitle)
+    fields.Field("btnClose", &UIAdBanner::btnClose)
+        .Field("textTitle", &UIAdBanner::textTitle)
         .Field("textDetail", &UIAdBanner::textDetail)
         .Field("imageBg", &UIAdBanner::imageBg)
         .Field("imageIcon", &UIAdBanner::imageIcon)
@@ -100,7 +102,7 @@ void UIAdBanner::OnPicture(Image& image, const TexturePtr& picture) {
 }
 
 void UIAdBanner::OnClickAd() {
-    OpenShownApp();
+    ParentGateViewController::main().Guard({*this, &UIAdBanner::OpenShownApp});
 }
 
 void UIAdBanner::OpenShownApp() {
@@ -144,6 +146,7 @@ void UIAdBanner::LayOut() {
 
     FitIntoSquare(*imageAd, size.y / 3);
     imageAd->rect().anchoredPosition = {center + halfWidth - size.x / 2, 0};
+    btnClose->rect()->anchoredPosition = imageAd->rect().anchoredPosition;
 
     const float iconLeft = center - halfWidth + kGap;
     const float iconWidth = FitIntoSquare(*imageIcon, kIconShare * size.y);

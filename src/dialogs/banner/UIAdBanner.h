@@ -22,6 +22,7 @@ public:
     void OnClickAd();
     void OnClickBtnClose();
 
+    Handle<Object> btnClose;
     Handle<UIText> textTitle;
     Handle<UIText> textDetail;
     Handle<Image> imageBg;

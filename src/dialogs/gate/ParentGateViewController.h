@@ -1,6 +1,6 @@
 #pragma once
 
-
+#include "app/Config.h"
 #include "dialogs/gate/UIParentGate.h"
 #include "uikit/ScreenController.h"
 
@@ -17,6 +17,14 @@ public:
     void Ask(Callback<bool> callbackClose) {
         Show();
         if (ui) ui->callbackClose = std::move(callbackClose);
+    }
+
+    /// Runs the action: in an edition for kids after a right answer, in any other at once.
+    void Guard(Callback<> action) {
+        if (!Config::main().APP_FOR_KIDS()) return action();
+        Ask({*this, [action](bool isRight) {
+                 if (isRight) action();
+             }});
     }
 
     /// A caller may park the index of the tapped item here.

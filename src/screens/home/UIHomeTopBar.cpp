@@ -1,14 +1,17 @@
 #include "screens/home/UIHomeTopBar.h"
+
 #include "app/Common.h"
 #include "app/Config.h"
-#include "engine/scene/Fields.h"
 #include "dialogs/gate/ParentGateViewController.h"
+#include "engine/scene/Fields.h"
 
 namespace pintu {
 
 PINTU_COMPONENT(UIHomeTopBar, UIHomeButtons);
 
-void UIHomeTopBar::Describe(Fields<UIHomeTopBar>& fields) { fields.Field("btnMore", &UIHomeTopBar::btnMore).Field("btnShare", &UIHomeTopBar::btnShare); }
+void UIHomeTopBar::Describe(Fields<UIHomeTopBar>& fields) {
+    fields.Field("btnMore", &UIHomeTopBar::btnMore).Field("btnShare", &UIHomeTopBar::btnShare);
+}
 
 void UIHomeTopBar::OnCreate() {
     UIHomeButtons::OnCreate();
@@ -17,8 +20,7 @@ void UIHomeTopBar::OnCreate() {
 }
 
 void UIHomeTopBar::OnClickBtnShare() {
-    if (!Config::main().APP_FOR_KIDS()) return ShowShare();
-    ParentGateViewController::main().Ask({*this, [this](bool isAdult) { if (isAdult) ShowShare(); }});
+    ParentGateViewController::main().Guard({*this, [this] { ShowShare(); }});
 }
 
 }  // namespace pintu
