@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "app/Common.h"
+#include "app/media/LoadTexture.h"
 #include "engine/core/Log.h"
+#include "engine/time/Dispatcher.h"
+#include "engine/time/Routine.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Fields.h"
 
@@ -44,6 +47,15 @@ void UINetImageCellItem::StartParsePic(const std::string& pic) {
     picture_.Load(pic, {*this, &UINetImageCellItem::OnPicture}, std::clamp(pixels, 256, 1024));
     objCard->SetActive(true);
     viewLoading->Show(!picture_.isReadFromCatch());
+}
+
+void UINetImageCellItem::ActionFinish(Bytes pixels, int w, int h) {
+    Dispatcher::main().Post(*this, [this, pixels = std::move(pixels), w, h] { OnPicture(LoadTexture::LoadFromRGBData(pixels, w, h)); });
+}
+
+Task<> UINetImageCellItem::OnUpdateItemImageEnumerator(Bytes data) {
+    co_await NextFrame();
+    OnPicture(LoadTexture::LoadFromData(data));
 }
 
 void UINetImageCellItem::OnPicture(TexturePtr picture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/media/RemotePicture.h"
+#include "engine/time/Task.h"
 #include "platform/netimage/NetImageParseBase.h"
 #include "uikit/collection/UICellItemBase.h"
 #include "uikit/widget/UIImage.h"
@@ -17,6 +18,10 @@ public:
 
     static void Describe(Fields<UINetImageCellItem>& fields);
     void UpdateItem(const ImageItemInfo& info) override;
+
+    /// Two more ways to show a picture, both in the next frame: from raw pixels, and from PNG or JPEG bytes.
+    void ActionFinish(Bytes pixels, int w, int h);
+    Task<> OnUpdateItemImageEnumerator(Bytes data);
 
     Handle<UIImage> imagePic;
     Handle<UIText> textTitle;

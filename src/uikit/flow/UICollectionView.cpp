@@ -56,14 +56,14 @@ void UICollectionView::SetLayout(CollectionViewLayout& layout) {
 }
 
 void UICollectionView::Relayout() {
-    dirty_ = true;
+    Dirty = true;
     RequestFrame();
 }
 
 void UICollectionView::OnFrame() {
     if (!m_layout || !m_cell) return;
     if (m_layout.get() != m_prevLayout.get()) SetLayout(*m_layout);
-    if (std::exchange(dirty_, false) || m_layout->RequiresRelayout) {
+    if (std::exchange(Dirty, false) || m_layout->RequiresRelayout) {
         m_layout->Layout(m_data, m_cells, m_dragState == DragState::Dragging);
     }
 }

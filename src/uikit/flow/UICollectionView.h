@@ -65,7 +65,7 @@ private:
     Vector2 m_lastScreenPos{0};
     Vector2 m_totalDrag{0};
     bool wasPressed_ = false;
-    bool dirty_ = false;
+    bool Dirty = false;
 };
 
 }  // namespace pintu

@@ -20,8 +20,8 @@ void LayOutRelation2::Describe(Fields<LayOutRelation2>& fields) {
 }
 
 void LayOutRelation2::Apply() {
-    Place(0, typeX_, alignX, targetX, targetX2);
-    Place(1, typeY, alignY, targetY, targetY2);
+    LayOutX();
+    LayOutY();
 }
 
 void LayOutRelation2::Place(int axis, Type type, Align side, const Object* target, const Object* target2) {

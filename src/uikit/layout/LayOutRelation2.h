@@ -11,6 +11,9 @@ public:
 
     static void Describe(Fields<LayOutRelation2>& fields);
 
+    void LayOutX() { Place(0, typeX_, alignX, targetX, targetX2); }
+    void LayOutY() { Place(1, typeY, alignY, targetY, targetY2); }
+
     Type typeX() const { return typeX_; }
     void SetTypeX(Type value) { Change(typeX_, value); }
 

@@ -40,7 +40,7 @@ void LayOutScale::Apply() {
     if (scaleType_ == Type::SCREEN_MAX) {
         CoverScreen();
     } else if (scaleType_ != Type::TARGET) {
-        FitParent();
+        ScaleObj();
     } else if (target) {
         SetScale(target->localScale().x * ratio);
     }
@@ -56,7 +56,7 @@ std::optional<Vector2> LayOutScale::ContentSize() const {
     return rect().size();
 }
 
-void LayOutScale::FitParent() {
+void LayOutScale::ScaleObj() {
     const std::optional<Vector2> content = ContentSize();
     if (!content || !parentRect()) return;
     const Vector2 room = parentRect()->size() - offsetMin_ - offsetMax_;

@@ -34,7 +34,7 @@ protected:
 private:
     /// None while the object's picture is missing.
     std::optional<Vector2> ContentSize() const;
-    void FitParent();
+    void ScaleObj();
     void CoverScreen();
     void SetScale(float scale) { object().SetLocalScale({scale, scale, 1}); }
 
