@@ -5,7 +5,7 @@
 #include "app/MD5.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/CacheFile.h"
 
 namespace pintu {
 namespace {
@@ -40,7 +40,7 @@ void HttpRequest::Get(std::string url) {
             return request.Finish(false, {});
         }
         const bool isSuccess = response.ok() || response.status == kNotModified;
-        if (isSuccess && request.isEnableCache) files::WriteAtomically(CacheFileOf(request.strUrl), response.body);
+        if (isSuccess && request.isEnableCache) files::WriteCacheFile(CacheFileOf(request.strUrl), response.body);
         request.Finish(isSuccess, response.body);
     });
 }

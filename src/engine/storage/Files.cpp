@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/storage/CacheFile.h"
 
 namespace pintu::files {
 namespace {
@@ -23,7 +24,7 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code WriteToDisk(const Path& path, std::string_view content) {
+std::error_code WriteToDisk(const Path& path, std::string_view content, bool waitForDisk) {
     const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (file < 0) return LastError();
     std::error_code error;
@@ -32,9 +33,19 @@ std::error_code WriteToDisk(const Path& path, std::string_view content) {
         if (written >= 0) content.remove_prefix(static_cast<size_t>(written));
         if (written < 0 && errno != EINTR) error = LastError();
     }
-    if (!error && ::fdatasync(file) != 0) error = LastError();
+    if (!error && waitForDisk && ::fdatasync(file) != 0) error = LastError();
     if (::close(file) != 0 && !error) error = LastError();
     return error;
+}
+
+bool Replace(const Path& path, std::string_view content, bool waitForDisk) {
+    if (path.has_parent_path() && !CreateFolders(path.parent_path())) return false;
+    // The name is the writer's own, so that two running copies of the game never rename each other's half-written file.
+    const Path draft = path.string() + "." + std::to_string(::gettid()) + ".part";
+    std::error_code error = WriteToDisk(draft, content, waitForDisk);
+    if (!error) fs::rename(draft, path, error);
+    if (error) ::unlink(draft.c_str());
+    return Succeeded(error, "write", path);
 }
 
 }  // namespace
@@ -67,13 +78,11 @@ std::optional<Bytes> Read(const Path& path) {
 }
 
 bool WriteAtomically(const Path& path, std::string_view content) {
-    if (path.has_parent_path() && !CreateFolders(path.parent_path())) return false;
-    // The name is the writer's own, so that two running copies of the game never rename each other's half-written file.
-    const Path draft = path.string() + "." + std::to_string(::gettid()) + ".part";
-    std::error_code error = WriteToDisk(draft, content);
-    if (!error) fs::rename(draft, path, error);
-    if (error) ::unlink(draft.c_str());
-    return Succeeded(error, "write", path);
+    return Replace(path, content, true);
+}
+
+bool WriteCacheFile(const Path& path, std::string_view content) {
+    return Replace(path, content, false);
 }
 
 bool CreateFolders(const Path& path) {

@@ -1,0 +1,134 @@
+#include "engine/core/Log.h"
+#include "games/LevelManager.h"
+#include "screens/netimage/NetImageViewController.h"
+#include "services/LoopbackServices.h"
+#include "support/GameTest.h"
+#include "support/Jigsaw.h"
+#include "uikit/AppSceneBase.h"
+
+namespace pintu {
+namespace {
+
+using testing::HasSubstr;
+
+class NetImageTest : public GameTest {
+protected:
+    NetImageTest() { options.settings.Set("services", services.url()); }
+
+    void OpenCategories() {
+        StartBare();
+        AppSceneBase::main()->SetRootViewController(RunLocal<NaviViewController>());
+        RunLocal<NaviViewController>().Push(&NetImageViewController::main());
+        game->Wait(0.5);
+    }
+    static UINetImageBase& Screen() { return *Driver::Find<UINetImageBase>(); }
+    static UINetImageCellItem& Tile(int index) {
+        UICellItemBase* tile = Screen().list.source()->GetItem(index);
+        if (!tile) throw std::runtime_error("no tile in sight for item " + std::to_string(index));
+        return static_cast<UINetImageCellItem&>(*tile);
+    }
+    void TapTile(int index) {
+        game->Tap(Tile(index).object());
+        game->Wait(0.5);
+    }
+
+    LoopbackServices services;
+};
+
+TEST_F(NetImageTest, FromHomeThroughCategoryAndPictureToAWonJigsaw) {
+    options.settings.Set("channel", "taptap");
+    StartAtHome();
+    game->Tap("btnNetImage");
+    game->Wait(0.5);
+    EXPECT_EQ(services.requests("/pintu").at(0).target, "/pintu/common/netimage/image_channel_360_kids.json");
+    TapTile(1);
+    Screen().tableView->SetOffset({0, 25.f * Screen().list.source()->heightCell()});
+    game->Wait(0.5);
+    TapTile(50);
+    EXPECT_EQ(LevelManager::main().gameLevel(), 50);
+    EXPECT_EQ(services.requests("/pictures/wall/2-50.jpg").size(), 1u) << "the game reads the tile's download";
+
+    game->Tap("btnPlay");
+    game->Wait(3);
+    ASSERT_TRUE(jigsaw::TopLoosePiece());
+    jigsaw::Solve(*game);
+    game->Wait(3);
+    ASSERT_TRUE(Driver::Find("UIViewAlert"));
+    game->Tap("btnNo");
+    game->Wait(1);
+    EXPECT_EQ(Screen().textTitle->text(), "风景");
+    EXPECT_TRUE(Tile(0).rawImagePic->texture);
+}
+
+TEST_F(NetImageTest, RequestsCarryTheSignatureAndAnEncodedCategory) {
+    options.settings.Set("kids", "false");
+    options.settings.Set("netImageSign", "3e1f");
+    options.settings.Set("netImageTime", "1600000000");
+    services.Answer("/pintu/common/netimage/image_channel_360.json",
+                    {R"({"items": [{"cat": "Odd", "cid": "5&count=1 #"}]})"});
+    OpenCategories();
+    EXPECT_THAT(services.requests("/pintu").at(0).target, testing::EndsWith("360.json?sign=3e1f&t=1600000000"));
+    TapTile(0);
+    EXPECT_EQ(Screen().textTitle->text(), "Odd");
+    ASSERT_EQ(services.requests("/index.php").size(), 1u);
+    EXPECT_EQ(services.requests("/index.php")[0].target,
+              "/index.php?%20c=WallPaper&a=getAppsByCategory&cid=5%26count%3D1%20%23&start=0&count=96&from=360chrome");
+}
+
+TEST_F(NetImageTest, ALateReplyServesOnlyTheItemThatAskedAndPicturesGoWithTheScreen) {
+    // Each picture says by its height whose it is.
+    services.Route("/pictures/wall/*", [](const ServiceRequest& request) {
+        return ServiceReply(EncodePng(Bitmap(8, 1 + std::stoi(request.path.substr(request.path.rfind('-') + 1)))));
+    });
+    OpenCategories();
+    TapTile(0);
+    // The first rows come from the cache and wait to be decoded, the next from the network; all are overtaken.
+    for (float y : {4000, 0, 8000, 12000}) Screen().tableView->SetOffset({0, y});
+    std::vector<std::weak_ptr<Texture>> shown;
+    for (int frame = 0; frame < 10; ++frame) {
+        game->Wait(0.02);
+        for (const UINetImageCellItem* tile : Driver::FindAll<UINetImageCellItem>()) {
+            if (!tile->rawImagePic->texture) continue;
+            EXPECT_EQ(tile->rawImagePic->texture->height(), tile->index + 1);
+            shown.push_back(tile->rawImagePic->texture);
+        }
+    }
+    EXPECT_THAT(shown, testing::Not(testing::IsEmpty()));
+
+    Screen().tableView->SetOffset({0, 2000});
+    game->Tap("btnBack");
+    game->Wait(0.5);
+    EXPECT_TRUE(std::ranges::all_of(shown, &std::weak_ptr<Texture>::expired));
+}
+
+TEST_F(NetImageTest, BadRepliesAreLoggedAndLeaveTheScreensUsable) {
+    services.Route("/index.php", [url = services.url()](const ServiceRequest& request) -> ServiceReply {
+        if (request.Query("cid") == "1") return {"{not json"};
+        if (request.Query("cid") == "2") return {R"({"data": "none"})"};
+        return fmt::format(
+            R"({{"data": [7, {{"id": 1}}, {{"id": "a", "url": "{0}/json"}}, {{"id": "b", "url": "{0}/pictures/wall/b.jpg"}}]}})",
+            url);
+    });
+    OpenCategories();
+    for (int category : {0, 1, 2}) {
+        const LogCapture log;
+        TapTile(category);
+        EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("index.php"));
+        EXPECT_EQ(Driver::Find("objResting") != nullptr, category < 2);
+        EXPECT_EQ(Driver::Find<UIViewLoading>(), nullptr);
+        if (category == 2) {
+            EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("/json"));
+            EXPECT_FALSE(Tile(0).objCard->activeSelf());
+            EXPECT_TRUE(Tile(1).rawImagePic->texture);
+        }
+        game->Tap("btnBack");
+        game->Wait(0.5);
+    }
+
+    options.settings.Set("services", "");
+    OpenCategories();
+    EXPECT_TRUE(Driver::Find("objResting"));
+}
+
+}  // namespace
+}  // namespace pintu
