@@ -54,14 +54,14 @@ TEST_F(AnimatedKitTest, APictureSequenceSkipsAMissingPictureAndLoopsUntilToldNot
     Object& object = Show(
         R"({"name": "film", "rect": "center", "components": {"RawImage": {}, "ActionImage": {"duration": 0.3, "isLoop": true}}})");
     const Handle<ActionImage> action = object.GetComponent<ActionImage>();
-    action->listPic = {"UI/ParentGate/Logo", "no/such/picture", "UI/ParentGate/StatusOk"};
+    action->listPic = {"UI/CoverFlow/CoverCard", "no/such/picture", "UI/ParentGate/StatusOk"};
     action->Run();
     std::vector<float> widths;
     for (int i = 0; i < 39; ++i) {
         game->engine().Step();
         if (widths.empty() || widths.back() != object.rect()->width()) widths.push_back(object.rect()->width());
     }
-    EXPECT_THAT(widths, testing::ElementsAre(100, 224, 160, 224, 160));
+    EXPECT_THAT(widths, testing::ElementsAre(100, 400, 160, 400, 160));
     action->isLoop = false;
     game->Wait(0.5);
     EXPECT_FALSE(action);
