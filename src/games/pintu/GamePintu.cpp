@@ -58,11 +58,12 @@ void GamePintu::LayOut(bool isOption) {
 }
 
 void GamePintu::PlacePreview() {
-    if (!area().isLandscape()) return PlacePieces(false);
-    // The options take the right half, and a picture too wide for the left one shrinks into it.
-    const float shrink = std::min(1.f, kPreviewShare * area().size.x / 2 / rectMain().width);
+    // The options take the right half, or the top and the bottom; a picture too large for the rest shrinks into it.
+    const bool isLandscape = area().isLandscape();
+    const Vector2 fit = kPreviewShare * area().size / 2.f / rectMain().size();
+    const float shrink = std::min(1.f, isLandscape ? fit.x : fit.y);
     object().SetLocalScale({shrink, shrink, 1});
-    const Vector2 middle(-area().size.x / 4, rectMain().center().y);
+    const Vector2 middle(isLandscape ? -area().size.x / 4 : 0, rectMain().center().y);
     PlacePieces(false, middle / shrink - rectMain().center());
 }
 
