@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/Common.h"
+#include "dialogs/gate/ParentGateViewController.h"
 #include "engine/scene/Fields.h"
 #include "platform/ads/AdConfig.h"
 #include "platform/ads/AdKitCommon.h"
@@ -43,6 +44,10 @@ void UIItemGrid::LayOut() {
                            static_cast<float>(grid->heightCell());
     const Vector2 shift = glm::max(tableView->object().parent()->rect()->size() - filled, 0.f) / 2.f;
     tableView->rect().SetOffsets({shift.x, 0}, {shift.x, -shift.y});
+}
+
+void UIItemGrid::ShowParentGate() {
+    ParentGateViewController::main().Show();
 }
 
 void UIItemGrid::OnCellItemDidClick(Cell& item) {

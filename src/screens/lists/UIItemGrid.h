@@ -15,6 +15,8 @@ public:
     static void Describe(Fields<UIItemGrid>& fields);
 
     void LayOut() override;
+    /// Shows the gate, with nothing behind it.
+    void ShowParentGate();
 
     Handle<UIText> textTitle;
     Handle<TableView> tableView;
