@@ -1,0 +1,138 @@
+#include "app/AppFolders.h"
+#include "app/db/DBHistory.h"
+#include "app/db/DBToolSqlite.h"
+#include "app/db/DBToolSystem.h"
+#include "engine/core/Log.h"
+#include "engine/time/Clock.h"
+#include "games/word/DBLove.h"
+#include "games/word/DBLoveWord.h"
+#include "games/word/DBWord.h"
+#include "support/GameTest.h"
+
+namespace pintu {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+DBWordItemInfo Row(std::string id) {
+    DBWordItemInfo row;
+    row.id = row.title = std::move(id);
+    return row;
+}
+
+std::vector<std::string> Column(const DBBase::Rows& rows, std::string DBWordItemInfo::*field = &DBWordItemInfo::id) {
+    std::vector<std::string> values;
+    for (const DBWordItemInfo& row : rows) values.push_back(row.*field);
+    return values;
+}
+
+/// Every test runs on the host's bridge (true) and on the direct back end.
+class DatabaseTest : public GameTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        options.edition = "word";
+        options.flags = GetParam() ? BuildFlags::Android() : BuildFlags::Editor();
+        StartBare();
+    }
+    static std::unique_ptr<DBToolBase> MakeTool() {
+        if (GetParam()) return std::make_unique<DBToolSystem>();
+        return std::make_unique<DBToolSqlite>();
+    }
+    static files::Path PathOf(const char* name) { return AppFolders::main().data / name; }
+};
+INSTANTIATE_TEST_SUITE_P(BackEnds, DatabaseTest, testing::Bool(),
+                         [](const auto& backEnd) { return backEnd.param ? "Host" : "Direct"; });
+
+TEST_P(DatabaseTest, TheToolStoresAndFindsAnyTextUnchanged) {
+    const auto tool = MakeTool();
+    tool->OpenDB(PathOf("tool.db"));
+    tool->CreateTable("t", {"id", "date"}, {"text"});
+    EXPECT_FALSE(tool->IsExitTable("t"));
+    tool->CreateTable("t", {"id", "date"}, {"text", "text"});
+    EXPECT_TRUE(tool->IsExitTable("t"));
+
+    for (const std::string value : {"it's", "?", "x'); DROP TABLE t; --", "汉\n字", ""}) {
+        tool->InsertInto("t", {value, "old"});
+        tool->UpdateInto("t", {"date"}, {value + "?"}, "id", value);
+        SqlInfo found = tool->SelectWhere("t", {"date"}, {"id", "date"}, {"=", "<>"}, {value, "old"}).value();
+        ASSERT_TRUE(tool->MoveToFirst(found)) << value;
+        EXPECT_EQ(tool->GetString(found, "date"), value + "?");
+        EXPECT_EQ(tool->GetString(found, "nothing"), "");
+        EXPECT_FALSE(tool->MoveToNext(found));
+        EXPECT_FALSE(tool->MoveToNext(found)) << "a finished result must not start again";
+    }
+    tool->Delete("t", {"id", "date"}, {"it's", "??"});
+    EXPECT_EQ(tool->CountRows({"select * from t"}), 3);
+    tool->DeleteContents("t");
+    SqlInfo all = tool->ReadFullTable("t");
+    EXPECT_FALSE(tool->MoveToFirst(all));
+}
+
+TEST_P(DatabaseTest, FavouritesAreStampedListedNewestFirstAndKept) {
+    constexpr int64_t kFifthOfJanuary2026 = 1767571200000, kDay = 86400000;
+    EXPECT_TRUE(DBLoveWord::main().DBEmpty());
+    for (const auto& [id, offset] : {std::pair<const char*, int64_t>{"山", 0}, {"水", 1}, {"山", 300 * kDay}}) {
+        Clock::main().SetLocalTimeMs(kFifthOfJanuary2026 + offset);
+        DBLoveWord::main().AddItem(Row(id));
+    }
+
+    StartBare();
+    DBLoveWord& love = DBLoveWord::main();
+    EXPECT_THAT(Column(love.GetAllItem()), ElementsAre("山", "水", "山"));
+    EXPECT_THAT(Column(love.GetAllDate(), &DBWordItemInfo::date), ElementsAre("2026.11.1", "2026.1.5"));
+    EXPECT_THAT(Column(love.GetItemByDate("2026.1.5")), ElementsAre("水", "山"));
+    love.DeleteItem(Row("山"));
+    EXPECT_FALSE(love.IsItemExistId("山"));
+    EXPECT_EQ(love.GetItemById("山").id, "");
+    EXPECT_TRUE(DBHistory::main().DBEmpty()) << "each table has a file of its own";
+
+    DBLove::main().GetDB("Word");
+    EXPECT_TRUE(DBLove::main().IsItemExist(Row("水")));
+    DBLove::main().GetDB("pintu");
+    DBLove::main().ClearDB();
+    EXPECT_FALSE(DBLove::main().IsItemExist(Row("水")));
+    EXPECT_FALSE(love.DBEmpty());
+}
+
+TEST_P(DatabaseTest, TheDictionaryAnswersFromAFreshCopyOfTheShippedFile) {
+    EXPECT_EQ(DBWord::main().GetItemById("歌").pinyin, "gē");
+    EXPECT_EQ(DBWord::main().GetItemsOfWord("歌").at(0)->dbInfo.bihuaCount, "14");
+    EXPECT_EQ(DBWord::main().GetItemsOfDate(DBWord::main().GetAllDate().at(0)->dbInfo.date).size(), 100u);
+    DBWord::main().AddItem(Row("100%"));
+    EXPECT_THAT(Column(DBWord::main().Search("%")), ElementsAre("100%"));
+    EXPECT_THAT(DBWord::main().Search("_"), IsEmpty());
+    EXPECT_THAT(DBWord::main().Search(""), IsEmpty());
+
+    StartBare();
+    EXPECT_EQ(DBWord::main().GetAllWord().size(), 100u);
+}
+
+TEST_P(DatabaseTest, ADamagedFavouritesFileIsSetAside) {
+    DBLoveWord::main().AddItem(Row("山"));
+    const files::Path file = PathOf("LoveWord.db");
+    Stop();
+    Bytes damaged = files::Read(file).value();
+    damaged.replace(damaged.size() / 2, 64, 64, '\xff');  // The table's page; the header stays sound.
+    files::WriteAtomically(file, damaged);
+
+    StartBare();
+    const LogCapture log;
+    DBLoveWord::main().AddItem(Row("水"));
+    EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("LoveWord.db"));
+    EXPECT_THAT(Column(DBLoveWord::main().GetAllItem()), ElementsAre("水"));
+    EXPECT_TRUE(std::ranges::any_of(files::List(file.parent_path()),
+                                    [&](const files::Path& other) { return files::Read(other) == damaged; }));
+}
+
+TEST_P(DatabaseTest, AFileThatCannotBeOpenedIsNamedAndAnswersEmpty) {
+    files::CreateFolders(PathOf("LoveWord.db"));
+    const LogCapture log;
+    DBLoveWord::main().AddItem(Row("山"));
+    EXPECT_THAT(DBLoveWord::main().GetAllItem(), IsEmpty());
+    EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("LoveWord.db"));
+}
+
+}  // namespace
+}  // namespace pintu

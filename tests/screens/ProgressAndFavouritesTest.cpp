@@ -1,0 +1,115 @@
+#include "games/word/DBLoveWord.h"
+#include "games/word/UIGameWinWord.h"
+#include "games/word/UIGuankaCellItemPintuWord.h"
+#include "screens/home/UIHomeCenterBar.h"
+#include "screens/learn/UILearnProgress.h"
+#include "screens/love/UILoveController.h"
+#include "support/GameTest.h"
+#include "support/Strokes.h"
+
+namespace pintu {
+namespace {
+
+/// The cell in sight that shows that position of its list.
+template <class Cell>
+Cell& CellAt(int index) {
+    for (Cell* cell : Driver::FindAll<Cell>()) {
+        if (cell->index == index) return *cell;
+    }
+    throw std::runtime_error("no such cell is in sight");
+}
+
+class ProgressTest : public GameTest, public testing::WithParamInterface<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Editions, ProgressTest, testing::Values("picture", "word"));
+
+TEST_P(ProgressTest, ShowsEachLevelOfThePlaceWithItsStatus) {
+    options.edition = GetParam();
+    StartAtHome();
+    const ItemList levels = LevelManager::main().GetGuankaListOfPlace(1);
+    GameBase::SetGameItemStatus(*levels[0], GameBase::GAME_STATUS_FINISH);
+    GameBase::SetGameItemStatus(*levels[1], GameBase::GAME_STATUS_PLAY);
+    game->Tap("btnLearn");
+    game->Wait(1);
+    const UILearnProgress& screen = *Driver::Find<UILearnProgress>();
+    EXPECT_EQ(screen.uiSegment->GetCount(), LevelManager::main().placeTotal());
+    EXPECT_EQ(CellAt<UILearnProgressCellItem>(0).textDetail->text(), "Not started");
+
+    game->Tap(screen.uiSegment->GetItem(1)->object());
+    game->Wait(0.5);
+    const char* statuses[] = {"Finished", "Playing", "Not started"};
+    for (int i = 0; i < 3; ++i) {
+        const auto& cell = CellAt<UILearnProgressCellItem>(i);
+        EXPECT_EQ(cell.textDetail->text(), statuses[i]);
+        EXPECT_EQ(ToLower(cell.textTitle->text()), ReplaceAll(levels[i]->id, "_", " "));
+        EXPECT_TRUE(cell.imageIcon->image->sprite);
+    }
+    game->Back();
+    game->Wait(1);
+    EXPECT_TRUE(Driver::Find<UIHomeCenterBar>());
+}
+
+class WordListsTest : public GameTest {
+protected:
+    void SetUp() override {
+        options.edition = "word";
+        StartAtHome();
+    }
+    void Tap(const Object& object) {
+        game->Tap(object);
+        game->Wait(1);
+    }
+};
+
+TEST_F(WordListsTest, ALevelOpensOnceTheOneBeforeItIsFinished) {
+    LevelManager::main().SetGameLevelFinish(3);
+    Tap(Driver::Get("btnPlay"));
+    Tap(CellAt<UICellItemBase>(0).object());
+    Tap(CellAt<UIGuankaCellItemPintuWord>(5).object());
+    EXPECT_FALSE(Driver::Find<GamePintuWord>());
+    EXPECT_EQ(Driver::TextOf(CellAt<UIGuankaCellItemPintuWord>(5).object()), "");
+    Tap(CellAt<UIGuankaCellItemPintuWord>(4).object());
+    EXPECT_EQ(strokes::Board().infoGuankaItem->id, "人");
+}
+
+TEST_F(WordListsTest, FavouritesAreOpenedAndDeleted) {
+    for (const char* character : {"龘", "山", "水", "歌"}) {
+        DBWordItemInfo row;
+        row.id = character;
+        DBLoveWord::main().AddItem(row);
+        game->Wait(0.1);
+    }
+    Driver::Find<UIHomeCenterBar>()->OnClickBtnAddLove();
+    game->Wait(1);
+    const UILoveController& screen = *Driver::Find<UILoveController>();
+    EXPECT_FALSE(screen.uiSegment->visible());
+    EXPECT_EQ(CellAt<UILoveCellItem>(0).textPinyin->text(), "gē");
+
+    // Even a character that the dictionary lacks can be deleted.
+    Tap(*CellAt<UILoveCellItem>(3).object().FindBelow("btnDelete"));
+    EXPECT_EQ(screen.list.listItem().size(), 3u);
+
+    Tap(CellAt<UILoveCellItem>(0).object());
+    EXPECT_EQ(Driver::Find<UIGameWinWord>()->textTitle->text(), "歌");
+    EXPECT_FALSE(Driver::Find("btnNext"));
+    Tap(Driver::Get("btnAddLove"));
+    Tap(Driver::Get("btnClose"));
+    EXPECT_FALSE(Driver::Find<UIGameWinWord>());
+    EXPECT_EQ(CellAt<UILoveCellItem>(0).textTitle->text(), "水");
+
+    EXPECT_FALSE(Driver::Find("textDetail"));
+    Tap(Driver::Get("btnDeleteAll"));
+    EXPECT_TRUE(DBLoveWord::main().DBEmpty());
+    EXPECT_TRUE(Driver::Find("textDetail"));
+    EXPECT_FALSE(Driver::Find("btnDeleteAll"));
+}
+
+TEST_F(WordListsTest, AnIconCanBeFilledWithOneColour) {
+    Bitmap icon(2, 1);
+    icon.SetPixel(0, 0, {0, 0, 1, 1});
+    const Bitmap filled = UILearnProgressCellItem::GetIconFillColor(Texture::Create(icon), {1, 0, 0, 1})->ReadPixels();
+    EXPECT_EQ(filled.GetPixel(0, 0), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(filled.GetPixel(1, 0).a, 0);
+}
+
+}  // namespace
+}  // namespace pintu
