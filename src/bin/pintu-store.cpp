@@ -3,6 +3,7 @@
 #include "engine/time/Scheduler.h"
 #include "launch/Application.h"
 #include "tooling/ToolRun.h"
+#include "tooling/icons/ImageConvert.h"
 #include "tooling/store/ScreenShotViewController.h"
 #include "tooling/store/jobs/CmdToolViewController.h"
 #include "tooling/store/jobs/CmdToolData.h"
@@ -16,12 +17,14 @@ struct StoreOptions {
     void Declare(CLI::App& app) {
         auto* job = app.add_option("job", jobFile, "Run this job file and nothing else; see docs/store.md");
         app.add_flag("--auto", isAutomatic, "Capture every target off screen, and end")->excludes(job);
+        app.add_flag("--icons", makesIcons, "Make the icon set off screen, and end")->excludes(job)->excludes("--auto");
         app.add_flag("--clear", clearsOutput, "Delete the pictures of earlier runs first")->excludes(job);
         app.add_flag("--offscreen", isOffscreen, "Open no window even when there is a display");
     }
 
     std::optional<std::string> jobFile;
     bool isAutomatic = false;
+    bool makesIcons = false;
     bool clearsOutput = false;
     bool isOffscreen = false;
 };
@@ -31,6 +34,7 @@ void OpenScreenshotTool(const StoreOptions& store) {
     ScreenShotViewController::Launch();
     UIScreenShotController* tool = ScreenShotViewController::main().ui;
     if (!tool || (store.clearsOutput && !StoreOutput::Clear(StoreOutput::GetRootDirOutPut()))) return engine.Quit(1);
+    if (store.makesIcons) return engine.Quit(ImageConvert::main().OnConvertIcon() ? 0 : 1);
     if (engine.hasWindow()) return;
     tool->onFinished = {*tool, [&engine](const auto& missing) { engine.Quit(missing.empty() ? 0 : 1); }};
     CallAfter(*tool, 1, [tool] { tool->OnClickSaveAuto(); });
@@ -48,7 +52,7 @@ int main(int argc, char** argv) {
     PrepareToolRun(options, BuildFlags::DesktopPlayer());
 
     // With one seed, the pieces lie the same way in every run.
-    LaunchOptions launch{.hasWindow = HasDisplay() && !store.isOffscreen && !store.isAutomatic, .seed = 1};
+    LaunchOptions launch{.hasWindow = HasDisplay() && !store.isOffscreen && !store.isAutomatic && !store.makesIcons, .seed = 1};
     if (store.jobFile) {
         launch.beforeScene = [&store] { CmdToolData::main().ParseData(*store.jobFile); };
         launch.firstScreen = [] { AppSceneBase::main()->SetRootViewController(CmdToolViewController::main()); };

@@ -104,7 +104,6 @@ void AppSceneBase::OnFrame() {
     }
 
     const bool didScreenChange = Device::main().isScreenDidChange();
-    if (didScreenChange) MatchScalers();
     if (std::exchange(isReLayout, false) || didScreenChange) OnResize();
 
     // Cleared after the pass, as the buttons that fit their width to their text raise the flag again during it.

@@ -31,6 +31,7 @@ void PutUnder(Object& object, Object& parent) {
 }  // namespace
 
 void AppSceneBase::OnResize() {
+    MatchScalers();
     InitUiScaler();
     UpdateMainWorldRect(adBannerHeightCanvas);
     if (rootViewController && rootViewController->objController) {

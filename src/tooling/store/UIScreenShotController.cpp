@@ -7,6 +7,7 @@
 #include "engine/time/Scheduler.h"
 #include "games/GameManager.h"
 #include "games/LevelManager.h"
+#include "tooling/icons/ImageConvert.h"
 #include "tooling/store/ScreenShotConfig.h"
 #include "uikit/AppSceneBase.h"
 #include "uikit/NaviViewController.h"
@@ -50,7 +51,6 @@ void UIScreenShotController::OnStart() {
     LOG_DEBUG("totalScreenShot={}", deviceInfoNow_.pageCount());
 }
 
-// The scene root steps first, so by now it has matched the canvas to a new screen size.
 void UIScreenShotController::OnFrame() {
     const bool isResized = std::exchange(screenSize_, Screen::main().size()) != Screen::main().size();
     if (isResized) AppSceneBase::main()->OnResize();
@@ -118,7 +118,10 @@ void UIScreenShotController::OnClickBtnCopyRight() {
     CallAfter(*this, 2, [this] { OnClickSaveAuto(); });
 }
 
-void UIScreenShotController::OnClickBtnIconConvert() {}
+void UIScreenShotController::OnClickBtnIconConvert() {
+    const bool isDone = ImageConvert::main().OnConvertIcon();
+    ShowStatus(isDone ? "The icons are in " + GetRootDirOutPut() : "Some icons are missing; the log says why");
+}
 
 void UIScreenShotController::UpdateTitle() {
     const ScreenShotInfo& target = deviceInfoNow_;

@@ -100,7 +100,9 @@ TEST_F(ScreenShotToolTest, SilentPagesAreReportedAndEarlierCapturesKept) {
 }
 
 TEST_F(ScreenShotToolTest, ButtonsWrapRoundPagesAndSkipResizedTargets) {
+    options.size = kLandscape;
     UIScreenShotController& tool = Open();
+    EXPECT_NEAR(Driver::Get("Canvas").rect()->height(), 2048, 1) << "the first target is a portrait one";
     const std::pair<const char*, const char*> steps[] = {
         {"btnShotPre", "dev:ipadpro lan:cn shot:5"},   {"btnDeviceNext", "dev:ipadpro lan:en shot:5"},
         {"btnIcon", "dev:icon lan:cn shot:1"},         {"btnShotNext", "dev:icon lan:cn shot:1"},
