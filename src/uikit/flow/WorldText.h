@@ -5,9 +5,9 @@
 namespace pintu {
 
 /// Shows the Text of its object in the world, where there is no canvas to draw it.
-class TextMesh : public WorldDrawable {
+class WorldText : public WorldDrawable {
 public:
-    static void Describe(Fields<TextMesh>& fields);
+    static void Describe(Fields<WorldText>& fields);
     void Paint(Painter& painter) override { text->Paint(painter); }
     Rect localBounds() const override;
 
