@@ -78,7 +78,6 @@ void GamePintuWord::LayOutGamePic() {
 
 std::vector<Vector2> GamePintuWord::ScatterTargets(const Rect& strip,
                                                    const std::vector<Handle<Draggable>>& pieces) const {
-    LOG_DEBUG("layoutarea strip={}", ToString(strip));
     std::vector<Vector2> sizes;
     for (const Draggable* piece : pieces) sizes.push_back(piece->worldSize() + kScatterGap * rectMain().width);
     std::vector<Vector2> targets = ScatterStrokes(sizes, strip, area().band());

@@ -17,7 +17,7 @@ public:
     bool IsLock() const override;
 
     Handle<UIText> textTitle;
-    /// The practice grid behind the character.
+    /// Behind the character: a starred tile once it is finished, the practice grid before.
     Handle<UIImage> imageBg;
     /// The lock.
     Handle<UIImage> imageWord;
