@@ -12,6 +12,8 @@
 namespace pintu {
 namespace {
 
+/// A jigsaw may report ready while its pieces are still gliding to their places.
+constexpr double kSettleDelay = 2;
 constexpr double kPageDelay = 0.5;
 constexpr double kResizeDelay = 0.1;
 
@@ -76,7 +78,7 @@ void UIScreenShotController::DoAutoSaveOneScreenShot() {
 void UIScreenShotController::OnUIDidFinishCallBack() {
     if (!pageWait_) return;
     pageWait_.reset();
-    DoClickSave();
+    CallAfter(*this, kSettleDelay, [this] { DoClickSave(); });
 }
 
 void UIScreenShotController::DoClickSave() {
