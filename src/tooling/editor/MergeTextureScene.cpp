@@ -1,5 +1,7 @@
 #include "tooling/editor/MergeTextureScene.h"
 
+#include <chrono>
+
 #include "app/AppFolders.h"
 #include "app/media/TextureUtil.h"
 #include "engine/core/Log.h"
@@ -32,7 +34,10 @@ Task<> MergeTextureScene::DoMerge() {
         const ItemList list = GameLevelParse::main().listGuanka();
         for (size_t indexMerge = 0; indexMerge < list.size(); ++indexMerge) {
             ShowProgress(fmt::format("place= {} ,indexMerge= {}", indexPlace, indexMerge));
+            const auto began = std::chrono::steady_clock::now();
             isDone &= MergeItem(list[indexMerge]->pic);
+            LOG_DEBUG("place= {} ,indexMerge= {} tickmerge = {} ms", indexPlace, indexMerge,
+                      (std::chrono::steady_clock::now() - began) / std::chrono::milliseconds(1));
             co_await Seconds(0.5);
         }
     }

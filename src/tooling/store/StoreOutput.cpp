@@ -68,6 +68,23 @@ void StoreOutput::SetScreen(int w, int h) {
     Screen::main().SetSize(size);
 }
 
+TexturePtr StoreOutput::GetTextureOfCamera(const ScreenShotInfo& target) {
+    const TexturePtr rt = Texture::CreateTarget(target.width, target.height);
+    LOG_DEBUG("camera.rect={}", ToString(Rect::FromCorners({0, 0}, rt->size())));
+    Renderer::main().RenderCamera(*Common::GetMainCamera(), rt);
+    return rt;
+}
+
+TexturePtr StoreOutput::CreateRenderTexture(const TexturePtr& tex) {
+    const TexturePtr rt = Texture::CreateTarget(tex->width(), tex->height());
+    Renderer::main().Blit(tex, rt);
+    return rt;
+}
+
+bool StoreOutput::SaveRenderTextureToPNG(const Texture& rt, const std::string& path) {
+    return files::WriteAtomically(path, EncodePng(rt.ReadPixels()));
+}
+
 TexturePtr StoreOutput::Capture(int w, int h, PixelFormat format) {
     return Texture::Create(Renderer::main().CaptureScreen().Resized(w, h).Converted(format));
 }

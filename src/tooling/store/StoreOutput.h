@@ -24,7 +24,14 @@ public:
     /// The screen, resized when it has another size.
     static TexturePtr Capture(int w, int h, PixelFormat format = PixelFormat::RGBA32);
 
+    /// What the main camera sees, drawn off screen at the target's size.
+    static TexturePtr GetTextureOfCamera(const ScreenShotInfo& target);
+    /// A render target that holds a copy of the texture.
+    static TexturePtr CreateRenderTexture(const TexturePtr& tex);
+
     // Each answers false, after an error, when a file is not there afterwards.
+    /// Writes a PNG, whatever the path's extension, replacing what is there.
+    static bool SaveRenderTextureToPNG(const Texture& rt, const std::string& path);
     /// Writes the screen as the target's page, unless an earlier run has.
     static bool SaveCapture(const ScreenShotInfo& target, int page);
     /// Makes the page of a target that is not main from its main target's, replacing what is there.

@@ -34,6 +34,8 @@ public:
     void OnClickBtnCopyRight();
     void OnClickBtnIconConvert();
     void OnClickBtnPngConVert();
+    /// The same, two seconds from now.
+    void OnPngConVert();
 
     /// Makes the target current, and opens the current page once the scene has the new size.
     void GotoDevice(int index);

@@ -105,6 +105,10 @@ void UIScreenShotController::OnClickBtnPngConVert() {
     OnScreenShotImageConvert();
 }
 
+void UIScreenShotController::OnPngConVert() {
+    CallAfter(*this, 2, [this] { OnClickBtnPngConVert(); });
+}
+
 void UIScreenShotController::OnScreenShotImageConvert() {
     ShowScreenShotUI(false);
     indexScreenShot_ = 0;
