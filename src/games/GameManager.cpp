@@ -1,5 +1,6 @@
 #include "games/GameManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "games/GameViewController.h"
 #include "games/LevelManager.h"
@@ -13,6 +14,11 @@ GameManager& GameManager::main() {
 
 void GameManager::GotoGame(UIViewController& fromController) {
     if (fromController.naviController) fromController.naviController->Push(&GameViewController::main());
+}
+
+void GameManager::SetGameMode(int mode) {
+    LOG_DEBUG("GameScene.gameBase.gameMode = {}", mode);
+    gameMode_ = mode;
 }
 
 void GameManager::GotoPlayAgain() {

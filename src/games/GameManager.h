@@ -14,6 +14,10 @@ public:
     /// Builds the current level anew in the game view, when one is open.
     void GotoPlayAgain();
 
+    /// A number by which a game may tell its variants apart; it outlasts the game view.
+    int gameMode() const { return gameMode_; }
+    void SetGameMode(int mode);
+
     /// The ad banner's height; on the screen it includes the system's home bar.
     float heightAdWorld = 0;
     float heightAdScreen = 0;
@@ -24,6 +28,9 @@ public:
     /// The store-asset tool's mode, in which a game starts by itself, and the page it is making.
     bool isLoadGameScreenShot = false;
     int indexScreenshot = 0;
+
+private:
+    int gameMode_ = 0;
 };
 
 }  // namespace pintu

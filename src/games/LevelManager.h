@@ -15,6 +15,8 @@ public:
     /// The highest finished level of the current place, stored; -1 while there is none.
     int gameLevelFinish() const;
     void SetGameLevelFinish(int level);
+    /// Where levels are played in order, one opens once the level before it is finished.
+    bool IsLevelLocked(int level) const { return level - 1 > gameLevelFinish(); }
 
     int placeTotal() const;
     /// The number of levels of the current place.

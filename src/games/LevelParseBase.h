@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ItemInfo.h"
+#include "engine/core/Json.h"
 
 namespace pintu {
 
@@ -31,6 +32,9 @@ public:
     ItemList ParseGuankaItemId(int countOneGroup) const;
 
 protected:
+    /// None, after an error that names it, when the file is missing or has no "items".
+    static Json ReadListFile(const std::string& path);
+
     ItemList listGuanka_;
 };
 

@@ -22,13 +22,7 @@ LevelParsePintu& LevelParsePintu::main() {
 
 Json LevelParsePintu::ReadLevelFile(int indexPlace) {
     const ItemInfoPtr place = LevelManager::main().GetPlaceItemInfo(indexPlace);
-    if (!place) return {};
-    const std::string path = ResManager::dirGameRes() + "/guanka/item_" + place->id + ".json";
-    const auto text = FileUtil::ReadStringAsset(path);
-    const Json file = text ? Json::Parse(*text, path) : Json();
-    if (file["items"].isArray()) return file;
-    LOG_ERROR("The level list {} is missing or has no \"items\"", path);
-    return {};
+    return place ? ReadListFile(ResManager::dirGameRes() + "/guanka/item_" + place->id + ".json") : Json();
 }
 
 int LevelParsePintu::ParseGuanka() {

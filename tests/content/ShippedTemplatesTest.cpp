@@ -22,9 +22,13 @@ void CollectKeys(const Json& node, Keys& keys) {
 }
 
 bool IsKnown(const std::string& field, const std::string& key) {
-    if (field.starts_with("keyImage")) return FileUtil::FileIsExist(ImageRes::main().GetImage(key));
+    if (field.starts_with("keyImage") || field == "keyIcon")
+        return FileUtil::FileIsExist(ImageRes::main().GetImage(key));
     if (field.starts_with("keyColor")) return ColorConfig::main().GetColor(key, Color{-1}) != Color{-1};
-    if (field.starts_with("keyText") || field == "keyTitle") return Language::main().GetString(key) != "0";
+    if (field.starts_with("keyText") || field == "keyTitle") {
+        const std::string text = Language::main().GetString(key);
+        return !text.empty() && text != "0";
+    }
     return true;
 }
 

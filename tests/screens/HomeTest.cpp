@@ -1,7 +1,7 @@
 #include "app/Common.h"
-#include "engine/core/Log.h"
 #include "app/TextureCache.h"
 #include "dialogs/chooser/ShareViewController.h"
+#include "engine/core/Log.h"
 #include "games/GameViewController.h"
 #include "games/pintu/PintuSetup.h"
 #include "screens/home/UIHomeDefault.h"
@@ -45,7 +45,12 @@ protected:
 
 TEST_F(HomeTest, ChannelReviewAndEditionDecideWhichButtonsShow) {
     const std::string all = "Music Sound Setting More Share", noMore = "Music Sound Setting Share";
-    const struct { std::string edition, channel; bool isReviewed, isForKids; std::string center, side; bool hasAppCenter; } cases[] = {
+    const struct {
+        std::string edition, channel;
+        bool isReviewed, isForKids;
+        std::string center, side;
+        bool hasAppCenter;
+    } cases[] = {
         {"picture", "taptap", false, true, "Play Learn Photo Camera NetImage AdVideo", all, true},
         {"picture", "huawei", true, true, "Play Learn Photo Camera NetImage AdVideo", noMore, true},
         {"picture", "gp", true, false, "Play Photo Camera NetImage", noMore, false},
@@ -60,8 +65,8 @@ TEST_F(HomeTest, ChannelReviewAndEditionDecideWhichButtonsShow) {
         options.settings.kids = each.isForKids;
         launch.beforeScene = [&] { Common::SetBool("app_check_finished", each.isReviewed); };
         StartAtHome();
-        EXPECT_EQ(ButtonsOf("UIHomeCenterBar"), each.center);
-        EXPECT_EQ(ButtonsOf("UIHomeSideBar"), each.side);
+        EXPECT_EQ(ButtonsOf("uiHomeCenterBar"), each.center);
+        EXPECT_EQ(ButtonsOf("uiHomeSideBar"), each.side);
         EXPECT_EQ(Driver::Find("UIHomeAppCenter") != nullptr, each.hasAppCenter);
     }
 }
@@ -89,7 +94,8 @@ TEST_F(HomeTest, NothingOverlapsOrLeavesTheScreenAtAnyShape) {
 
 TEST_F(HomeTest, TheStartAdComesOncePerRunAndOnLaterReturnsFromTheBackground) {
     Start();
-    game->host().Ignore("com.talvex.common.AdInsertCommon", {"adIndsert_show"});  // A failure would try the next network.
+    game->host().Ignore("com.talvex.common.AdInsertCommon",
+                        {"adIndsert_show"});  // A failure would try the next network.
     TapAndWait("btnYes");
     const auto ads = [this] { return game->host().CallsTo("adIndsert_show").size(); };
     EXPECT_EQ(ads(), 1u);

@@ -47,7 +47,7 @@ TEST_F(ShopTest, AVideoAndAShareEarnCoinsAndAReviewDoesNot) {
     EXPECT_EQ(Common::gold(), 20);
 
     TapCell<UIShopCellItem>(2);
-    TapCell<UIChooserCellItem>(Config::main().listSharePlatform.size() - 2);
+    TapCell<UIShareCellItem>(Config::main().listSharePlatform.size() - 2);
     const auto shares = game->host().CallsTo("ShareWeb");
     ASSERT_EQ(shares.size(), 1u);
     EXPECT_EQ(shares[0].Arg<std::string>(0), "email");
@@ -69,7 +69,7 @@ TEST_F(ShopTest, OneChannelHasNoReviewRow) {
 TEST_F(ShopTest, TheStoreChooserOpensTheTappedStoresReviewPage) {
     StartOn("xiaomi");
     AppVersion::main().OnComment();
-    TapCell<UIChooserCellItem>(0);
+    TapCell<UICommentCellItem>(0);
     EXPECT_THAT(game->host().OpenedLinks(), ElementsAre("https://store.example/app/1001/review"));
     EXPECT_EQ(Driver::TextOf("UICommentCellItem"), "Huawei");
 }

@@ -5,14 +5,19 @@
 
 namespace pintu {
 
+namespace {
+
+void GotoAppUrl(const ItemInfo& app) {
+    const std::string store = AppVersion::OwnStore();
+    AppVersion::main().GotoToAppstoreApp(store, app.id, AppVersion::MarketPackageOf(store), app.url);
+}
+
+}  // namespace
+
 void OpenAppPage(Owner asker, const ItemInfo& app, int index) {
-    const Callback<> open(std::move(asker), [app] {
-        const std::string store = AppVersion::OwnStore();
-        AppVersion::main().GotoToAppstoreApp(store, app.id, AppVersion::MarketPackageOf(store), app.url);
-    });
     ParentGateViewController& gate = ParentGateViewController::main();
     gate.index = index;
-    gate.Guard(open);
+    gate.Guard({std::move(asker), [app] { GotoAppUrl(app); }});
 }
 
 }  // namespace pintu

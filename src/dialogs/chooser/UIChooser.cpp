@@ -7,6 +7,12 @@
 
 namespace pintu {
 
+namespace {
+
+constexpr int kPerRow = 4;
+
+}  // namespace
+
 PINTU_COMPONENT(UIChooser, UIListScreen);
 
 void UIChooser::Describe(Fields<UIChooser>& fields) {
@@ -16,10 +22,15 @@ void UIChooser::Describe(Fields<UIChooser>& fields) {
 void UIChooser::OnCreate() {
     Share::main().SetObjectInfo(object().name);
     list_.callbackClick = {*this, [this](UIChooserCellItem& item) { OnCellItemDidClick(list_.RecordOf(item)); }};
-    std::vector<ItemInfo> rows = Rows();
-    // Fewer than four share the whole width, so that the board is not left half empty.
-    list_.Attach(*tableView, cellItemPrefab, ColumnsRule(std::clamp(static_cast<int>(rows.size()), 1, 4), 384));
-    list_.SetItems(std::move(rows));
+    list_.Attach(*tableView, cellItemPrefab, ColumnsRule(kPerRow, 384));
+    list_.SetItems(Rows());
+}
+
+void UIChooser::LayOut() {
+    UIListScreen::LayOut();
+    // A single row that is not full stands in the middle of the board.
+    const auto emptySlots = static_cast<float>(std::max(kPerRow - static_cast<int>(list_.listItem().size()), 0));
+    tableView->rect().anchoredPosition.x = tableView->rect().width() * emptySlots / kPerRow / 2;
 }
 
 void UIChooser::UpdateLanguage() {

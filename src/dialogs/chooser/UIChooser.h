@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "dialogs/UIListScreen.h"
 #include "dialogs/chooser/UIChooserCellItem.h"
 
@@ -10,6 +9,7 @@ namespace pintu {
 class UIChooser : public UIListScreen {
 public:
     static void Describe(Fields<UIChooser>& fields);
+    void LayOut() override;
     void UpdateLanguage() override;
 
     Callback<const ItemInfo&> callBackClick;

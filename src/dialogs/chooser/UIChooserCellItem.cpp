@@ -1,12 +1,13 @@
 #include "dialogs/chooser/UIChooserCellItem.h"
 
-
 #include "app/AppRes.h"
 #include "engine/scene/Fields.h"
 
 namespace pintu {
 
 PINTU_COMPONENT(UIChooserCellItem, UICellItemBase);
+PINTU_COMPONENT(UIShareCellItem, UIChooserCellItem);
+PINTU_COMPONENT(UICommentCellItem, UIChooserCellItem);
 
 void UIChooserCellItem::Describe(Fields<UIChooserCellItem>& fields) {
     fields.Field("imageItem", &UIChooserCellItem::imageItem).Field("textItem", &UIChooserCellItem::textItem);

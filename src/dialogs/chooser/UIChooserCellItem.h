@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "app/ItemInfo.h"
 #include "uikit/collection/UICellItemBase.h"
 #include "uikit/widget/UIImage.h"
@@ -17,5 +16,8 @@ public:
     Handle<UIImage> imageItem;
     Handle<UIText> textItem;
 };
+
+class UIShareCellItem : public UIChooserCellItem {};
+class UICommentCellItem : public UIChooserCellItem {};
 
 }  // namespace pintu

@@ -1,6 +1,5 @@
 #include "dialogs/gate/UIParentGate.h"
 
-
 #include "app/Common.h"
 #include "app/Device.h"
 #include "engine/core/Log.h"
@@ -19,6 +18,10 @@ constexpr float kContentShare = 0.8f;
 constexpr float kLogoShare = 0.7f;
 constexpr float kLargestKey = 160;
 
+UIText& LabelOf(const Object& box) {
+    return *box.FindChild("Text")->GetComponent<UIText>();
+}
+
 void Place(const Object& object, Vector2 size, Vector2 center) {
     object.rect()->SetSize(size);
     object.rect()->anchoredPosition = center;
@@ -36,11 +39,13 @@ void UIParentGate::Describe(Fields<UIParentGate>& fields) {
         .Field("imageLogo", &UIParentGate::imageLogo)
         .Field("imageStatus", &UIParentGate::imageStatus)
         .Field("textMath", &UIParentGate::textMath)
-        .Field("textResult0", &UIParentGate::textResult0)
-        .Field("textResult1", &UIParentGate::textResult1);
+        .Field("imageResult0", &UIParentGate::imageResult0)
+        .Field("imageResult1", &UIParentGate::imageResult1);
 }
 
 void UIParentGate::OnCreate() {
+    textResult0_ = &LabelOf(*imageResult0);
+    textResult1_ = &LabelOf(*imageResult1);
     // These ranges give every product two digits.
     const int randomNum0 = Random::main().Range(3, 10);
     const int randomNum1 = Random::main().Range(4, 10);
@@ -77,10 +82,11 @@ void UIParentGate::LayOut() {
 void UIParentGate::OnClickImageNum(const Object& key) {
     if (isPassed_) return;
     hasFirstDigit_ = !hasFirstDigit_;
-    (hasFirstDigit_ ? textResult0 : textResult1)->SetText(key.FindChild("Text")->GetComponent<Text>()->text);
+    (hasFirstDigit_ ? textResult0_ : textResult1_)->SetText(LabelOf(key).text());
     if (hasFirstDigit_) return;
 
-    isPassed_ = 10 * Common::String2Int(textResult0->text()) + Common::String2Int(textResult1->text()) == resultValue_;
+    isPassed_ =
+        10 * Common::String2Int(textResult0_->text()) + Common::String2Int(textResult1_->text()) == resultValue_;
     if (isPassed_) {
         ShowStatus("UI/ParentGate/StatusOk");
         CallAfter(*this, kOkSeconds, [this] { OnResultOk(); });
@@ -104,8 +110,8 @@ void UIParentGate::OnResultFail() {
     if (isPassed_) return;
     hasFirstDigit_ = false;
     imageStatus->object().SetActive(false);
-    textResult0->SetText("");
-    textResult1->SetText("");
+    textResult0_->SetText("");
+    textResult1_->SetText("");
 }
 
 }  // namespace pintu

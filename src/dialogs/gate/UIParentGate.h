@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/core/Callback.h"
 #include "uikit/UIScreen.h"
 #include "uikit/widget/UIImage.h"
@@ -24,8 +23,8 @@ public:
     Handle<UIImage> imageLogo;
     Handle<UIImage> imageStatus;
     Handle<UIText> textMath;
-    Handle<UIText> textResult0;
-    Handle<UIText> textResult1;
+    /// The boxes of the answer; like a key, each shows its digit on a child "Text".
+    Handle<Object> imageResult0, imageResult1;
     Callback<bool> callbackClose;
 
 protected:
@@ -36,6 +35,7 @@ private:
     void OnResultOk();
     void OnResultFail();
 
+    Handle<UIText> textResult0_, textResult1_;
     int resultValue_ = 0;
     bool hasFirstDigit_ = false;
     bool isPassed_ = false;

@@ -3,13 +3,10 @@
 #include "app/util/SpriteUtil.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
-#include "engine/time/Scheduler.h"
 #include "games/GameAlert.h"
 #include "games/UIGameBase.h"
 #include "games/pintu/UIPintuBlock.h"
-#include "games/pintu/WinCelebration.h"
 #include "uikit/AppSceneBase.h"
-#include "uikit/popup/ViewAlertManager.h"
 
 namespace pintu {
 namespace {
@@ -38,6 +35,12 @@ void GamePintu::CreateBlock() {
 
 void GamePintu::UpdateTexture(const TexturePtr& tex) {
     if (!tex) return;
+    UpdateGameImage(tex);
+    for (UIPintuBlock* block : blocks_) block->UpdateTexture(tex);
+    LayOut(true);
+}
+
+void GamePintu::UpdateGameImage(const TexturePtr& tex) {
     LOG_DEBUG("tex,w:{} h:{}", tex->width(), tex->height());
     if (!gamePic_) {
         gamePic_ =
@@ -45,8 +48,17 @@ void GamePintu::UpdateTexture(const TexturePtr& tex) {
         gamePic_->material = Material::Create("Custom/Grey");
     }
     gamePic_->sprite = {tex};
-    for (UIPintuBlock* block : blocks_) block->UpdateTexture(tex);
-    LayOut(true);
+}
+
+TexturePtr GamePintu::picture() const {
+    return gamePic_ ? gamePic_->sprite.texture : nullptr;
+}
+
+void GamePintu::UpdateTextureMask(Vector2 cellSize) {
+    const PixelSize size = TabMask::SizeFor(cellSize * area().pixelsPerUnit);
+    if (texBlockMaskH_ && texBlockMaskH_->size() == size) return;
+    LOG_DEBUG("centerWidth={}", cellSize.x);
+    texBlockMaskH_ = std::make_shared<TabMask>(UIPintuBlock::picShape(), size);
 }
 
 void GamePintu::LayOut(bool isOption) {
@@ -76,16 +88,12 @@ void GamePintu::LayOutGamePic() {
 void GamePintu::LayOutBlock(bool isOption) {
     gamePic_->object().SetActive(!isOption);
     const Vector2 cell = rectMain().size() / Vector2(col, row);
-    const PixelSize maskSize = TabMask::SizeFor(cell * area().pixelsPerUnit);
-    if (!mask_ || mask_->size() != maskSize) {
-        LOG_DEBUG("centerWidth={}", cell.x);
-        mask_ = std::make_shared<TabMask>(UIPintuBlock::picShape(), maskSize);
-    }
+    UpdateTextureMask(cell);
     const float scale = isOption ? kPreviewScale : 1;
     for (UIPintuBlock* block : blocks_) {
         block->posNormal = rectMain().min() + rectMain().size() * block->cut.uvCenter();
         block->object().SetLocalScale({scale, scale, 1});
-        block->Draw(cell, mask_);
+        block->Draw(cell, texBlockMaskH_);
     }
 }
 
@@ -98,10 +106,6 @@ void GamePintu::OnPieceLocked(Draggable& piece) {
 void GamePintu::ShowGameWin() {
     const auto answered = [this](bool isYes) { isYes ? onDidNextLevel() : onDidBack(); };
     ShowGameAlert("GAME_FINISH", true, UIGameBase::STR_KEYNAME_VIEWALERT_GAME_FINISH, {*this, answered});
-    // The alert opens in the next frame, just before this call.
-    CallAfter(*this, 0, [this] {
-        if (UIViewAlert* alert = ViewAlertManager::main().ui) CelebrateOn(*alert, gamePic_->sprite.texture);
-    });
     onDidGameWin();
 }
 

@@ -18,6 +18,8 @@ public:
     void CreateBlock();
     /// Gives the board its picture, and lays it out as a preview.
     void UpdateTexture(const TexturePtr& tex);
+    /// None until the board was given one.
+    TexturePtr picture() const;
 
     using JigsawBoard::LayOut;
     /// As a preview while the options are open, else for play.
@@ -38,12 +40,14 @@ protected:
 
 private:
     void PlacePreview();
+    void UpdateGameImage(const TexturePtr& tex);
+    void UpdateTextureMask(Vector2 cellSize);
     void LayOutGamePic();
     void LayOutBlock(bool isOption);
 
     std::vector<Handle<UIPintuBlock>> blocks_;
     Handle<SpriteRenderer> gamePic_;
-    std::shared_ptr<const TabMask> mask_;
+    std::shared_ptr<const TabMask> texBlockMaskH_;
 };
 
 }  // namespace pintu

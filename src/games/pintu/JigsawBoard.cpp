@@ -24,8 +24,8 @@ void SetDepth(Draggable& piece, float z) {
 PINTU_COMPONENT(JigsawBoard, GameBase);
 
 void JigsawBoard::AddPiece(Draggable& piece) {
-    piece.onTouchDown = {*this, &JigsawBoard::OnTouchDown};
-    piece.onTouchMove = {*this, &JigsawBoard::OnTouchMove};
+    piece.onTouchDown = {*this, &JigsawBoard::OnUIPintuBlockTouchDown};
+    piece.onTouchMove = {*this, &JigsawBoard::OnUIPintuBlockTouchMove};
     piece.onTouchUp = {*this, &JigsawBoard::LimitBlockPosition};
     listItem_.push_back(&piece);
 }
@@ -33,8 +33,10 @@ void JigsawBoard::AddPiece(Draggable& piece) {
 void JigsawBoard::SplitPieces() {
     const int count = static_cast<int>(listItem_.size());
     const std::vector<int> drawn = Util::RandomIndex(count, count / 2);
-    stripItems_ = {};
-    for (int i = 0; i < count; ++i) stripItems_[std::ranges::count(drawn, i) ? 0 : 1].push_back(listItem_[i]);
+    listItemLeft_.clear();
+    listItemRight_.clear();
+    for (int i = 0; i < count; ++i)
+        (std::ranges::count(drawn, i) ? listItemLeft_ : listItemRight_).push_back(listItem_[i]);
 }
 
 float JigsawBoard::FitPicture(Vector2 contentSize) {
@@ -60,14 +62,16 @@ void JigsawBoard::ScatterPieces() {
     PlacePieces(true);
     scatteredIn_ = area_;
 
-    const std::array<Rect, 2> strips = area_.Strips(rectMain_);
-    for (size_t side = 0; side < strips.size(); ++side) {
-        std::vector<Handle<Draggable>> loose = stripItems_[side];
-        std::erase_if(loose, [](const Draggable* piece) { return piece->IsItemLock(); });
-        LOG_DEBUG("{}={}", side == 0 ? "rcLeft" : "rcRight", ToString(strips[side]));
-        const std::vector<Vector2> targets = ScatterTargets(strips[side], loose);
-        for (size_t k = 0; k < loose.size(); ++k) loose[k]->GlideTo(targets[k], kScatterSeconds);
-    }
+    const auto [rcLeft, rcRight] = area_.Strips(rectMain_);
+    LOG_DEBUG("layoutarea rcLeft={} layoutarea rcRight={}", ToString(rcLeft), ToString(rcRight));
+    ScatterInto(rcLeft, listItemLeft_);
+    ScatterInto(rcRight, listItemRight_);
+}
+
+void JigsawBoard::ScatterInto(const Rect& strip, std::vector<Handle<Draggable>> pieces) {
+    std::erase_if(pieces, [](const Draggable* piece) { return piece->IsItemLock(); });
+    const std::vector<Vector2> targets = ScatterTargets(strip, pieces);
+    for (size_t k = 0; k < pieces.size(); ++k) pieces[k]->GlideTo(targets[k], kScatterSeconds);
 }
 
 std::vector<Vector2> JigsawBoard::ScatterTargets(const Rect& strip,
@@ -85,7 +89,7 @@ Vector2 JigsawBoard::Limited(const Draggable& piece) const {
     return area_.Clamp(piece.position(), piece.worldSize().y);
 }
 
-void JigsawBoard::OnTouchDown(Draggable& piece) {
+void JigsawBoard::OnUIPintuBlockTouchDown(Draggable& piece) {
     if (!piece.IsItemLock()) {
         for (Draggable* other : listItem_) SetDepth(*other, itemPosZ);
         SetDepth(piece, itemPosZ - 1);
@@ -97,7 +101,7 @@ void JigsawBoard::OnTouchDown(Draggable& piece) {
     OnPieceTouched(piece);
 }
 
-void JigsawBoard::OnTouchMove(Draggable& piece) {
+void JigsawBoard::OnUIPintuBlockTouchMove(Draggable& piece) {
     LOG_DEBUG("rc={} posnormal={}", ToString(area_.SnapSquare(piece.position())), ToString(piece.posNormal));
     if (!area_.Snaps(piece.position(), piece.posNormal)) return LimitBlockPosition(piece);
     piece.MoveTo(piece.posNormal);

@@ -58,14 +58,16 @@ protected:
     virtual void ShowGameWin() = 0;
 
 private:
-    void OnTouchDown(Draggable& piece);
-    void OnTouchMove(Draggable& piece);
+    void OnUIPintuBlockTouchDown(Draggable& piece);
+    void OnUIPintuBlockTouchMove(Draggable& piece);
     void LimitBlockPosition(Draggable& piece);
+    void ScatterInto(const Rect& strip, std::vector<Handle<Draggable>> pieces);
     void Lock(Draggable& piece);
     void CheckGameWin();
 
     std::vector<Handle<Draggable>> listItem_;
-    std::array<std::vector<Handle<Draggable>>, 2> stripItems_;
+    /// In portrait the left strip lies above the picture, and the right one below it.
+    std::vector<Handle<Draggable>> listItemLeft_, listItemRight_;
     PlayArea area_;
     std::optional<PlayArea> scatteredIn_;
     Rect rectMain_;

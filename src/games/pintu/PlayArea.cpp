@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "uikit/AppSceneBase.h"
+#include "uikit/layout/LayOut.h"
 
 namespace pintu {
 namespace {
@@ -21,19 +22,19 @@ PlayArea PlayArea::Current() {
     const AppSceneBase& scene = *AppSceneBase::main();
     const Camera& camera = *scene.mainCamera;
     return {.size = Common::GetWorldSize(camera),
-            .topBar = Common::CanvasToWorldHeight(camera, scene.sizeCanvas, kTopBarHeight),
-            .bottomBar = Device::main().offsetBottomWithAdBannerWorld(),
+            .heightTopbarWorld = Common::CanvasToWorldHeight(camera, scene.sizeCanvas, offsetTopbarY),
+            .offsetBottomWorld = Device::main().offsetBottomWithAdBannerWorld(),
             .snapSide = Common::ScreenToWorldWidth(camera, kSnapPixelsAtDesignSize * AppCommon::scaleBase()),
             .pixelsPerUnit = Common::WorldToScreenWidth(camera, 1)};
 }
 
 Rect PlayArea::band() const {
-    return Rect::FromCorners(-size / 2.f + Vector2(0, bottomBar), size / 2.f - Vector2(0, topBar));
+    return Rect::FromCorners(-size / 2.f + Vector2(0, offsetBottomWorld), size / 2.f - Vector2(0, heightTopbarWorld));
 }
 
 Rect PlayArea::Fit(Vector2 contentSize) const {
-    const Vector2 box = isLandscape() ? Vector2(size.x, size.y - 2 * topBar - bottomBar)
-                                      : Vector2(kPortraitWidthShare * size.x, size.y - topBar);
+    const Vector2 box = isLandscape() ? Vector2(size.x, size.y - 2 * heightTopbarWorld - offsetBottomWorld)
+                                      : Vector2(kPortraitWidthShare * size.x, size.y - heightTopbarWorld);
     // The bars of a very flat window leave no room at all; the picture must not turn inside out then.
     const float boxHeight = std::max(box.y, size.y / 10);
     const float scale = Common::GetBestFitScale(contentSize.x, contentSize.y, box.x, boxHeight);
@@ -58,11 +59,12 @@ ScatterGrid::ScatterGrid(const Rect& area, int pieceCount, float pieceHeight)
       cols((pieceCount + rows - 1) / rows) {}
 
 std::vector<Vector2> ScatterGrid::ShuffledCenters() const {
+    LayOut grid;
+    grid.row = rows;
+    grid.col = cols;
+    grid.rect = strip;
     std::vector<Vector2> centers;
-    for (int cell = 0; cell < rows * cols; ++cell) {
-        centers.push_back(strip.min() +
-                          strip.size() / Vector2(cols, rows) * (Vector2(cell % cols, cell / cols) + 0.5f));
-    }
+    for (int cell = 0; cell < rows * cols; ++cell) centers.push_back(grid.GetItemPostion(cell / cols, cell % cols));
     for (int i = rows * cols - 1; i > 0; --i) std::swap(centers[i], centers[Random::main().Range(0, i)]);
     return centers;
 }

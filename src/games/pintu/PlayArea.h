@@ -11,7 +11,7 @@ namespace pintu {
 /// goes, where the loose pieces go, and how far they may be dragged. All in world units, with the origin in the middle.
 struct PlayArea {
     /// The height of the top bar, in canvas units.
-    static constexpr float kTopBarHeight = 160;
+    static constexpr float offsetTopbarY = 160;
 
     /// The area as the screen, the system bars and the ad banner leave it now.
     static PlayArea Current();
@@ -34,8 +34,8 @@ struct PlayArea {
     bool operator==(const PlayArea&) const = default;
 
     Vector2 size{0};
-    float topBar = 0;
-    float bottomBar = 0;
+    float heightTopbarWorld = 0;
+    float offsetBottomWorld = 0;
     float snapSide = 0;
     float pixelsPerUnit = 0;
 };

@@ -1,10 +1,7 @@
 #include "games/pintu/UIGameJigsaw.h"
 
-#include "app/AppFolders.h"
 #include "app/AppRes.h"
 #include "app/AudioPlay.h"
-#include "app/media/LoadTexture.h"
-#include "app/media/TextureUtil.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -14,30 +11,11 @@
 #include "games/GameLevelParse.h"
 #include "games/LanguageManager.h"
 #include "games/LevelManager.h"
-#include "games/pintu/PintuUtil.h"
+#include "games/pintu/PictureExport.h"
 #include "uikit/AppSceneBase.h"
 #include "uikit/widget/UIButton.h"
 
 namespace pintu {
-namespace {
-
-constexpr int kExportSide = 800;
-
-Task<> ExportPictures(ItemInfoPtr place, ItemList levels) {
-    const TexturePtr frame = Texture::Create(Bitmap(kExportSide, kExportSide));
-    for (const ItemInfoPtr& level : levels) {
-        const auto file = files::Inside(AppFolders::main().data / "convertimage", place->id + "/" + level->id + ".png");
-        const TexturePtr picture = LoadTexture::LoadFileAuto(level->pic);
-        if (file && picture) {
-            TextureUtil::SaveTextureToFile(PintuUtil::MergeTextureGPU(frame, picture), *file);
-        } else {
-            LOG_ERROR("The picture of level {} cannot be exported", level->id);
-        }
-        co_await Seconds(0.5);
-    }
-}
-
-}  // namespace
 
 PINTU_COMPONENT(UIGameJigsaw, UIGameBase);
 
@@ -76,13 +54,13 @@ std::string UIGameJigsaw::GetImageResourcePath(int lv) const {
     return level ? level->pic : "";
 }
 
-void UIGameJigsaw::ShowAdVideoTips(Callback<> onAnswered) {
-    const auto answered = [onAnswered](bool isYes) {
+void UIGameJigsaw::ShowAdVideoTips() {
+    const auto answered = [this](bool isYes) {
         if (isYes) {
             AdKitCommon::main()->callbackAdVideoFinish = nullptr;
             AdKitCommon::main()->ShowAdVideo();
         }
-        onAnswered();
+        OnAdVideoTipsAnswered();
     };
     ShowGameAlert("ADVIDEO_TIPS", false, STR_KEYNAME_VIEWALERT_GAME_FINISH, {*this, answered});
 }

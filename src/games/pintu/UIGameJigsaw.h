@@ -17,10 +17,9 @@ public:
     /// The picture of a level of the current place; empty when there is no such level.
     std::string GetImageResourcePath(int lv) const;
     /// An alert whose yes starts a rewarded video.
-    void ShowAdVideoTips(Callback<> onAnswered = {});
+    void ShowAdVideoTips();
 
-    /// Saves the current place's level pictures, 800 pixels square and one every half second, under "convertimage" in
-    /// the data folder.
+    /// Exports the current place's level pictures.
     void DoConvertImage();
     /// The world as the camera sees it.
     TexturePtr OnScreenShot() const;
@@ -31,6 +30,7 @@ public:
 
 protected:
     void OnCreate() override;
+    virtual void OnAdVideoTipsAnswered() {}
     /// Puts a new board, named "GamePintu", into the world area.
     template <class Board>
     Board& CreateBoard() {

@@ -11,12 +11,15 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Fields.h"
-#include "games/GameManager.h"
+#include "engine/time/Scheduler.h"
 #include "games/LevelManager.h"
+#include "games/pintu/GameEndParticle.h"
 #include "games/pintu/GamePintu.h"
 #include "games/pintu/PintuUtil.h"
 #include "games/pintu/UIPintuOption.h"
+#include "games/pintu/WinCelebration.h"
 #include "platform/speech/TTS.h"
+#include "uikit/popup/ViewAlertManager.h"
 #include "uikit/widget/UIButton.h"
 
 namespace pintu {
@@ -24,7 +27,7 @@ namespace pintu {
 PINTU_COMPONENT(UIGamePintu, UIGameJigsaw);
 
 void UIGamePintu::Describe(Fields<UIGamePintu>& fields) {
-    fields.Field("uiPintuOption", &UIGamePintu::uiPintuOption);
+    fields.Field("uiPintuOption", &UIGamePintu::uiPintuOption).Field("gameEndParticle", &UIGamePintu::gameEndParticle);
 }
 
 TexturePtr UIGamePintu::texBgGamePic() {
@@ -40,7 +43,7 @@ void UIGamePintu::OnCreate() {
     btnBack->object().SetActive(false);
     uiPintuOption->callbackClose = {*this, &UIGamePintu::OnUIPintuOptionDidClose};
     uiPintuOption->callbackBack = {*this, &UIGamePintu::OnClickBtnBack};
-    uiPintuOption->callbackChanged = {*this, [] { GameManager::main().GotoPlayAgain(); }};
+    uiPintuOption->callbackSlider = {*this, &UIGamePintu::OnUIPintuOptionDidSlider};
 }
 
 void UIGamePintu::OnStart() {
@@ -49,12 +52,21 @@ void UIGamePintu::OnStart() {
     OnUIDidFinish(1);
 }
 
+void UIGamePintu::OnDestroy() {
+    // After a win it is no longer below this view.
+    if (gameEndParticle) gameEndParticle->object().Destroy();
+}
+
+void UIGamePintu::OnAdVideoTipsAnswered() {
+    UIPintuOption::SetIsNeedAdVideoTips(false);
+}
+
 void UIGamePintu::UpdateLevel(int level) {
     UIGameJigsaw::UpdateLevel(level);
     gamePintu_ = &CreateBoard<GamePintu>();
     gamePintu_->row = PintuSetup::main().rowGame;
     gamePintu_->col = PintuSetup::main().colGame;
-    gamePintu_->onDidGameWin = {*this, &UIGamePintu::OnGameWinBase};
+    gamePintu_->onDidGameWin = {*this, &UIGamePintu::OnGamePintuDidGameWin};
     gamePintu_->onDidNextLevel = {*this, &UIGamePintu::OnGamePintuDidNextLevel};
     gamePintu_->onDidBack = {*this, &UIGamePintu::OnClickBtnBack};
     gamePintu_->CreateBlock();
@@ -139,6 +151,19 @@ void UIGamePintu::OnUIPintuOptionDidClose() {
     btnBack->SetActive(true);
     gamePintu_->ShowItemAnimate();
     CheckShowTitle();
+}
+
+void UIGamePintu::OnUIPintuOptionDidSlider() {
+    UpdateLevel(LevelManager::main().gameLevel());
+}
+
+void UIGamePintu::OnGamePintuDidGameWin() {
+    // The board's alert opens in the next frame, just before this call.
+    CallAfter(*gamePintu_, 0, [this] {
+        if (UIViewAlert* alert = ViewAlertManager::main().ui)
+            CelebrateOn(*alert, gamePintu_->picture(), *gameEndParticle);
+    });
+    OnGameWinBase();
 }
 
 void UIGamePintu::OnGamePintuDidNextLevel() {

@@ -5,6 +5,7 @@
 
 namespace pintu {
 
+class GameEndParticle;
 class GamePintu;
 class UIPintuOption;
 
@@ -22,10 +23,13 @@ public:
     GamePintu* gamePintu() const;
 
     Handle<UIPintuOption> uiPintuOption;
+    Handle<GameEndParticle> gameEndParticle;
 
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override;
+    void OnAdVideoTipsAnswered() override;
 
 private:
     void LoadGameTexture();
@@ -38,6 +42,8 @@ private:
     void UpdateTitle();
 
     void OnUIPintuOptionDidClose();
+    void OnUIPintuOptionDidSlider();
+    void OnGamePintuDidGameWin();
     void OnGamePintuDidNextLevel();
 
     Handle<GamePintu> gamePintu_;

@@ -23,6 +23,7 @@
 namespace pintu {
 namespace {
 
+constexpr char kAdVideoTipsKey[] = "KEY_ADVIDEO_TIPS";
 constexpr char kPhotoMessage[] = "OnSysImageLibDidOpenFinish";
 constexpr float kSliderSteps = UIPintuOption::kMostPieces - UIPintuOption::kFewestPieces;
 
@@ -62,18 +63,22 @@ void UIPintuOption::Describe(Fields<UIPintuOption>& fields) {
         .Message(kPhotoMessage, &UIPintuOption::OnSysImageLibDidOpenFinish);
 }
 
+bool UIPintuOption::isNeedAdVideoTips() {
+    return Preferences::main().GetInt(kAdVideoTipsKey, 1) != 0;
+}
+
+void UIPintuOption::SetIsNeedAdVideoTips(bool isNeeded) {
+    Common::SetBool(kAdVideoTipsKey, isNeeded);
+}
+
 void UIPintuOption::OnCreate() {
     UIView::OnCreate();
     if (PintuSetup::main().rowGame <= 0) {
         const int stored = Preferences::main().GetInt(STR_KEY_PINTU_OPTION_BLOCK_N);
         SetPieceCount(stored > 0 ? std::clamp(stored, kFewestPieces, kMostPieces) : PINTU_OPTION_BLOCK_N_DEFAULT);
     }
-    slider->SetValue(static_cast<float>(PintuSetup::main().rowGame - kFewestPieces) / kSliderSteps);
-    slideValue_ = slider->value();
-    const auto onSliderTouch = [this](UITouchEvent&, const PointerEvent&, int status) {
-        if (status == UITouchEvent::STATUS_TOUCH_UP) OnSliderReleased();
-    };
-    slider->object().AddComponent<UITouchEventWithMove>().callBackTouch = {*this, onSliderTouch};
+    UpdateSlider();
+    slider->object().AddComponent<UITouchEventWithMove>().callBackTouch = {*this, &UIPintuOption::OnSliderTouchEvent};
 
     uiShapeBar->object().SetActive(false);
     uiShapeBar->callBackDidClick = {*this, &UIPintuOption::OnUIShapeBarItemDidClick};
@@ -102,7 +107,7 @@ void UIPintuOption::LayOut() {
     Place(slider->rect(), Rect::FromCenter({middle, sliderY}, {half.x - left - 2 * kMargin, sliderHeight}));
 
     const float titleHeight = textTitle->rect().height();
-    const float titleY = isLandscape ? titleHeight + banner : half.y - PlayArea::kTopBarHeight - titleHeight / 2 - 16;
+    const float titleY = isLandscape ? titleHeight + banner : half.y - PlayArea::offsetTopbarY - titleHeight / 2 - 16;
     textTitle->rect().anchoredPosition = {middle, titleY};
     Place(btnPlay->rect(), isLandscape
                                ? Rect::FromCenter({middle, banner - kPlaySizeLandscape}, Vector2(kPlaySizeLandscape))
@@ -111,7 +116,7 @@ void UIPintuOption::LayOut() {
     const float playRoom = 2 * (btnPlay->rect().anchoredPosition.y - sliderY) - sliderHeight;
     const float playScale =
         isLandscape ? std::clamp(playRoom, kPlaySizeLandscape, kPlaySizePortrait) / kPlaySizeLandscape : 1;
-    btnPlay->object().SetLocalScale({playScale, playScale, 1});
+    btnPlay->SetScale(playScale);
 
     const float toolsY = (isLandscape ? titleY : sliderY) + kRowSpacing;
     LayOutTools({middle, toolsY});
@@ -143,15 +148,24 @@ void UIPintuOption::UpdateTitle() {
     textTitle->SetText(fmt::format("{}:{}", GetTextOfKey("STR_PINTU_OPTION_BLOCK"), setup.rowGame * setup.colGame));
 }
 
-void UIPintuOption::OnSliderReleased() {
-    if (std::exchange(slideValue_, slider->value()) == slider->value()) {
+void UIPintuOption::UpdateSlider() {
+    slider->SetValue(static_cast<float>(PintuSetup::main().rowGame - kFewestPieces) / kSliderSteps);
+    slideValue_ = slider->value();
+}
+
+void UIPintuOption::OnSliderTouchEvent(UITouchEvent& /*ev*/, const PointerEvent& /*eventData*/, int status) {
+    if (status == UITouchEvent::STATUS_TOUCH_UP) OnSliderValueChanged(slider->value());
+}
+
+void UIPintuOption::OnSliderValueChanged(float value) {
+    if (std::exchange(slideValue_, value) == value) {
         LOG_DEBUG("Slider no value need to change");
         return;
     }
-    Common::SetBool("KEY_ADVIDEO_TIPS", false);
+    SetIsNeedAdVideoTips(false);
     SetPieceCount(kFewestPieces + static_cast<int>(slideValue_ * kSliderSteps));
     UpdateTitle();
-    callbackChanged();
+    callbackSlider();
 }
 
 void UIPintuOption::OnBtnClickPlay() {
@@ -172,7 +186,7 @@ void UIPintuOption::OnUIShapeBarItemDidClick(UIShapeBarItem& item) {
     uiShapeBar->SetActive(false);
     UIPintuBlock::SetPicShape(item.infoItem.pic);
     imageShape->UpdateImage(item.infoItem.pic);
-    callbackChanged();
+    callbackSlider();
 }
 
 void UIPintuOption::ListenForPhoto() {
@@ -197,7 +211,7 @@ void UIPintuOption::OnSysImageLibDidOpenFinish(const std::string& file) {
     PintuSetup& setup = PintuSetup::main();
     setup.texGamePic = photo;
     const auto source = std::exchange(setup.imageSource, PintuSetup::ImageSource::SYSTEM_IMAGE_LIB);
-    callbackChanged();
+    callbackSlider();
     setup.imageSource = source;
 }
 

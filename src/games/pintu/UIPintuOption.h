@@ -12,6 +12,8 @@ class UIRawImage;
 class UIShapeBar;
 class UIShapeBarItem;
 class UIText;
+class UITouchEvent;
+struct PointerEvent;
 
 /// The panel that lies over the preview before a picture jigsaw starts: the number of pieces, the shape of the tabs, a
 /// photo in place of the level's picture, and the music.
@@ -24,6 +26,10 @@ public:
     static constexpr int kMostPieces = 12;
 
     static void Describe(Fields<UIPintuOption>& fields);
+
+    /// Stored: true until the slider was used or the rewarded-video tip was answered.
+    static bool isNeedAdVideoTips();
+    static void SetIsNeedAdVideoTips(bool isNeeded);
 
     void LayOut() override;
     void Show(bool isShow) { object().SetActive(isShow); }
@@ -40,7 +46,7 @@ public:
     /// Play has closed the panel.
     Callback<> callbackClose;
     /// The count, the shape or the picture has changed, and the board is to be built anew.
-    Callback<> callbackChanged;
+    Callback<> callbackSlider;
     Callback<> callbackBack;
 
     Handle<Object> imageBoard;
@@ -57,7 +63,10 @@ protected:
 private:
     void SetPieceCount(int perSide);
     void UpdateTitle();
-    void OnSliderReleased();
+    void UpdateSlider();
+    /// Only the release counts, since every change builds a board.
+    void OnSliderTouchEvent(UITouchEvent& ev, const PointerEvent& eventData, int status);
+    void OnSliderValueChanged(float value);
     void OnUIShapeBarItemDidClick(UIShapeBarItem& item);
     void ListenForPhoto();
     void LayOutTools(Vector2 center);

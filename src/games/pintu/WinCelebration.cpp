@@ -19,9 +19,8 @@ constexpr float kMessageHeight = 84;
 
 }  // namespace
 
-void CelebrateOn(UIViewAlert& alert, const TexturePtr& picture) {
-    PrefabCache& templates = PrefabCache::main();
-    if (const PrefabPtr prefab = templates.Load<RawImage>("AppCommon/Prefab/Game/GameEndPicture")) {
+void CelebrateOn(UIViewAlert& alert, const TexturePtr& picture, GameEndParticle& confetti) {
+    if (const PrefabPtr prefab = PrefabCache::main().Load<RawImage>("AppCommon/Prefab/Game/GameEndPicture")) {
         auto& image = prefab->Instantiate<RawImage>(alert.textMsg->object().parent());
         image.texture = TextureUtil::RoundRectTexture(picture, kCornerShare);
         image.object().SetLocalScale({0.3f, 0.3f, 1});
@@ -32,9 +31,10 @@ void CelebrateOn(UIViewAlert& alert, const TexturePtr& picture) {
         message.anchorMax.y = message.anchorMin.y;
         message.SetOffsetMax({message.offsetMax().x, message.offsetMin().y + kMessageHeight});
     }
-    if (const PrefabPtr prefab = templates.Load<GameEndParticle>("AppCommon/Prefab/Game/GameEndParticle")) {
-        prefab->Instantiate<GameEndParticle>(&alert.object()).Play();
-    }
+    // The popups lie over the whole page, so the confetti leaves its screen to fall in front of them.
+    confetti.object().SetParent(alert.object().parent());
+    confetti.object().SetAsLastSibling();
+    confetti.Play();
     AudioPlay::main()->PlayFile(AppRes::AUDIO_SUCCESS_1);
 }
 

@@ -1,7 +1,6 @@
 #include "games/word/LevelParseWord.h"
 
 #include "app/Common.h"
-#include "app/FileUtil.h"
 #include "app/PackFolders.h"
 #include "app/Settings.h"
 #include "app/TextUtil.h"
@@ -35,12 +34,9 @@ LevelParseWord& LevelParseWord::main() {
 ItemList LevelParseWord::ReadLevels(int indexPlace) {
     const std::string path =
         fmt::format("{}/guanka/guanka_list_place{}.json", PackFolders::rootPathGameRes(), indexPlace);
-    const auto text = FileUtil::ReadStringAsset(path);
-    const Json entries = text ? Json::Parse(*text, path)["items"] : Json();
-    if (!entries.isArray()) LOG_ERROR("The level list {} is missing or has no \"items\"", path);
-
+    const Json file = ReadListFile(path);
     ItemList levels;
-    for (const Json& entry : entries.items()) {
+    for (const Json& entry : file["items"].items()) {
         if (levels.emplace_back(ReadLevel(entry, levels.size() + 1))->id.empty()) {
             LOG_ERROR("Level {} of the level list {} has no \"title\"", levels.size(), path);
             return {};
@@ -64,7 +60,8 @@ void LevelParseWord::ParseItem(ItemInfo& info) {
         row.imagetitle = word->dbInfo.imagetitle;
         word->dbInfo = std::move(row);
     }
-    if (!word->pointInfo && !word->wordCode.empty()) word->pointInfo = ParseWordPointInfo::ParseWordJson(word->wordCode);
+    if (!word->pointInfo && !word->wordCode.empty())
+        word->pointInfo = ParseWordPointInfo::ParseWordJson(word->wordCode);
 }
 
 }  // namespace pintu

@@ -24,7 +24,7 @@ void UIGuankaCellItemPintuWord::UpdateItem(const ItemInfoPtr& level) {
 }
 
 bool UIGuankaCellItemPintuWord::IsLock() const {
-    return index - 1 > LevelManager::main().gameLevelFinish();
+    return LevelManager::main().IsLevelLocked(index);
 }
 
 }  // namespace pintu

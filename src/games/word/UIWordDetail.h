@@ -2,7 +2,6 @@
 
 #include "games/word/UIGameWinBase.h"
 #include "uikit/widget/UISegment.h"
-#include "uikit/widget/UITextView.h"
 
 namespace pintu {
 
@@ -16,14 +15,13 @@ public:
     void OnBack() override { Close(); }
 
     Handle<UISegment> uiSegment;
-    Handle<UITextView> textView;
 
 protected:
     void OnCreate() override;
     void OnStart() override;
 
 private:
-    void SegmentDidClick(UISegment& seg, SegmentItem& item);
+    void UpdateSegment();
 };
 
 }  // namespace pintu

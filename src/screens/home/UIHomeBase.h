@@ -11,7 +11,8 @@ class UIHomeCenterBar;
 class UIHomeSideBar;
 class UIViewAlert;
 
-/// What every edition's home view shares: the background, the app's name, the app center, and the update and exit alerts.
+/// What every edition's home view shares: the background, the app's name, the app center, and the update and exit
+/// alerts.
 class UIHomeBase : public UIHomeButtons, public BackReceiver {
 public:
     static void Describe(Fields<UIHomeBase>& fields);
@@ -29,7 +30,6 @@ public:
     void OnAppExit();
     void OnBack() override { OnAppExit(); }
 
-    void LayOut() override;
     void UpdateLanguage() override;
 
     Handle<UIHomeSideBar> uiHomeSideBar;

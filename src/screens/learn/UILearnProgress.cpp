@@ -16,14 +16,19 @@ constexpr int kFirstListedPlace = 6;
 
 PINTU_COMPONENT(UILearnProgress, UITabbedList);
 
+void UILearnProgress::OnCreate() {
+    LevelManager& levels = LevelManager::main();
+    list.SetItems(levels.GetGuankaListOfPlace(levels.placeLevel));
+}
+
 void UILearnProgress::OnStart() {
     UITabbedList::OnStart();
+    UpdateSegment(LevelManager::main().ParsePlaceList());
     list.Attach(*tableView, PrefabCache::main().Load("AppCommon/Prefab/Learn/UILearnProgressCellItem"), CellRule());
-    ShowTabs(LevelManager::main().ParsePlaceList());
     OnUIDidFinish(1);
 }
 
-void UILearnProgress::OnTabSelected(const ItemInfo& place, int indexTab) {
+void UILearnProgress::SegmentDidClick(const ItemInfo& place, int indexTab) {
     LevelManager& levels = LevelManager::main();
     const bool isOnlyListed = indexTab >= kFirstListedPlace && place.gameId != GameRes::GAME_Word;
     LanguageManager::main().UpdateLanguage(indexTab);

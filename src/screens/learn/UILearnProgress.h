@@ -12,8 +12,9 @@ public:
     GridList<UILearnProgressCellItem> list;
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
-    void OnTabSelected(const ItemInfo& place, int indexTab) override;
+    void SegmentDidClick(const ItemInfo& place, int indexTab) override;
 };
 
 }  // namespace pintu

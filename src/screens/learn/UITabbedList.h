@@ -19,8 +19,8 @@ protected:
     static GridRule CellRule() { return ColumnsRule(1, 2, 256); }
 
     /// Makes a tab of each place, and selects the first.
-    void ShowTabs(const ItemList& places);
-    virtual void OnTabSelected(const ItemInfo& place, int indexTab) = 0;
+    void UpdateSegment(const ItemList& places);
+    virtual void SegmentDidClick(const ItemInfo& place, int indexTab) = 0;
 };
 
 }  // namespace pintu

@@ -1,4 +1,5 @@
 #include "screens/lists/UIGuankaCellItem.h"
+
 #include "engine/scene/Fields.h"
 #include "games/LevelManager.h"
 
@@ -6,16 +7,22 @@ namespace pintu {
 
 PINTU_COMPONENT(UIGuankaCellItem, UICellItemBase);
 
-void UIGuankaCellItem::Describe(Fields<UIGuankaCellItem>& fields) { fields.Field("textTitle", &UIGuankaCellItem::textTitle).Field("imageBg", &UIGuankaCellItem::imageBg); }
+void UIGuankaCellItem::Describe(Fields<UIGuankaCellItem>& fields) {
+    fields.Field("textTitle", &UIGuankaCellItem::textTitle).Field("imageBg", &UIGuankaCellItem::imageBg);
+}
 
-bool UIGuankaCellItem::IsLock() const { return index - 1 > LevelManager::main().gameLevelFinish(); }
+bool UIGuankaCellItem::IsLock() const {
+    return LevelManager::main().IsLevelLocked(index);
+}
 
 void UIGuankaCellItem::UpdateItem(const ItemInfoPtr&) {
     const bool isFinished = index <= LevelManager::main().gameLevelFinish();
     textTitle->SetText(std::to_string(index + 1));
     textTitle->SetFontSize(static_cast<int>(height / 2));
     textTitle->object().SetActive(isFinished);
-    imageBg->UpdateImageByKey(isFinished ? "guanka_item_unlock" : IsLock() ? "guanka_item_lock" : "guanka_item_playing");
+    imageBg->UpdateImageByKey(isFinished ? "guanka_item_unlock"
+                              : IsLock() ? "guanka_item_lock"
+                                         : "guanka_item_playing");
 }
 
 }  // namespace pintu

@@ -40,7 +40,7 @@ void UILoveController::OnStart() {
     list.Attach(*tableView,
                 LoadFirstTemplate({"App/Prefab/Love/UILoveCellItem", "AppCommon/Prefab/Love/UILoveCellItem"}),
                 CellRule());
-    ShowTabs(FirstPlaceOfEachGame());
+    UpdateSegment(FirstPlaceOfEachGame());
     if (uiSegment->GetCount() > 1) return;
 
     // A single tab offers no choice, so the list takes its room.
@@ -48,7 +48,7 @@ void UILoveController::OnStart() {
     tableView->rect().SetOffsetMax(tableView->rect().offsetMax() + Vector2(0, uiSegment->rect().height()));
 }
 
-void UILoveController::OnTabSelected(const ItemInfo& place, int /*indexTab*/) {
+void UILoveController::SegmentDidClick(const ItemInfo& place, int /*indexTab*/) {
     LOG_DEBUG("gameId={}", place.gameId);
     DBLove::main().GetDB(place.gameId);
     UpdateList();

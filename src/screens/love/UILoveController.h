@@ -21,7 +21,7 @@ public:
 
 protected:
     void OnStart() override;
-    void OnTabSelected(const ItemInfo& place, int indexTab) override;
+    void SegmentDidClick(const ItemInfo& place, int indexTab) override;
 
 private:
     void UpdateList();

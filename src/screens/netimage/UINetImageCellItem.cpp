@@ -4,11 +4,12 @@
 
 #include "app/Common.h"
 #include "app/media/LoadTexture.h"
+#include "dialogs/UIListScreen.h"
 #include "engine/core/Log.h"
-#include "engine/time/Dispatcher.h"
-#include "engine/time/Routine.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Fields.h"
+#include "engine/time/Dispatcher.h"
+#include "engine/time/Routine.h"
 
 namespace pintu {
 
@@ -29,8 +30,7 @@ void UINetImageCellItem::UpdateItem(const ImageItemInfo& info) {
 }
 
 void UINetImageCellItem::ShowCategory(const std::string& title) {
-    constexpr const char* kColours[] = {"SettingCellBgBlue", "SettingCellBgOringe", "SettingCellBgYellow"};
-    imagePic->keyImage = kColours[index % std::size(kColours)];
+    imagePic->keyImage = UIListScreen::RowBackground(index);
     imagePic->UpdateImageByKey(imagePic->keyImage);
     textTitle->SetText(title);
 }
@@ -50,7 +50,8 @@ void UINetImageCellItem::StartParsePic(const std::string& pic) {
 }
 
 void UINetImageCellItem::ActionFinish(Bytes pixels, int w, int h) {
-    Dispatcher::main().Post(*this, [this, pixels = std::move(pixels), w, h] { OnPicture(LoadTexture::LoadFromRGBData(pixels, w, h)); });
+    Dispatcher::main().Post(
+        *this, [this, pixels = std::move(pixels), w, h] { OnPicture(LoadTexture::LoadFromRGBData(pixels, w, h)); });
 }
 
 Task<> UINetImageCellItem::OnUpdateItemImageEnumerator(Bytes data) {

@@ -1,17 +1,16 @@
 #include "screens/setting/UISettingControllerBase.h"
 
-
 #include "app/AppString.h"
 #include "app/Common.h"
 #include "app/Config.h"
 #include "app/Language.h"
+#include "dialogs/UpdateAlert.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Preferences.h"
-#include "host/HostKit.h"
 #include "platform/version/AppVersion.h"
 #include "uikit/ScreenController.h"
 #include "uikit/popup/PopUpManager.h"
-#include "uikit/popup/ViewAlertManager.h"
 
 namespace pintu {
 
@@ -47,24 +46,9 @@ void UISettingControllerBase::UpdateItem() {
 
 void UISettingControllerBase::OnCellItemDidClick(UISettingCellItem& item) {
     if (item.tagValue == TAG_SETTING_COMMENT) AppVersion::main().GotoComment();
-    if (item.tagValue == TAG_SETTING_VERSION) ShowVersion();
+    if (item.tagValue == TAG_SETTING_VERSION) ShowUpdateAlert(/*mayDecline=*/true);
     if (item.tagValue == TAG_SETTING_LANGUAGE) ShowLanguage();
     OnClickItem(item);
-}
-
-void UISettingControllerBase::ShowVersion() {
-    const AppVersion& version = AppVersion::main();
-    const bool isOutdated = version.appNeedUpdate();
-    ViewAlertManager::main().ShowFull(
-        GetTextOfKey(AppString::STR_UIVIEWALERT_TITLE_UPDATE_VERSION),
-        isOutdated ? version.strUpdateNote() : GetTextOfKey(AppString::STR_UIVIEWALERT_MSG_NEWEST_VERSION),
-        GetTextOfKey(AppString::STR_UIVIEWALERT_YES), GetTextOfKey(AppString::STR_UIVIEWALERT_NO), isOutdated,
-        STR_KEYNAME_VIEWALERT_UPDATE_VERSION, {*this, &UISettingControllerBase::OnUIViewAlertFinished});
-}
-
-void UISettingControllerBase::OnUIViewAlertFinished(UIViewAlert& alert, bool isYes) {
-    if (!isYes || alert.keyName != STR_KEYNAME_VIEWALERT_UPDATE_VERSION || !AppVersion::main().appNeedUpdate()) return;
-    if (const std::string url = AppVersion::main().strUrlAppstore(); !Common::isBlankString(url)) HostKit::OpenURL(url);
 }
 
 void UISettingControllerBase::ShowLanguage() {

@@ -1,19 +1,15 @@
 #pragma once
 
-
 #include "dialogs/UIListScreen.h"
 #include "screens/setting/UISettingCellItem.h"
 
 namespace pintu {
 
-class UIViewAlert;
 class UIViewPop;
 
 /// The settings: review, version, language, music and sound.
 class UISettingControllerBase : public UIListScreen {
 public:
-    static constexpr const char* STR_KEYNAME_VIEWALERT_UPDATE_VERSION = "STR_KEYNAME_VIEWALERT_UPDATE_VERSION";
-
     /// Fills the rows anew.
     virtual void UpdateItem();
     void OnCellItemDidClick(UISettingCellItem& item);
@@ -28,8 +24,6 @@ protected:
     GridList<UISettingCellItem> list_;
 
 private:
-    void ShowVersion();
-    void OnUIViewAlertFinished(UIViewAlert& alert, bool isYes);
     void OnUILanguageDidClose(UIViewPop& chooser);
 };
 

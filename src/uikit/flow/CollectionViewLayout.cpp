@@ -11,7 +11,8 @@ namespace pintu {
 PINTU_COMPONENT(CollectionViewLayout, Component);
 
 void CollectionViewLayout::Describe(Fields<CollectionViewLayout>& fields) {
-    fields.Field("m_animTime", &CollectionViewLayout::m_animTime).Field("m_maxCells", &CollectionViewLayout::m_maxCells);
+    fields.Field("m_animTime", &CollectionViewLayout::m_animTime)
+        .Field("m_maxCells", &CollectionViewLayout::m_maxCells);
 }
 
 void CollectionViewLayout::RegisterCell(const PrefabPtr& cell, Callback<iCollectionViewCell&> onCellClick) {
@@ -21,7 +22,7 @@ void CollectionViewLayout::RegisterCell(const PrefabPtr& cell, Callback<iCollect
 
 std::vector<int> CollectionViewLayout::Window(int count) const {
     if (count == 0) return {};
-    const int alive = std::min(m_maxCells, count);
+    const int alive = std::min(TotalCellsNeeded(), count);
     const int current = static_cast<int>(std::lrint(CurrentIndex));
     int start = current - alive / 2;
     int end = current + alive / 2;
@@ -74,8 +75,10 @@ void CollectionViewLayout::Layout(const Items& data, Cells& cells, bool dragging
         bool isInstant = InstantLayout || cell->Snap;
         float offset = static_cast<float>(cell->Index) - CurrentIndex;
         if (IndexWrap()) {
-            if (offset > half) offset -= count;
-            else if (offset < -half) offset += count;
+            if (offset > half)
+                offset -= count;
+            else if (offset < -half)
+                offset += count;
             // A cell that passes from one end to the other must not sweep across the middle.
             isInstant = isInstant || std::abs(cell->FlowIndexOffset - offset) > half;
         }

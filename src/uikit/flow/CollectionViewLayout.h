@@ -20,6 +20,7 @@ public:
     void RegisterCell(const PrefabPtr& cell, Callback<iCollectionViewCell&> onCellClick);
     void Layout(const Items& data, Cells& cells, bool dragging);
 
+    virtual int TotalCellsNeeded() const { return m_maxCells; }
     /// Whether the last item is followed by the first.
     virtual bool IndexWrap() const { return false; }
     // `indexOffset` is how far the cell's item is from the current one; `cellIndex` is that item.

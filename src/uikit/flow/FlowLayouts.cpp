@@ -24,7 +24,8 @@ void CoverFlowLayout::Describe(Fields<CoverFlowLayout>& fields) {
 
 Vector3 CoverFlowLayout::Position(float indexOffset, int) const {
     const float distance = std::abs(indexOffset);
-    const float along = distance < 1 ? m_centralGap * indexOffset : m_sideGaps * indexOffset + Sign(indexOffset) * m_centralGap;
+    const float along =
+        distance < 1 ? m_centralGap * indexOffset : m_sideGaps * indexOffset + Sign(indexOffset) * m_centralGap;
     const float depth = std::lerp(m_centralDepth, m_sideDepth, std::min(distance, 1.f));
     return Device::main().isLandscape() ? Vector3(along, 0, depth) : Vector3(0, along, depth);
 }
@@ -39,7 +40,7 @@ void CarouselFlowLayout::Describe(Fields<CarouselFlowLayout>& fields) {
 }
 
 void CarouselFlowLayout::PreLayout(const Items&, const Cells& cells) {
-    const int count = std::min(static_cast<int>(cells.size()), m_maxCells);
+    const int count = std::min(static_cast<int>(cells.size()), TotalCellsNeeded());
     Angle = count > 0 ? 2 * std::numbers::pi / (count + count / 3 + count % 2) : 0;
 }
 

@@ -16,7 +16,7 @@ PINTU_COMPONENT(LayOutVerticalH, LayOutVertical);
 PINTU_COMPONENT(LayOutVerticalV, LayOutVertical);
 
 void HorizontalOrVerticalLayoutBase::Apply() {
-    const std::vector<UiRect*> items = Items();
+    const std::vector<UiRect*> items = GetTotalItem();
     if (items.empty()) return;
     for (UiRect* item : items) SizeItem(*item);
     PlaceAlong(0, items);

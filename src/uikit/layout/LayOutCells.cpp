@@ -16,7 +16,7 @@ void LayOutCells::Describe(Fields<LayOutCells>& fields) {
         .Field("childForceExpandHeight", &LayOutCells::childForceExpandHeight);
 }
 
-std::vector<UiRect*> LayOutCells::Items() const {
+std::vector<UiRect*> LayOutCells::GetTotalItem() const {
     std::vector<UiRect*> items;
     if (row <= 0 || col <= 0) return items;
     for (const Object* child : LayOutUtil::GetChildren(object(), enableHide)) {

@@ -28,7 +28,7 @@ protected:
     bool expands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }
 
     /// The children to place; none when there is no cell to put them in.
-    std::vector<UiRect*> Items() const;
+    std::vector<UiRect*> GetTotalItem() const;
     /// Gives the item its share of the rectangle on the axes that the layout controls.
     void SizeItem(UiRect& item) const;
     /// The column and the row, from the lower left, of the item at that position.

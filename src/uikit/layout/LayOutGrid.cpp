@@ -13,7 +13,7 @@ void LayOutGrid::Describe(Fields<LayOutGrid>& fields) {
 }
 
 void LayOutGrid::Apply() {
-    const std::vector<UiRect*> items = Items();
+    const std::vector<UiRect*> items = GetTotalItem();
     const int count = static_cast<int>(items.size());
     int position = 0;
     for (UiRect* item : items) {

@@ -21,6 +21,15 @@ Tween Fade(Image& panel, float target, std::function<void()> onComplete = {}) {
     return Tween::Run(panel, kFadeSeconds, Ease::Linear, step, std::move(onComplete));
 }
 
+Tween FadeIn(Image& panel) {
+    return Fade(panel, kFullDimming);
+}
+
+/// The panel is gone at the end.
+void FadeOut(Image& panel) {
+    Fade(panel, 0, [&panel] { panel.object().Destroy(); });
+}
+
 }  // namespace
 
 PINTU_COMPONENT(PopUpManager, Component);
@@ -62,7 +71,7 @@ UIViewPop* PopUpManager::Open(const std::string& name) {
 
     UIViewPop& popup = prefab->Instantiate<UIViewPop>(&canvas);
     scene.listPopup.emplace_back(&popup);
-    open_.push_back({&popup, &panel, Fade(panel, kFullDimming)});
+    open_.push_back({&popup, &panel, FadeIn(panel)});
     return &popup;
 }
 
@@ -72,7 +81,7 @@ void PopUpManager::ClosePopup(UIViewPop& popup) {
     if (found == open_.end()) return;
     LOG_DEBUG("ClosePopup 2");
     found->fade.Kill();
-    if (Image* panel = found->panel) Fade(*panel, 0, [panel] { panel->object().Destroy(); });
+    if (found->panel) FadeOut(*found->panel);
     LOG_DEBUG("ClosePopup 3");
     open_.erase(found);
     std::erase(AppSceneBase::main()->listPopup, &popup);

@@ -37,6 +37,7 @@ void UITabBarItem::StartAnimate() {
 
 void UITabBarItem::OnAnimateEnd() {
     LOG_DEBUG("UITabBarItem OnClickBtnItem ");
+    if (callbackClick) LOG_DEBUG("UITabBarItem OnClickBtnItem 2");
     callbackClick(*this);
 }
 

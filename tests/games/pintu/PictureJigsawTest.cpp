@@ -1,3 +1,5 @@
+#include "app/AppFolders.h"
+#include "app/media/LoadTexture.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/ParticleSystem.h"
@@ -5,6 +7,7 @@
 #include "games/GameLevelParse.h"
 #include "games/GameManager.h"
 #include "games/LevelManager.h"
+#include "games/pintu/UIGamePintu.h"
 #include "games/pintu/UIPintuOption.h"
 #include "services/LoopbackServices.h"
 #include "support/GameTest.h"
@@ -205,8 +208,10 @@ TEST_F(PictureJigsaw, APhotoPlaysWithoutALevel) {
     Solve(*game);
     game->Wait(1);
     EXPECT_EQ(StatusCount(), 0);
+    EXPECT_EQ(Driver::TextOf("textMsg"), UIView::GetTextOfKey("STR_UIVIEWALERT_MSG_GAME_FINISH"));
     game->Tap("btnNo");
     EXPECT_FALSE(Driver::Find("GamePintu"));
+    EXPECT_FALSE(Driver::Find("gameEndParticle"));
 }
 
 TEST_F(PictureJigsaw, ANetPictureThatArrivesAfterPlayIsScatteredAndStoresNoStatus) {
@@ -251,6 +256,33 @@ TEST_F(PictureJigsaw, FallsBackToTheFirstLevelOrAnEmptyBoard) {
     EXPECT_FALSE(Board().infoGuankaItem);
     game->Tap("btnBack");
     EXPECT_FALSE(Driver::Find("GamePintu"));
+}
+
+TEST_F(PictureJigsaw, TheVideoTipStartsAVideoAndIsThenNoLongerNeeded) {
+    OpenWith(2);
+    EXPECT_TRUE(UIPintuOption::isNeedAdVideoTips());
+    Driver::Find<UIGamePintu>()->ShowAdVideoTips();
+    game->Wait(0.5);
+    EXPECT_FALSE(Driver::Find("btnNo"));
+    game->host().TakeCalls();
+    game->Tap("btnYes");
+    EXPECT_FALSE(UIPintuOption::isNeedAdVideoTips());
+    EXPECT_EQ(game->host().CallsTo("show").size(), 1u);
+}
+
+TEST_F(PictureJigsaw, ExportsOneLevelPictureEveryHalfSecond) {
+    OpenWith(2);
+    Driver::Find<UIGamePintu>()->DoConvertImage();
+    game->Wait(0.7);
+    const auto exported = [](int level) {
+        const files::Path place =
+            AppFolders::main().data / "convertimage" / LevelManager::main().GetPlaceItemInfo(0)->id;
+        return place / (GameLevelParse::main().GetGuankaItemInfo(level)->id + ".png");
+    };
+    const TexturePtr second = LoadTexture::LoadFromFile(exported(1));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->size(), Vector2(800));
+    EXPECT_FALSE(std::filesystem::exists(exported(2)));
 }
 
 TEST_F(PictureJigsaw, TextureMemoryIsFlatOverTwoHundredLevels) {

@@ -5,8 +5,8 @@
 namespace pintu {
 namespace {
 
-constexpr PlayArea kLandscape{.size = {16, 10}, .topBar = 1, .bottomBar = 2, .snapSide = 0.5f};
-constexpr PlayArea kPortrait{.size = {5, 10}, .topBar = 1, .bottomBar = 2};
+constexpr PlayArea kLandscape{.size = {16, 10}, .heightTopbarWorld = 1, .offsetBottomWorld = 2, .snapSide = 0.5f};
+constexpr PlayArea kPortrait{.size = {5, 10}, .heightTopbarWorld = 1, .offsetBottomWorld = 2};
 
 TEST(PlayArea, FitsThePictureAndLeavesTwoStripsBesideIt) {
     const Rect wide = kLandscape.Fit({2, 2});
@@ -17,7 +17,7 @@ TEST(PlayArea, FitsThePictureAndLeavesTwoStripsBesideIt) {
     EXPECT_EQ(tall, (Rect{-1.5f, -1.5f, 3, 3}));
     EXPECT_EQ(kPortrait.Strips(tall), (std::array{Rect{-2.5f, 1.5f, 5, 2.5f}, Rect{-2.5f, -3, 5, 1.5f}}));
 
-    EXPECT_FALSE((PlayArea{.size = {100, 10}, .topBar = 8}.Fit({2, 2}).empty()));
+    EXPECT_FALSE((PlayArea{.size = {100, 10}, .heightTopbarWorld = 8}.Fit({2, 2}).empty()));
 }
 
 TEST(PlayArea, SnapsOnTheNearEdgesOnlyAndKeepsPiecesWithinReach) {

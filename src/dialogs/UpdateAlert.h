@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pintu {
+
+/// Says whether the store has a newer version. When it has, the message is its note, and Yes opens the store.
+/// An offer that cannot be declined has no No button.
+void ShowUpdateAlert(bool mayDecline);
+
+}  // namespace pintu
