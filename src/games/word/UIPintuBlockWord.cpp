@@ -28,6 +28,7 @@ void UIPintuBlockWord::LoadWord(SvgShapePtr stroke) {
     stroke_ = std::move(stroke);
     uiSVG->Show(stroke_);
     uiSVG->SetColor(colorWord);
+    ResizeKeepingCorners(stroke_->canvasSize);
 
     auto& collider = object().GetOrAddComponent<BoxCollider>();
     collider.size = stroke_->canvasSize;

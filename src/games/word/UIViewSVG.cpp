@@ -44,13 +44,18 @@ void UIViewSVG::LoadFile(const std::string& path) {
 void UIViewSVG::Show(SvgShapePtr shape) {
     shape_ = std::move(shape);
     meshRender->enabled = shape_ && renderMode == RenderMode::WORLD;
-    if (image) image->enabled = shape_ && renderMode == RenderMode::CANVAS;
+    if (image) image->object().SetActive(shape_ && renderMode == RenderMode::CANVAS);
     if (!shape_) return;
 
     matSVG_->SetTexture("_MainTex", shape_->texture);
     if (renderMode == RenderMode::WORLD) {
         listPoint = {Vector3(shape_->textureCenter, 0)};
         UpdateTexture(shape_->texture);
+        // The quad may cover only the ink. Two corners that no triangle uses keep the bounds those of the whole canvas.
+        for (const float side : {-0.5f, 0.5f}) {
+            meshRender->mesh.vertices.emplace_back(shape_->canvasSize * side, 0);
+            meshRender->mesh.uv.emplace_back(0);
+        }
     } else if (image) {
         TextureUtil::UpdateImageTexture(*image, shape_->texture, true);
     }

@@ -34,7 +34,8 @@ void UIWordSVG::LoadWord(WordItemInfoPtr info) {
     for (int stroke = 0; stroke < std::ssize(strokes.listStroke); ++stroke) {
         if (!Shows(stroke)) continue;
         const std::string svg = ParseWordPointInfo::GetWordSVG(strokes, stroke);
-        const std::string source = fmt::format("svg/word.svg with stroke {} of {}.json", stroke + 1, infoWord_->wordCode);
+        const std::string source =
+            fmt::format("svg/word.svg with stroke {} of {}.json", stroke + 1, infoWord_->wordCode);
         LOG_DEBUG("svg={}", svg);
         const SvgShapePtr shape = SvgShape::Rasterize(svg, source, extent);
         if (!shape || shape->ink.empty()) {
@@ -46,6 +47,7 @@ void UIWordSVG::LoadWord(WordItemInfoPtr info) {
         view.Show(shape);
         view.SetColor(colorWord);
         listItem_.push_back(&view);
+        if (renderMode_ == UIViewSVG::RenderMode::WORLD) ResizeKeepingCorners(shape->canvasSize);
     }
     LayOut();
 }
@@ -80,8 +82,7 @@ TexturePtr UIWordSVG::GetTexture() const {
 
 Bounds UIWordSVG::GetBounds() const {
     const UIViewSVG* first = GetItemSVG(0);
-    if (!first || !first->shape()) return {};
-    return {first->object().position(), Vector3(first->shape()->canvasSize, 0) * first->object().worldScale()};
+    return first ? first->meshRender->bounds() : Bounds();
 }
 
 void UIWordSVG::OnFrame() {
@@ -104,7 +105,8 @@ void UIWordSVG::DrawStep() {
     view->object().SetLocalRotation(Vector3(0));
     view->SetColor(colorWord);
     // The brush is wider than the stroke, whose outline trims it.
-    if (indexPoint_ == 0) view->SetTextureMask(UIViewSVG::GetTexture(ParseWordPointInfo::GetWordSVG(strokes, indexStroke)));
+    if (indexPoint_ == 0)
+        view->SetTextureMask(UIViewSVG::GetTexture(ParseWordPointInfo::GetWordSVG(strokes, indexStroke)));
 
     if (++indexPoint_ < ParseWordPointInfo::GetWordMedianPointCount(strokes, indexStroke)) return;
     indexPoint_ = 0;

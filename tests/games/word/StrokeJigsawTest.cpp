@@ -92,6 +92,20 @@ TEST_F(StrokeJigsawTest, APlacedStrokeTurnsGreenAndStaysSoWhenTheScreenTurns) {
     EXPECT_TRUE(Driver::Find<UIGameWinWord>());
 }
 
+TEST_F(StrokeJigsawTest, EveryBlockSpansTheCharactersSquareSoThatItIsInPlaceWhenItLiesOnIt) {
+    StartBare();
+    strokes::Open(*game, 1, 0);
+    game->Wait(1);
+    const Rect square = *Driver::RectOf(Driver::Get("game_pic_bg"));
+    Object& block = Driver::Get("block_0");
+    for (const Object* part : {&block, block.FindChild("UIViewSVG"), &Driver::Get("UIWordSVG")}) {
+        EXPECT_NEAR(Driver::RectOf(*part).value().width, square.width, 0.5f) << part->name;
+    }
+    const Vector2 grip = strokes::Grip(0).value();
+    game->Drag(grip, grip + square.center() - Driver::CenterOf(block));
+    EXPECT_EQ(strokes::Board().indexPlay(), 1);
+}
+
 TEST_F(StrokeJigsawTest, NoStrokeCanBeDraggedOffTheScreen) {
     Play(4, 19);
     for (const Vector2 corner : {Vector2(0, 0), Vector2(539, 959), Vector2(0, 959), Vector2(539, 0)}) {
