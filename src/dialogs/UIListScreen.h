@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/ui/TableView.h"
 #include "uikit/UIScreen.h"
 #include "uikit/collection/GridList.h"

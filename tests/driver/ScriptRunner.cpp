@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "support/Monkey.h"
+#include "uikit/widget/UIText.h"
 
 namespace pintu {
 namespace {
@@ -52,6 +53,8 @@ Answer Tree() {
         Answer entry{{"name", object->name}, {"path", object->path()}, {"components", Answer::array()}};
         for (const auto& component : object->components()) entry["components"].push_back(ClassName(typeid(*component)));
         if (const auto rect = Driver::RectOf(*object)) entry["rect"] = {rect->x, rect->y, rect->width, rect->height};
+        // A text view may draw its label on an object below its own.
+        if (const auto* view = object->GetComponent<UIText>()) entry["text"] = view->text();
         if (const auto* text = object->GetComponent<Text>()) entry["text"] = text->text;
         objects.push_back(std::move(entry));
     }

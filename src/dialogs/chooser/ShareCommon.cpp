@@ -1,6 +1,5 @@
 #include "dialogs/chooser/ShareCommon.h"
 
-
 #include "engine/core/RunLocal.h"
 #include "engine/scene/Fields.h"
 

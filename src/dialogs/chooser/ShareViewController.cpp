@@ -1,6 +1,5 @@
 #include "dialogs/chooser/ShareViewController.h"
 
-
 #include "app/Config.h"
 #include "platform/Share.h"
 

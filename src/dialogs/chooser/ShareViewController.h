@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "dialogs/chooser/ChooserController.h"
 
 namespace pintu {

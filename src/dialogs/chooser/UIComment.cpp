@@ -1,6 +1,5 @@
 #include "dialogs/chooser/UIComment.h"
 
-
 #include "app/Config.h"
 #include "engine/scene/Fields.h"
 #include "platform/version/AppVersion.h"

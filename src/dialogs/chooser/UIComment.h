@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "dialogs/chooser/UIChooser.h"
 
 namespace pintu {

@@ -1,6 +1,5 @@
 #include "dialogs/chooser/UIShare.h"
 
-
 #include "app/Config.h"
 #include "engine/scene/Fields.h"
 #include "platform/Share.h"

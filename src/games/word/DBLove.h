@@ -4,7 +4,8 @@
 
 namespace pintu {
 
-/// The favourites of one game at a time. For a game that keeps none, nothing changes and every answer is false or empty.
+/// The favourites of one game at a time. For a game that keeps none, nothing changes and every answer is false or
+/// empty.
 class DBLove {
 public:
     static DBLove& main();

@@ -13,8 +13,8 @@ public:
 
     /// Puts the picture behind the character.
     void UpdateGameImageBg(TexturePtr tex);
-    /// Shows the character, and makes a block of each stroke that its stroke file gives. A character whose strokes cannot
-    /// be read or drawn leaves the board empty.
+    /// Shows the character, and makes a block of each stroke that its stroke file gives. A character whose strokes
+    /// cannot be read or drawn leaves the board empty.
     void CreateBlock(const WordItemInfoPtr& level);
     int GetCount() const { return static_cast<int>(listItem().size()); }
 

@@ -46,7 +46,8 @@ std::optional<WordPointInfo> ParseWordPointInfo::ParseWordJson(const std::string
     return info;
 }
 
-std::string ParseWordPointInfo::Point2SVGPath(const WordPointInfo& info, int indexStroke, int indexStart, int indexEnd) {
+std::string ParseWordPointInfo::Point2SVGPath(const WordPointInfo& info, int indexStroke, int indexStart,
+                                              int indexEnd) {
     std::string path;
     for (int i = std::max(indexStart, 0); i < std::min(indexEnd, GetWordMedianPointCount(info, indexStroke)); ++i) {
         const Vector2 point = info.listMedian[indexStroke][i];

@@ -13,7 +13,8 @@ float Overlap(std::span<const Vector2> centers, std::span<const Vector2> sizes) 
     float area = 0;
     for (size_t i = 0; i < sizes.size(); ++i) {
         for (size_t k = 0; k < i; ++k) {
-            const Rect both = Rect::FromCenter(centers[i], sizes[i]).Intersection(Rect::FromCenter(centers[k], sizes[k]));
+            const Rect both =
+                Rect::FromCenter(centers[i], sizes[i]).Intersection(Rect::FromCenter(centers[k], sizes[k]));
             if (!both.empty()) area += both.width * both.height;
         }
     }

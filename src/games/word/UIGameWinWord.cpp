@@ -121,10 +121,6 @@ void UIGameWinWord::OnClickBtnAddLove() {
     UpdateLoveStatus();
 }
 
-void UIGameWinWord::OnBack() {
-    if (!hasLevel_) Close();
-}
-
 void UIGameWinWord::UpdateLoveStatus() {
     const bool isFavourite = DBLoveWord::main().IsItemExist(infoGuanka_->dbInfo);
     btnAddLove->SetKeyText(isFavourite ? "STR_Detail_DELETE_LOVE" : "STR_Detail_ADD_LOVE");

@@ -26,7 +26,6 @@ public:
     void OnClickBtnNext();
     void OnClickBtnDetail();
     void OnClickBtnAddLove();
-    void OnBack() override;
 
     Handle<UIText> textHeading, textPinyin;
     Handle<UIText> textBushou, textBihua, textWubi, textFanti, bihuaOrder, bihuaName;

@@ -12,7 +12,6 @@ public:
 
     void UpdateItem(WordItemInfoPtr info) override;
     void OnClickBtnClose() { Close(); }
-    void OnBack() override { Close(); }
 
     Handle<UISegment> uiSegment;
 

@@ -28,7 +28,8 @@ void UIMoreAppCellItem::OnPicture(TexturePtr picture) {
     if (!picture) return;
     imageItem->texture = std::move(picture);
     viewLoading->Show(false);
-    if (AnimateCommon* animate = AnimateCommon::main()) animate->RunFlipH(imageItem->object(), imageItem->object(), kFlipSeconds);
+    if (AnimateCommon* animate = AnimateCommon::main())
+        animate->RunFlipH(imageItem->object(), imageItem->object(), kFlipSeconds);
 }
 
 }  // namespace pintu

@@ -1,5 +1,7 @@
 #include "screens/home/ActionHomeBtn.h"
+
 #include <array>
+
 #include "engine/scene/Fields.h"
 #include "uikit/AppSceneBase.h"
 
@@ -7,7 +9,9 @@ namespace pintu {
 
 PINTU_COMPONENT(ActionHomeBtn, Component);
 
-void ActionHomeBtn::Describe(Fields<ActionHomeBtn>& fields) { fields.Field("ptNormal", &ActionHomeBtn::ptNormal); }
+void ActionHomeBtn::Describe(Fields<ActionHomeBtn>& fields) {
+    fields.Field("ptNormal", &ActionHomeBtn::ptNormal);
+}
 
 void ActionHomeBtn::RunAction() {
     isActionFinish = false;
@@ -18,7 +22,9 @@ void ActionHomeBtn::RunAction() {
     });
 }
 
-void ActionHomeBtn::RunActionUpDown() { Bob(0); }
+void ActionHomeBtn::RunActionUpDown() {
+    Bob(0);
+}
 
 void ActionHomeBtn::Bob(size_t leg) {
     static constexpr std::array kStops{0.f, 1.f, 0.f, -1.f};
@@ -29,7 +35,9 @@ void ActionHomeBtn::Bob(size_t leg) {
 
 void ActionHomeBtn::Move(Vector2 from, Vector2 to, float seconds, std::function<void()> then) {
     move_.Kill();
-    const auto step = [this, from, to](float progress) { rect().anchoredPosition = ptNormal + glm::mix(from, to, progress); };
+    const auto step = [this, from, to](float progress) {
+        rect().anchoredPosition = ptNormal + glm::mix(from, to, progress);
+    };
     move_ = Tween::Run(*this, seconds, Ease::OutQuad, step, std::move(then));
 }
 

@@ -1,4 +1,5 @@
 #include "screens/home/HomeViewController.h"
+
 #include "app/Common.h"
 #include "app/Source.h"
 #include "engine/core/Log.h"

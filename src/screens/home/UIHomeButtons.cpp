@@ -1,27 +1,43 @@
 #include "screens/home/UIHomeButtons.h"
+
 #include "app/Common.h"
 #include "app/Config.h"
 #include "app/Source.h"
 #include "app/StoreBuild.h"
+#include "dialogs/chooser/ShareViewController.h"
 #include "engine/scene/Fields.h"
 #include "games/LevelManager.h"
 #include "platform/ads/AdKitCommon.h"
 #include "screens/appcenter/MoreViewController.h"
 #include "screens/lists/GuankaViewController.h"
 #include "screens/lists/PlaceViewController.h"
-#include "uikit/widget/AudioButtons.h"
 #include "screens/setting/SettingViewController.h"
-#include "dialogs/chooser/ShareViewController.h"
+#include "uikit/widget/AudioButtons.h"
 
 namespace pintu {
 
 PINTU_COMPONENT(UIHomeButtons, UIView);
 
-void UIHomeButtons::Describe(Fields<UIHomeButtons>& fields) { fields.Optional("btnMusic", &UIHomeButtons::btnMusic).Optional("btnSound", &UIHomeButtons::btnSound).Optional("btnAdVideo", &UIHomeButtons::btnAdVideo).Handler("OnClickBtnPlay", &UIHomeButtons::OnClickBtnPlay).Handler("OnClickBtnShare", &UIHomeButtons::OnClickBtnShare).Handler("OnClickBtnMusic", &UIHomeButtons::OnClickBtnMusic).Handler("OnClickBtnSound", &UIHomeButtons::OnClickBtnSound).Handler("OnClickBtnSetting", &UIHomeButtons::OnClickBtnSetting).Handler("OnClickBtnMore", &UIHomeButtons::OnClickBtnMore).Handler("OnClickBtnAdVideo", &UIHomeButtons::OnClickBtnAdVideo); }
+void UIHomeButtons::Describe(Fields<UIHomeButtons>& fields) {
+    fields.Optional("btnMusic", &UIHomeButtons::btnMusic)
+        .Optional("btnSound", &UIHomeButtons::btnSound)
+        .Optional("btnAdVideo", &UIHomeButtons::btnAdVideo)
+        .Handler("OnClickBtnPlay", &UIHomeButtons::OnClickBtnPlay)
+        .Handler("OnClickBtnShare", &UIHomeButtons::OnClickBtnShare)
+        .Handler("OnClickBtnMusic", &UIHomeButtons::OnClickBtnMusic)
+        .Handler("OnClickBtnSound", &UIHomeButtons::OnClickBtnSound)
+        .Handler("OnClickBtnSetting", &UIHomeButtons::OnClickBtnSetting)
+        .Handler("OnClickBtnMore", &UIHomeButtons::OnClickBtnMore)
+        .Handler("OnClickBtnAdVideo", &UIHomeButtons::OnClickBtnAdVideo);
+}
 
-bool UIHomeButtons::IsAdvertisingAllowed() { return StoreBuild::appCheckHasFinished() && !(Common::isAndroid() && Config::main().channel() == Source::GP); }
+bool UIHomeButtons::IsAdvertisingAllowed() {
+    return StoreBuild::appCheckHasFinished() && !(Common::isAndroid() && Config::main().channel() == Source::GP);
+}
 
-bool UIHomeButtons::IsMoreAppsAllowed() { return IsAdvertisingAllowed() && !(Common::isAndroid() && Config::main().channel() == Source::HUAWEI); }
+bool UIHomeButtons::IsMoreAppsAllowed() {
+    return IsAdvertisingAllowed() && !(Common::isAndroid() && Config::main().channel() == Source::HUAWEI);
+}
 
 void UIHomeButtons::ShowButton(UIButton* button, bool isShown) {
     if (button) button->object().SetActive(isShown);
@@ -47,17 +63,25 @@ void UIHomeButtons::OnClickBtnPlay() {
     Push(GuankaViewController::main());
 }
 
-void UIHomeButtons::OnClickBtnMusic() { ToggleMusic(btnMusic); }
+void UIHomeButtons::OnClickBtnMusic() {
+    ToggleMusic(btnMusic);
+}
 
-void UIHomeButtons::OnClickBtnSound() { ToggleSound(btnSound); }
+void UIHomeButtons::OnClickBtnSound() {
+    ToggleSound(btnSound);
+}
 
 void UIHomeButtons::OnClickBtnSetting() {
     SettingViewController::main().Show(nullptr, {*this, [this](PopViewController&) { UpdateBtns(); }});
 }
 
-void UIHomeButtons::OnClickBtnMore() { MoreViewController::main().Show(); }
+void UIHomeButtons::OnClickBtnMore() {
+    MoreViewController::main().Show();
+}
 
-void UIHomeButtons::OnClickBtnAdVideo() { AdKitCommon::main()->ShowAdVideo(); }
+void UIHomeButtons::OnClickBtnAdVideo() {
+    AdKitCommon::main()->ShowAdVideo();
+}
 
 void UIHomeButtons::ShowShare() {
     ShareViewController::main().Choose({*this, ShareViewController::ShareApp});

@@ -1,4 +1,5 @@
 #include "screens/home/UIHomeDefault.h"
+
 #include "app/AppString.h"
 #include "app/Common.h"
 #include "app/Device.h"
@@ -8,7 +9,9 @@ namespace pintu {
 
 PINTU_COMPONENT(UIHomeDefault, UIHomeBase);
 
-void UIHomeDefault::Describe(Fields<UIHomeDefault>& fields) { fields.Field("btnPlay", &UIHomeDefault::btnPlay); }
+void UIHomeDefault::Describe(Fields<UIHomeDefault>& fields) {
+    fields.Field("btnPlay", &UIHomeDefault::btnPlay);
+}
 
 void UIHomeDefault::OnStart() {
     UIHomeBase::OnStart();
@@ -38,7 +41,9 @@ Rect UIHomeDefault::GetPosOfImageName() const {
     return Rect::FromCenter({0, (frame().height / 2 - topBarHeight) / 2}, size);
 }
 
-Vector2 UIHomeDefault::GetPosOfBtnPlay() const { return {0, (GetPosOfImageName().y - frame().height / 2) / 2}; }
+Vector2 UIHomeDefault::GetPosOfBtnPlay() const {
+    return {0, (GetPosOfImageName().y - frame().height / 2) / 2};
+}
 
 void UIHomeDefault::LayOut() {
     const Rect board = GetPosOfImageName();

@@ -1,4 +1,5 @@
 #include "screens/home/UIHomePintu.h"
+
 #include "app/AppString.h"
 #include "app/Common.h"
 #include "app/Config.h"

@@ -1,4 +1,5 @@
 #include "screens/home/UIHomeSideBar.h"
+
 #include "app/Config.h"
 #include "app/Device.h"
 #include "engine/scene/Fields.h"
@@ -13,7 +14,11 @@ constexpr float kCellSize = 168;
 
 PINTU_COMPONENT(UIHomeSideBar, UIHomeButtons);
 
-void UIHomeSideBar::Describe(Fields<UIHomeSideBar>& fields) { fields.Field("btnMore", &UIHomeSideBar::btnMore).Field("btnShare", &UIHomeSideBar::btnShare).Field("layoutBtnSide", &UIHomeSideBar::layoutBtnSide); }
+void UIHomeSideBar::Describe(Fields<UIHomeSideBar>& fields) {
+    fields.Field("btnMore", &UIHomeSideBar::btnMore)
+        .Field("btnShare", &UIHomeSideBar::btnShare)
+        .Field("layoutBtnSide", &UIHomeSideBar::layoutBtnSide);
+}
 
 void UIHomeSideBar::OnCreate() {
     UIHomeButtons::OnCreate();

@@ -1,4 +1,5 @@
 #include "screens/lists/UIGuankaController.h"
+
 #include "app/AppCommon.h"
 #include "app/AppType.h"
 #include "app/Common.h"
@@ -31,7 +32,9 @@ void UIGuankaController::OnCreate() {
     if (const ItemInfoPtr place = levels.GetPlaceItemInfo(levels.placeLevel)) textTitle->SetKeyText(place->title);
 
     levels.ParseGuanka();
-    const PrefabPtr cell = LoadFirstTemplate({AppCommon::PREFAB_GUANKA_CELL_ITEM_APP, AppCommon::PREFAB_GUANKA_CELL_ITEM_APPCommon, AppCommon::PREFAB_GUANKA_CELL_ITEM_COMMON});
+    const PrefabPtr cell =
+        LoadFirstTemplate({AppCommon::PREFAB_GUANKA_CELL_ITEM_APP, AppCommon::PREFAB_GUANKA_CELL_ITEM_APPCommon,
+                           AppCommon::PREFAB_GUANKA_CELL_ITEM_COMMON});
     ShowItems(GameLevelParse::main().listGuanka(), cell, StartingCellHeight(cell));
 }
 

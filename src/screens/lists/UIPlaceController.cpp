@@ -1,4 +1,5 @@
 #include "screens/lists/UIPlaceController.h"
+
 #include "app/AppCommon.h"
 #include "app/AppType.h"
 #include "app/AudioPlay.h"
@@ -22,7 +23,9 @@ int StartingCellHeight(const std::string& appType) {
 PINTU_COMPONENT(UIPlaceController, UIItemGrid);
 
 void UIPlaceController::OnCreate() {
-    ShowItems(LevelManager::main().ParsePlaceList(), LoadFirstTemplate({AppCommon::PREFAB_PLACE_CELL_ITEM_APP, AppCommon::PREFAB_PLACE_CELL_ITEM_COMMON}), StartingCellHeight(Common::appType()));
+    ShowItems(LevelManager::main().ParsePlaceList(),
+              LoadFirstTemplate({AppCommon::PREFAB_PLACE_CELL_ITEM_APP, AppCommon::PREFAB_PLACE_CELL_ITEM_COMMON}),
+              StartingCellHeight(Common::appType()));
 }
 
 void UIPlaceController::OnStart() {

@@ -18,7 +18,8 @@ void UINetImageBase::Describe(Fields<UINetImageBase>& fields) {
 void UINetImageBase::SetUpGrid(int tag, float shareInPortrait, float shareInLandscape, float ratio) {
     const auto rule = [=](float width) {
         const Device& device = Device::main();
-        return FitTiles(width, device.sizeDesign().x * (device.isLandscape() ? shareInLandscape : shareInPortrait), ratio);
+        return FitTiles(width, device.sizeDesign().x * (device.isLandscape() ? shareInLandscape : shareInPortrait),
+                        ratio);
     };
     list.callbackPrepare = {*this, [tag](UINetImageCellItem& item) { item.tagValue = tag; }};
     list.callbackClick = {*this, &UINetImageBase::OnCellItemDidClick};

@@ -11,7 +11,8 @@ namespace pintu {
 PINTU_COMPONENT(UINetImageList, UINetImageBase);
 
 void UINetImageList::OnCreate() {
-    SetUpGrid(UINetImageCellItem::TAG_IMAGE_LIST, 0.5f, 0.25f, NetImageParseCommon::main().netImageParse().GetImageRatio());
+    SetUpGrid(UINetImageCellItem::TAG_IMAGE_LIST, 0.5f, 0.25f,
+              NetImageParseCommon::main().netImageParse().GetImageRatio());
 }
 
 void UINetImageList::StartParseImageList(const ImageItemInfo& info) {

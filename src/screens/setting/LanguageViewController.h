@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "screens/setting/UILanguage.h"
 #include "uikit/ScreenController.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "screens/setting/UISettingControllerBase.h"
 #include "uikit/ScreenController.h"
 

@@ -1,6 +1,5 @@
 #include "screens/setting/UILanguage.h"
 
-
 #include "app/AppString.h"
 #include "app/Language.h"
 #include "engine/scene/Fields.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "screens/setting/UILanguageCellItem.h"
 #include "uikit/collection/GridList.h"
 #include "uikit/popup/UIViewPop.h"

@@ -1,6 +1,5 @@
 #include "screens/setting/UILanguageCellItem.h"
 
-
 #include "app/Language.h"
 #include "dialogs/UIListScreen.h"
 #include "engine/scene/Fields.h"

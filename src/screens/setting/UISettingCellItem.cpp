@@ -1,6 +1,5 @@
 #include "screens/setting/UISettingCellItem.h"
 
-
 #include "app/AudioPlay.h"
 #include "app/MusicBgPlay.h"
 #include "dialogs/UIListScreen.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "screens/shop/UIShop.h"
 #include "uikit/ScreenController.h"
 

@@ -1,6 +1,5 @@
 #include "screens/shop/UIShop.h"
 
-
 #include "app/Common.h"
 #include "app/Config.h"
 #include "app/Device.h"

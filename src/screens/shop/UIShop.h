@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "dialogs/UIListScreen.h"
 #include "platform/ads/AdKitCommon.h"
 #include "screens/shop/UIShopCellItem.h"

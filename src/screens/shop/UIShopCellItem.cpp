@@ -1,6 +1,5 @@
 #include "screens/shop/UIShopCellItem.h"
 
-
 #include "dialogs/UIListScreen.h"
 #include "engine/scene/Fields.h"
 
@@ -9,7 +8,9 @@ namespace pintu {
 PINTU_COMPONENT(UIShopCellItem, UICellItemBase);
 
 void UIShopCellItem::Describe(Fields<UIShopCellItem>& fields) {
-    fields.Field("imageBg", &UIShopCellItem::imageBg).Field("imageIcon", &UIShopCellItem::imageIcon).Field("textTitle", &UIShopCellItem::textTitle);
+    fields.Field("imageBg", &UIShopCellItem::imageBg)
+        .Field("imageIcon", &UIShopCellItem::imageIcon)
+        .Field("textTitle", &UIShopCellItem::textTitle);
 }
 
 void UIShopCellItem::UpdateItem(const ShopItemInfo& info) {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "app/ItemInfo.h"
 #include "uikit/collection/UICellItemBase.h"
 #include "uikit/widget/UIImage.h"

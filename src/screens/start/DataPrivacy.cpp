@@ -1,4 +1,5 @@
 #include "screens/start/DataPrivacy.h"
+
 #include "app/Common.h"
 #include "uikit/AppSceneBase.h"
 

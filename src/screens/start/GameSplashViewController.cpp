@@ -1,4 +1,5 @@
 #include "screens/start/GameSplashViewController.h"
+
 #include "screens/start/DataPrivacy.h"
 #include "screens/start/PrivacyViewController.h"
 #include "uikit/AppSceneBase.h"

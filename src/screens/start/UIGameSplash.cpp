@@ -1,4 +1,5 @@
 #include "screens/start/UIGameSplash.h"
+
 #include "app/Common.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Scheduler.h"
@@ -14,7 +15,13 @@ constexpr double kSecondsShown = 2;
 
 PINTU_COMPONENT(UIGameSplash, UIView);
 
-void UIGameSplash::Describe(Fields<UIGameSplash>& fields) { fields.Field("textTitle", &UIGameSplash::textTitle).Field("textMsg0", &UIGameSplash::textMsg0).Field("textMsg1", &UIGameSplash::textMsg1).Field("textMsg2", &UIGameSplash::textMsg2).Field("textMsg3", &UIGameSplash::textMsg3); }
+void UIGameSplash::Describe(Fields<UIGameSplash>& fields) {
+    fields.Field("textTitle", &UIGameSplash::textTitle)
+        .Field("textMsg0", &UIGameSplash::textMsg0)
+        .Field("textMsg1", &UIGameSplash::textMsg1)
+        .Field("textMsg2", &UIGameSplash::textMsg2)
+        .Field("textMsg3", &UIGameSplash::textMsg3);
+}
 
 void UIGameSplash::OnCreate() {
     // The wording is prescribed, and so is the same in every language.

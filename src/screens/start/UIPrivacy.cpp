@@ -1,4 +1,5 @@
 #include "screens/start/UIPrivacy.h"
+
 #include "app/Common.h"
 #include "app/Config.h"
 #include "engine/scene/Fields.h"
@@ -8,7 +9,9 @@ namespace pintu {
 
 PINTU_COMPONENT(UIPrivacy, UIPrivacyNotice);
 
-void UIPrivacy::OnCreate() { ShowText(Config::main().PrivacyPolicy()); }
+void UIPrivacy::OnCreate() {
+    ShowText(Config::main().PrivacyPolicy());
+}
 
 void UIPrivacy::OnStart() {
     isPopup() ? UIViewPop::OnStart() : UIView::OnStart();

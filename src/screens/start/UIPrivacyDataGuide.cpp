@@ -1,4 +1,5 @@
 #include "screens/start/UIPrivacyDataGuide.h"
+
 #include "app/Common.h"
 #include "app/Config.h"
 #include "engine/scene/Fields.h"
@@ -8,9 +9,13 @@ namespace pintu {
 
 PINTU_COMPONENT(UIPrivacyDataGuide, UIPrivacyNotice);
 
-void UIPrivacyDataGuide::Describe(Fields<UIPrivacyDataGuide>& fields) { fields.Handler("OnClickBtnPrivacy", &UIPrivacyDataGuide::OnClickBtnPrivacy); }
+void UIPrivacyDataGuide::Describe(Fields<UIPrivacyDataGuide>& fields) {
+    fields.Handler("OnClickBtnPrivacy", &UIPrivacyDataGuide::OnClickBtnPrivacy);
+}
 
-void UIPrivacyDataGuide::OnCreate() { ShowText(Config::main().PrivacyDataGuide()); }
+void UIPrivacyDataGuide::OnCreate() {
+    ShowText(Config::main().PrivacyDataGuide());
+}
 
 void UIPrivacyDataGuide::OnClickBtnYes() {
     Common::SetBool("KEY_DISABLE_UIPrivacyDataGuide", true);

@@ -1,4 +1,5 @@
 #include "screens/start/UIPrivacyNotice.h"
+
 #include "app/FileUtil.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -14,7 +15,12 @@ constexpr float kShareOfFrame = 0.8f;
 
 PINTU_COMPONENT(UIPrivacyNotice, UIViewPop);
 
-void UIPrivacyNotice::Describe(Fields<UIPrivacyNotice>& fields) { fields.Field("objContent", &UIPrivacyNotice::objContent).Field("textView", &UIPrivacyNotice::textView).Handler("OnClickBtnYes", &UIPrivacyNotice::OnClickBtnYes).Handler("OnClickBtnNo", &UIPrivacyNotice::OnClickBtnNo); }
+void UIPrivacyNotice::Describe(Fields<UIPrivacyNotice>& fields) {
+    fields.Field("objContent", &UIPrivacyNotice::objContent)
+        .Field("textView", &UIPrivacyNotice::textView)
+        .Handler("OnClickBtnYes", &UIPrivacyNotice::OnClickBtnYes)
+        .Handler("OnClickBtnNo", &UIPrivacyNotice::OnClickBtnNo);
+}
 
 void UIPrivacyNotice::ShowText(const std::string& fileName) {
     const std::string path = "ConfigDataCommon/Privacy/" + fileName;
@@ -23,7 +29,9 @@ void UIPrivacyNotice::ShowText(const std::string& fileName) {
     textView->SetText(text.value_or(""));
 }
 
-void UIPrivacyNotice::OnClickBtnNo() { Engine::main().Quit(); }
+void UIPrivacyNotice::OnClickBtnNo() {
+    Engine::main().Quit();
+}
 
 void UIPrivacyNotice::LayOut() {
     objContent->rect()->SetSize(frame().size() * kShareOfFrame);

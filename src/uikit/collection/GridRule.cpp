@@ -22,7 +22,9 @@ GridRule ColumnsRule(int oneCellNum, int heightCell) {
 }
 
 GridRule ColumnsRule(int inPortrait, int inLandscape, int heightCell) {
-    return [=](float) { return GridShape{std::max(Device::main().isLandscape() ? inLandscape : inPortrait, 1), heightCell}; };
+    return [=](float) {
+        return GridShape{std::max(Device::main().isLandscape() ? inLandscape : inPortrait, 1), heightCell};
+    };
 }
 
 }  // namespace pintu

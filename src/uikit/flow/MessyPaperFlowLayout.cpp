@@ -32,9 +32,11 @@ void MessyPaperFlowLayout::PreLayout(const Items& data, const Cells&) {
     std::uniform_real_distribution<float> fraction;
     const int reach = static_cast<int>(std::abs(m_rotationOffsetScale) / 2);
     for (auto& piles : mess_) {
-        for (Mess& mess : piles) mess.shift = Vector3{fraction(random), fraction(random), fraction(random)} * m_positionOffsetScale;
+        for (Mess& mess : piles)
+            mess.shift = Vector3{fraction(random), fraction(random), fraction(random)} * m_positionOffsetScale;
         if (std::abs(m_rotationOffsetScale) <= 2) continue;
-        for (Mess& mess : piles) mess.angle = static_cast<float>(std::uniform_int_distribution(-reach, reach - 1)(random));
+        for (Mess& mess : piles)
+            mess.angle = static_cast<float>(std::uniform_int_distribution(-reach, reach - 1)(random));
     }
 }
 
@@ -42,7 +44,8 @@ Vector3 MessyPaperFlowLayout::Position(float indexOffset, int cellIndex) const {
     const float distance = std::abs(indexOffset);
     const Vector3 pile = (indexOffset > 0 ? m_rightPosition : m_leftPosition) + MessOf(indexOffset, cellIndex).shift;
     if (distance >= 1) return {pile.x, pile.y, kSheetThickness * distance};
-    return glm::mix(m_centralPosition, Vector3(Sign(indexOffset) * std::abs(pile.x), pile.y, kSheetThickness), distance);
+    return glm::mix(m_centralPosition, Vector3(Sign(indexOffset) * std::abs(pile.x), pile.y, kSheetThickness),
+                    distance);
 }
 
 Vector3 MessyPaperFlowLayout::EulerAngle(float indexOffset, int cellIndex) const {

@@ -4,7 +4,8 @@
 
 namespace pintu {
 
-/// The current cell lies between two untidy piles: the items before it, and those after. The mess is the same in every run.
+/// The current cell lies between two untidy piles: the items before it, and those after. The mess is the same in every
+/// run.
 class MessyPaperFlowLayout : public CollectionViewLayout {
 public:
     static void Describe(Fields<MessyPaperFlowLayout>& fields);

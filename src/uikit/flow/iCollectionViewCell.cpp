@@ -60,7 +60,8 @@ void iCollectionViewCell::GlideTo(const Pose& pose, float seconds) {
     StopTweens();
     Object& own = object();
     if (Differs(own.position(), pose.position)) tweens_[0] = Tween::Move(own, pose.position, seconds, Ease::OutCubic);
-    if (Differs(own.localRotation(), pose.angles)) tweens_[1] = Tween::Rotate(own, pose.angles, seconds, Ease::OutCubic);
+    if (Differs(own.localRotation(), pose.angles))
+        tweens_[1] = Tween::Rotate(own, pose.angles, seconds, Ease::OutCubic);
     if (Differs(own.localScale(), pose.scale)) tweens_[2] = Tween::Scale(own, pose.scale, seconds, Ease::OutCubic);
 }
 

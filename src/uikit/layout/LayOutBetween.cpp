@@ -21,7 +21,8 @@ void LayOutBetween::Apply() {
     Vector2& position = rect().anchoredPosition;
     if ((type_ == Type::PARENT || type_ == Type::PARENT_SIDE_TARGET) && IsMeasurable(targetMain->parent())) {
         for (int axis : {0, 1}) {
-            if (SideOf(align, axis) != 0) position[axis] = GetBetweenParentCenter(*targetMain, align, true) + offset_[axis];
+            if (SideOf(align, axis) != 0)
+                position[axis] = GetBetweenParentCenter(*targetMain, align, true) + offset_[axis];
         }
     } else if (type_ == Type::TARGET && IsMeasurable(target2)) {
         if (align == Align::Horizontal) position.x = GetBetweenCenterX(*targetMain, *target2) + offset_.x;

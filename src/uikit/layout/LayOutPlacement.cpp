@@ -23,7 +23,8 @@ std::optional<float> LayOutPlacement::InsideParent(int axis, int side) const {
 std::optional<float> LayOutPlacement::Beside(const Object* target, int axis, int side) const {
     if (side == 0 || !LayOutUtil::IsMeasurable(target)) return {};
     const UiRect& other = *target->rect();
-    return other.anchoredPosition[axis] + static_cast<float>(side) * (other.size()[axis] / 2 + HalfSize(axis) + offset_[axis]);
+    return other.anchoredPosition[axis] +
+           static_cast<float>(side) * (other.size()[axis] / 2 + HalfSize(axis) + offset_[axis]);
 }
 
 void LayOutPlacement::MoveTo(int axis, std::optional<float> coordinate) {

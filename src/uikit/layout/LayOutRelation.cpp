@@ -8,11 +8,16 @@ namespace {
 
 glm::ivec2 SidesOf(LayOutBase::Align align) {
     switch (align) {
-        case LayOutBase::Align::UP_LEFT: return {-1, 1};
-        case LayOutBase::Align::UP_RIGHT: return {1, 1};
-        case LayOutBase::Align::DOWN_LEFT: return {-1, -1};
-        case LayOutBase::Align::DOWN_RIGHT: return {1, -1};
-        default: return {LayOutUtil::SideOf(align, 0), LayOutUtil::SideOf(align, 1)};
+        case LayOutBase::Align::UP_LEFT:
+            return {-1, 1};
+        case LayOutBase::Align::UP_RIGHT:
+            return {1, 1};
+        case LayOutBase::Align::DOWN_LEFT:
+            return {-1, -1};
+        case LayOutBase::Align::DOWN_RIGHT:
+            return {1, -1};
+        default:
+            return {LayOutUtil::SideOf(align, 0), LayOutUtil::SideOf(align, 1)};
     }
 }
 
@@ -21,7 +26,8 @@ glm::ivec2 SidesOf(LayOutBase::Align align) {
 PINTU_COMPONENT(LayOutRelation, LayOutPlacement);
 
 void LayOutRelation::Describe(Fields<LayOutRelation>& fields) {
-    fields.Enum("type", &LayOutRelation::type_, {"NONE", "PARENT", "TARGET"}).Optional("target", &LayOutRelation::target);
+    fields.Enum("type", &LayOutRelation::type_, {"NONE", "PARENT", "TARGET"})
+        .Optional("target", &LayOutRelation::target);
 }
 
 void LayOutRelation::Apply() {

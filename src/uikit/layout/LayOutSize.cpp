@@ -15,8 +15,10 @@ PINTU_COMPONENT(LayOutSizeH, LayOutSize);
 PINTU_COMPONENT(LayOutSizeV, LayOutSize);
 
 void LayOutSize::Describe(Fields<LayOutSize>& fields) {
-    const std::vector<const char*> types{"MATCH_CONTENT", "MATCH_PARENT", "MATCH_TARGET", "MATCH_PARENT_MIN", "MATCH_PARENT_MAX",
-        "MATCH_WIDTH", "MATCH_HEIGHT", "BETWEEN_SIDE_TARGET", "BETWEEN_TWO_TARGET", "MATCH_VALUE", "MATCH_VALUE_Canvas"};
+    const std::vector<const char*> types{"MATCH_CONTENT",    "MATCH_PARENT",        "MATCH_TARGET",
+                                         "MATCH_PARENT_MIN", "MATCH_PARENT_MAX",    "MATCH_WIDTH",
+                                         "MATCH_HEIGHT",     "BETWEEN_SIDE_TARGET", "BETWEEN_TWO_TARGET",
+                                         "MATCH_VALUE",      "MATCH_VALUE_Canvas"};
     fields.Enum("typeX", &LayOutSize::typeX_, types)
         .Enum("typeY", &LayOutSize::typeY_, types)
         .Enum("typeWidthHeightScale", &LayOutSize::typeWidthHeightScale_, {"NONE", "MIN", "MAX"})
@@ -64,11 +66,16 @@ std::optional<float> LayOutSize::Measure(int axis, Vector2 parent) const {
     const Vector2 fixed(width(), height());
     const int sideAxis = sideType == SideType::LEFT || sideType == SideType::RIGHT ? 0 : 1;
     switch (axis == 0 ? typeX_ : typeY_) {
-        case Type::MATCH_PARENT: return parent[axis] * ratio;
-        case Type::MATCH_PARENT_MIN: return std::min(parent.x, parent.y) * ratio;
-        case Type::MATCH_PARENT_MAX: return std::max(parent.x, parent.y) * ratio;
-        case Type::MATCH_VALUE: return fixed[axis];
-        case Type::MATCH_VALUE_Canvas: return InOwnUnits(fixed)[axis];
+        case Type::MATCH_PARENT:
+            return parent[axis] * ratio;
+        case Type::MATCH_PARENT_MIN:
+            return std::min(parent.x, parent.y) * ratio;
+        case Type::MATCH_PARENT_MAX:
+            return std::max(parent.x, parent.y) * ratio;
+        case Type::MATCH_VALUE:
+            return fixed[axis];
+        case Type::MATCH_VALUE_Canvas:
+            return InOwnUnits(fixed)[axis];
         case Type::MATCH_TARGET:
             if (!IsMeasurable(target)) return {};
             return target->rect()->size()[axis] * ratio;
@@ -78,7 +85,8 @@ std::optional<float> LayOutSize::Measure(int axis, Vector2 parent) const {
         case Type::BETWEEN_TWO_TARGET:
             if (!IsMeasurable(target) || !IsMeasurable(target2)) return {};
             return GetBetweenTwoTargetSize(*target, *target2, axis == 1);
-        default: return {};
+        default:
+            return {};
     }
 }
 

@@ -44,11 +44,16 @@ float Middle(Vector2 edges) {
 
 int SideOf(Align align, int axis) {
     switch (align) {
-        case Align::UP: return axis;
-        case Align::DOWN: return -axis;
-        case Align::LEFT: return axis - 1;
-        case Align::RIGHT: return 1 - axis;
-        default: return 0;
+        case Align::UP:
+            return axis;
+        case Align::DOWN:
+            return -axis;
+        case Align::LEFT:
+            return axis - 1;
+        case Align::RIGHT:
+            return 1 - axis;
+        default:
+            return 0;
     }
 }
 

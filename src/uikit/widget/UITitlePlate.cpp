@@ -1,6 +1,5 @@
 #include "uikit/widget/UITitlePlate.h"
 
-
 #include "app/Common.h"
 #include "engine/scene/Fields.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "uikit/widget/UIText.h"
 
 namespace pintu {

@@ -209,6 +209,8 @@ TEST_F(StrokeJigsawTest, TheDetailPopupShowsEachTextOrSaysThatThereIsNone) {
     EXPECT_THAT(detail.textView->text(), HasSubstr("Nothing here"));
     game->Back();
     game->Wait(1);
+    EXPECT_TRUE(Driver::Find<UIWordDetail>()) << "a popup swallows Back";
+    TapAndWait("btnClose");
     EXPECT_FALSE(Driver::Find<UIWordDetail>());
     EXPECT_TRUE(Driver::Find<UIGameWinWord>());
 }
