@@ -130,6 +130,7 @@ int Engine::Run() {
 }
 
 void Engine::State::RunInWindow(Engine& engine) {
+    engine.Step();  // Builds the first screen while the window is still opening.
     WindowEvents events(engine);
     Scheduler& scheduler = Scheduler::main();
     Renderer& renderer = Renderer::main();

@@ -18,7 +18,7 @@ PixelSize ScreenSize() {
 }
 
 Vector2 ToScreen(int x, int y) {
-    const Display& display = Display::main();
+    Display& display = Display::main();
     const Rect shown = display.ShownArea(ScreenSize());
     const Vector2 point(x + 0.5f, display.windowSize().y - y - 0.5f);
     return (point - shown.min()) / shown.size() * Screen::main().size();

@@ -34,7 +34,8 @@ Application::Application(const RunOptions& options, LaunchOptions launch) : engi
 
 void Application::DressWindow() {
     const auto showTitle = [this] { engine_.SetWindowTitle(Common::GetAppNameDisplay()); };
-    showTitle();
+    // This waits for the window, which is opening while the first screen is built.
+    CallAfter(*AppSceneBase::main(), 2 * Clock::kFrameSeconds, showTitle);
     Language::main().languageChanged.Add({*AppSceneBase::main(), showTitle});
 
     // Decoding the icon takes a few frames' time, so the first screen goes first.

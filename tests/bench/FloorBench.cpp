@@ -1,4 +1,5 @@
-#include "bench/Ratio.h"
+#include <benchmark/benchmark.h>
+
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 
@@ -18,20 +19,7 @@ void FullScreenQuad(benchmark::State& state) {
     draw();
     for (auto _ : state) draw();
 }
-BENCHMARK(FullScreenQuad)->Name(kFloorQuad)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-void BareWindowFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        std::optional<Engine> engine(EngineOptions{.hasWindow = true, .size = kPhone});
-        Renderer::main().RenderScreen();
-        Renderer::main().Present();
-        Renderer::main().Finish();
-        state.PauseTiming();
-        engine.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BareWindowFirstFrame)->Name(kFloorFirstFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FullScreenQuad)->Name("Floor/FullScreenQuad")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pintu::bench

@@ -1,5 +1,6 @@
+#include <benchmark/benchmark.h>
+
 #include "app/FileUtil.h"
-#include "bench/Ratio.h"
 #include "engine/render/Renderer.h"
 #include "games/GameManager.h"
 #include "games/pintu/PintuSetup.h"
@@ -8,9 +9,6 @@
 
 namespace pintu::bench {
 namespace {
-
-constexpr const char* kDecode = "Jigsaw/DecodePicture";
-constexpr const char* kOpenSmall = "Jigsaw/OpenAndDraw3x3";
 
 RunOptions PhoneOptions(const TempFolder& folder) {
     RunOptions options;
@@ -49,7 +47,6 @@ void DragFrame(benchmark::State& state) {
         Phone::Draw();
     }
     if (!jigsaw::TopLoosePiece()->isTouchDown()) state.SkipWithError("the piece was not held");
-    CompareWith(state, kFloorQuad);
 }
 BENCHMARK(DragFrame)->Name("Jigsaw/DragFrame12x12")->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -58,10 +55,10 @@ void Decode(benchmark::State& state) {
     const Bytes file = FileUtil::ReadDataAsset(jigsaw::Board().infoGuankaItem->pic).value();
     for (auto _ : state) benchmark::DoNotOptimize(DecodePicture(file, "level"));
 }
-BENCHMARK(Decode)->Name(kDecode)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Decode)->Name("Jigsaw/DecodePicture")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// From asking for a level until it is ready to draw, its picture on the graphics card; or on to its first frame.
-void OpenLevel(benchmark::State& state, int perSide, bool isDrawn, const char* yardstick) {
+void OpenLevel(benchmark::State& state, int perSide, bool isDrawn) {
     Phone phone(perSide);
     const TexturePtr speck = Texture::CreateTarget(1, 1);
     for (auto _ : state) {
@@ -74,16 +71,15 @@ void OpenLevel(benchmark::State& state, int perSide, bool isDrawn, const char* y
         }
         Renderer::main().Finish();
     }
-    CompareWith(state, yardstick);
 }
 
 const bool areOpeningsRegistered = [] {
     const auto add = [](const char* name, auto... arguments) {
         benchmark::RegisterBenchmark(name, OpenLevel, arguments...)->UseRealTime()->Unit(benchmark::kMillisecond);
     };
-    add("Jigsaw/Open12x12", 12, false, kDecode);
-    add(kOpenSmall, 3, true, kDecode);
-    add("Jigsaw/OpenAndDraw12x12", 12, true, kOpenSmall);
+    add("Jigsaw/Open12x12", 12, false);
+    add("Jigsaw/OpenAndDraw3x3", 3, true);
+    add("Jigsaw/OpenAndDraw12x12", 12, true);
     return true;
 }();
 

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/Ratio.h"
 #include "engine/Engine.h"
 #include "engine/time/Scheduler.h"
 #include "uikit/UIView.h"
@@ -29,7 +28,6 @@ void LayOutUntilRest(benchmark::State& state) {
         if (Scheduler::main().NextDue()) state.SkipWithError("the layout has not come to rest");
         screen.Destroy();
     }
-    if (state.range(0) > 100) CompareWith(state, "Layout/Views/100");
 }
 BENCHMARK(LayOutUntilRest)->Name("Layout/Views")->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 

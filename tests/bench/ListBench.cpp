@@ -1,3 +1,4 @@
+#include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -5,7 +6,6 @@
 #include <cmath>
 #include <thread>
 
-#include "bench/Ratio.h"
 #include "engine/render/Renderer.h"
 #include "screens/netimage/NetImageViewController.h"
 #include "services/LoopbackServices.h"
@@ -19,7 +19,6 @@ namespace {
 
 using Time = std::chrono::steady_clock;
 
-constexpr const char* kShortGrid = "Grid/Scroll100Items";
 constexpr float kScrollStep = 40;
 
 Driver BareGame(const TempFolder& folder, const std::string& services = "") {
@@ -50,9 +49,8 @@ void ScrollGrid(benchmark::State& state, int count) {
     for (auto _ : state) frame();
     state.counters["components made"] =
         static_cast<double>(Driver::Get("Canvas").GetComponentsInChildren<Component>().size() - objects);
-    if (count != 100) CompareWith(state, kShortGrid);
 }
-BENCHMARK_CAPTURE(ScrollGrid, , 100)->Name(kShortGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ScrollGrid, , 100)->Name("Grid/Scroll100Items")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ScrollGrid, , 10000)->Name("Grid/Scroll10000Items")->Unit(benchmark::kMicrosecond);
 
 double HeapMegabytes() {
@@ -104,7 +102,6 @@ void ScrollNetPictures(benchmark::State& state) {
     }
     state.counters["heap MB kept"] = HeapMegabytes() - heap;
     state.counters["texture MB kept"] = (static_cast<double>(Texture::bytesInUse()) - textures) / 1e6;
-    CompareWith(state, kFloorQuad);
 }
 BENCHMARK(ScrollNetPictures)
     ->Name("NetPictures/Scroll96P95")

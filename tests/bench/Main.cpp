@@ -1,51 +1,57 @@
-#include <fmt/core.h>
+// Runs the cases, with their progress on standard error, and prints the table of goals. A missed goal is a result; only
+// a case that fails or a goal without a figure makes the exit status 1.
+
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <map>
-#include <vector>
+#include <iostream>
 
-#include "bench/Ratio.h"
+#include "bench/Goals.h"
 
 namespace {
 
-/// Prints the usual table, and after it the ratios that cases asked for.
-class RatioReporter : public benchmark::ConsoleReporter {
+/// Keeps what it reports.
+class Collector : public benchmark::ConsoleReporter {
 public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+    Collector() : ConsoleReporter(OO_None) { SetOutputStream(&std::cerr); }
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
+            if (run.run_type != Run::RT_Iteration) continue;
+            ConsoleReporter::ReportRuns({run});
+            hasFailed |= run.error_occurred;
+            if (run.error_occurred) continue;
             const std::string name =
                 run.run_name.function_name + (run.run_name.args.empty() ? "" : "/") + run.run_name.args;
-            seconds_[name] = run.real_accumulated_time / static_cast<double>(run.iterations);
-            if (run.report_label.starts_with("vs ")) comparisons_[name] = run.report_label.substr(3);
+            samples[name].push_back(1000 * run.real_accumulated_time / static_cast<double>(run.iterations));
+            for (const auto& [counter, value] : run.counters) samples[name + ":" + counter].push_back(value);
         }
     }
 
-    void Finalize() override {
-        for (const auto& [name, other] : comparisons_) {
-            const std::string ratio =
-                seconds_.contains(other) ? fmt::format("{:.3f} x", seconds_[name] / seconds_[other]) : "(not run)";
-            GetOutputStream() << fmt::format("{:<48} {:>10} {}\n", name, ratio, other);
-        }
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-    std::map<std::string, std::string> comparisons_;
+    pintu::bench::Samples samples;
+    bool hasFailed = false;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Windows open without a display, unless a driver was asked for.
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    // Repetitions are shuffled, so that a case and its yardstick meet the same machine. Later options override these.
+    std::string defaults[] = {"--benchmark_repetitions=3", "--benchmark_enable_random_interleaving=true",
+                              "--benchmark_min_time=0.3"};
+    std::vector<char*> arguments(argv, argv + argc);
+    for (std::string& option : defaults) arguments.insert(arguments.begin() + 1, option.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
+
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    const bool isWholeRun = benchmark::GetBenchmarkFilter().empty();
     benchmark::Shutdown();
+
+    const auto verdict = pintu::bench::Verdict::Of(collector.samples);
+    std::cout << verdict.table;
+    if (!isWholeRun) return collector.hasFailed;
+    for (const std::string& figure : verdict.unmeasured) std::cerr << "Not measured: " << figure << '\n';
+    return collector.hasFailed || !verdict.unmeasured.empty();
 }

@@ -1,3 +1,4 @@
+#include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -7,7 +8,6 @@
 
 #include "app/media/FileDownloadQuorl.h"
 #include "app/media/ZipLib.h"
-#include "bench/Ratio.h"
 #include "engine/Engine.h"
 #include "engine/scene/Object.h"
 #include "services/Routes.h"
@@ -19,8 +19,6 @@ namespace {
 
 using RealClock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
-
-constexpr const char* kTools = "Pack/CurlAndUnzip";
 
 /// Serves 200 MB in 400 files that, like pictures, hardly compress, and answers the zip's address.
 std::string ServePack(LoopbackServices& services) {
@@ -53,7 +51,7 @@ void CurlAndUnzip(benchmark::State& state) {
         if (std::system(command.c_str()) != 0) state.SkipWithError("curl or unzip failed");
     }
 }
-BENCHMARK(CurlAndUnzip)->Name(kTools)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CurlAndUnzip)->Name("Pack/CurlAndUnzip")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Frames are paced at 60 Hz, as in a window.
 void DownloadAndUnpack(benchmark::State& state) {
@@ -86,9 +84,12 @@ void DownloadAndUnpack(benchmark::State& state) {
     }
     state.counters["extra_MB"] = mostMemory - memoryBefore;
     state.counters["longest_frame_ms"] = longestFrame.count();
-    CompareWith(state, kTools);
 }
-BENCHMARK(DownloadAndUnpack)->Name("Pack/DownloadAndUnpack")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DownloadAndUnpack)
+    ->Name("Pack/DownloadAndUnpack")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pintu::bench

@@ -1,6 +1,6 @@
+#include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include "bench/Ratio.h"
 #include "engine/render/Renderer.h"
 #include "games/GameLevelParse.h"
 #include "games/GameManager.h"
@@ -10,8 +10,6 @@
 
 namespace pintu::bench {
 namespace {
-
-constexpr const char* kRasterize = "Strokes/RasterizeOnce";
 
 /// A phone that shows the last character of the edition.
 struct Phone {
@@ -52,7 +50,7 @@ void Rasterize(benchmark::State& state) {
         for (const std::string& svg : texts) benchmark::DoNotOptimize(RasterizeSvg(svg, "stroke"));
     }
 }
-BENCHMARK(Rasterize)->Name(kRasterize)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Rasterize)->Name("Strokes/RasterizeOnce")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// From a level's unread record to its first frame on the screen.
 void OpenLevel(benchmark::State& state) {
@@ -61,7 +59,6 @@ void OpenLevel(benchmark::State& state) {
         LevelManager::main().ParseGuanka();
         phone.Reopen();
     }
-    CompareWith(state, kRasterize);
 }
 BENCHMARK(OpenLevel)->Name("Strokes/OpenLevel")->UseRealTime()->Unit(benchmark::kMillisecond);
 

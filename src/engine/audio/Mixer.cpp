@@ -11,6 +11,9 @@
 
 namespace pintu {
 
+/// 46 ms: a tap still sounds at once, and waking for half as much would be most of what a still screen costs.
+constexpr int kBufferFrames = 2048;
+
 class Mixer::Device {
 public:
     /// Tries the named driver, or the system's own for none.
@@ -49,7 +52,7 @@ Mixer::Mixer() {
         return;
     }
     device_ = std::async(std::launch::async, [this, channels, owner = Owner(*this), &dispatcher = Dispatcher::main()] {
-        DevicePtr device = Device::Open(nullptr, 1024, channels);
+        DevicePtr device = Device::Open(nullptr, kBufferFrames, channels);
         if (!device) {
             LOG_INFO("No sound device; the game is silent");
             device = Device::Open("dummy", 4096, channels);

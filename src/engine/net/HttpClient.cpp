@@ -26,15 +26,15 @@ std::string Objection(const HttpCall& call) {
 /// Made for the first real request: setting up TLS costs time and memory that most runs never need.
 struct HttpClient::State {
     State() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
-        curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
+        LIBCURL(curl_global_init)(CURL_GLOBAL_DEFAULT);
+        multi = LIBCURL(curl_multi_init)();
+        LIBCURL(curl_multi_setopt)(multi, CURLMOPT_MAX_HOST_CONNECTIONS, 6L);
     }
     ~State() {
         waiting.clear();
         running.clear();
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        LIBCURL(curl_multi_cleanup)(multi);
+        LIBCURL(curl_global_cleanup)();
     }
 
     size_t ReceivedBytes() const {
@@ -48,15 +48,15 @@ struct HttpClient::State {
         const auto deadline = std::chrono::steady_clock::now() + kPumpBudget;
         for (int active = 0;;) {
             const size_t before = ReceivedBytes();
-            curl_multi_perform(multi, &active);
+            LIBCURL(curl_multi_perform)(multi, &active);
             if (active == 0 || ReceivedBytes() == before || std::chrono::steady_clock::now() >= deadline) return;
-            curl_multi_poll(multi, nullptr, 0, 1, nullptr);
+            LIBCURL(curl_multi_poll)(multi, nullptr, 0, 1, nullptr);
         }
     }
 
     void FinishEnded() {
         int left = 0;
-        while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (const CURLMsg* message = LIBCURL(curl_multi_info_read)(multi, &left)) {
             const auto ended = std::ranges::find(running, message->easy_handle, &HttpTransfer::handle);
             ended->Finish(message->data.result);
             running.erase(ended);

@@ -23,13 +23,13 @@ HttpTransfer::HttpTransfer(Owner owner, HttpCall call, std::function<void(HttpRe
     : owner_(std::move(owner)), call_(std::move(call)), onDone_(std::move(onDone)) {}
 
 HttpTransfer::~HttpTransfer() {
-    if (multi_) curl_multi_remove_handle(multi_, easy_.get());
+    if (multi_) LIBCURL(curl_multi_remove_handle)(multi_, easy_.get());
 }
 
 void HttpTransfer::Start(CURLM* multi) {
-    easy_.reset(curl_easy_init());
+    easy_.reset(LIBCURL(curl_easy_init)());
     if (!easy_) throw std::bad_alloc();
-    const auto set = [this](CURLoption option, auto value) { curl_easy_setopt(easy_.get(), option, value); };
+    const auto set = [this](CURLoption option, auto value) { LIBCURL(curl_easy_setopt)(easy_.get(), option, value); };
 
     set(CURLOPT_URL, call_.url.c_str());
     set(CURLOPT_PROTOCOLS_STR, kProtocols);
@@ -60,18 +60,18 @@ void HttpTransfer::Start(CURLM* multi) {
         set(CURLOPT_POSTFIELDS, call_.body.data());
     }
     for (const std::string& header : call_.headers) {
-        headers_.reset(curl_slist_append(headers_.release(), header.c_str()));
+        headers_.reset(LIBCURL(curl_slist_append)(headers_.release(), header.c_str()));
     }
     set(CURLOPT_HTTPHEADER, headers_.get());
 
     multi_ = multi;
-    curl_multi_add_handle(multi, easy_.get());
+    LIBCURL(curl_multi_add_handle)(multi, easy_.get());
 }
 
 void HttpTransfer::Finish(CURLcode result) {
     ReadHead();
     // The library's fixed wording: its detailed message may quote the address.
-    if (result != CURLE_OK && response_.error.empty()) response_.error = curl_easy_strerror(result);
+    if (result != CURLE_OK && response_.error.empty()) response_.error = LIBCURL(curl_easy_strerror)(result);
     if (isWanted() && onDone_) Faults::Guard([this] { onDone_(std::move(response_)); });
 }
 
@@ -96,15 +96,15 @@ bool HttpTransfer::Accept(std::string_view piece) {
 
 void HttpTransfer::ReadHead() {
     long status = 0;
-    curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+    LIBCURL(curl_easy_getinfo)(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
 
     curl_off_t length = -1;
-    curl_easy_getinfo(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    LIBCURL(curl_easy_getinfo)(easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (length >= 0) response_.contentLength = length;
 
     curl_header* range = nullptr;
-    if (curl_easy_header(easy_.get(), "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK) {
+    if (LIBCURL(curl_easy_header)(easy_.get(), "Content-Range", 0, CURLH_HEADER, -1, &range) == CURLHE_OK) {
         response_.rangeStart = RangeStart(range->value);
     }
 }

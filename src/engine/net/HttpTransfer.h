@@ -2,8 +2,11 @@
 
 #include <curl/curl.h>
 
+#include "engine/core/LateLibrary.h"
 #include "engine/net/HttpClient.h"
 #include "engine/time/Dispatcher.h"
+
+#define LIBCURL(function) PINTU_LATE("libcurl.so.4", function)
 
 namespace pintu {
 
@@ -34,8 +37,8 @@ private:
     HttpResponse response_;
     size_t receivedBytes_ = 0;
     Dispatcher::Busy busy_ = Dispatcher::main().MarkBusy();
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{nullptr, curl_easy_cleanup};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, LIBCURL(curl_slist_free_all)};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{nullptr, LIBCURL(curl_easy_cleanup)};
     CURLM* multi_ = nullptr;
 };
 

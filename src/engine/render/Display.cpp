@@ -36,6 +36,7 @@ Display& Display::main() {
 }
 
 Display::~Display() {
+    if (opening_.valid()) opening_.wait();
     context_.reset();
     if (window_) SDL_DestroyWindow(window_);
     if (hasVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -51,15 +52,27 @@ PixelSize Display::OpenWindow(const std::string& title, std::optional<PixelSize>
             "there is no display to open a window on: start from a desktop, or set DISPLAY or WAYLAND_DISPLAY");
     }
     const PixelSize size = FittedToMonitor(screenSize.value_or(kPreferredSize));
-    CreateContext(title, size, SDL_WINDOW_RESIZABLE);
-    SDL_SetWindowMinimumSize(window_, std::min(kSmallestSide, size.x), std::min(kSmallestSide, size.y));
-    SDL_GL_SetSwapInterval(1);
+    opening_ = std::async(std::launch::async, [this, title, size] {
+        CreateContext(title, size, SDL_WINDOW_RESIZABLE);
+        SDL_SetWindowMinimumSize(window_, std::min(kSmallestSide, size.x), std::min(kSmallestSide, size.y));
+        SDL_GL_MakeCurrent(window_, nullptr);
+    });
     isVisible_ = true;
     return screenSize.value_or(size);
 }
 
+SDL_Window* Display::window() {
+    if (opening_.valid()) {
+        opening_.get();
+        opening_ = {};
+        SDL_GL_MakeCurrent(window_, context_.get());
+        SDL_GL_SetSwapInterval(1);
+    }
+    return window_;
+}
+
 std::weak_ptr<void> Display::Context() {
-    if (context_) return context_;
+    if (window() && context_) return context_;
     if (!hasVideo_) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         hasVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -87,18 +100,19 @@ void Display::CreateContext(const std::string& title, PixelSize size, uint32_t f
     context_.reset(context, SDL_GL_DeleteContext);
 }
 
-PixelSize Display::windowSize() const {
+PixelSize Display::windowSize() {
     PixelSize size{0};
-    SDL_GetWindowSize(window_, &size.x, &size.y);
+    SDL_GetWindowSize(window(), &size.x, &size.y);
     return size;
 }
 
 void Display::FitWindowTo(PixelSize screenSize) {
+    SDL_Window* const opened = window();
     const PixelSize size = FittedToMonitor(screenSize);
-    SDL_SetWindowSize(window_, size.x, size.y);
+    SDL_SetWindowSize(opened, size.x, size.y);
 }
 
-Rect Display::ShownArea(PixelSize screenSize) const {
+Rect Display::ShownArea(PixelSize screenSize) {
     const Vector2 window = windowSize();
     const Vector2 room = window / Vector2(screenSize);
     const Vector2 size = glm::max(glm::round(Vector2(screenSize) * std::min(room.x, room.y)), 1.f);
@@ -107,7 +121,7 @@ Rect Display::ShownArea(PixelSize screenSize) const {
 }
 
 void Display::SetTitle(const std::string& title) {
-    if (isVisible_) SDL_SetWindowTitle(window_, title.c_str());
+    if (isVisible_) SDL_SetWindowTitle(window(), title.c_str());
 }
 
 void Display::SetIcon(const Bitmap& icon) {
@@ -116,12 +130,12 @@ void Display::SetIcon(const Bitmap& icon) {
     topDown.FlipRows();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topDown.pixels.data(), icon.width, icon.height, 32,
                                                               icon.width * 4, SDL_PIXELFORMAT_RGBA32);
-    SDL_SetWindowIcon(window_, surface);
+    SDL_SetWindowIcon(window(), surface);
     SDL_FreeSurface(surface);
 }
 
 void Display::SwapBuffers() {
-    SDL_GL_SwapWindow(window_);
+    SDL_GL_SwapWindow(window());
 }
 
 }  // namespace pintu

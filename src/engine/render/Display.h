@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,25 +18,29 @@ public:
     static Display& main();
     ~Display();
 
-    /// Opens the visible window for a screen of that size (none: a landscape one that suits the monitor), and answers
-    /// the size. Throws a std::runtime_error that says what to do when it cannot.
+    /// Starts to open the visible window for a screen of that size (none: a landscape one that suits the monitor), and
+    /// answers the size. Loading the graphics driver is most of a start, so the first screen is built meanwhile.
+    /// This, or else the first call that needs the window, throws a std::runtime_error that says what to do.
     PixelSize OpenWindow(const std::string& title, std::optional<PixelSize> screenSize);
     /// Makes sure that there is a context. The answer expires with it, and all that was made in it is gone then.
     std::weak_ptr<void> Context();
 
     bool hasWindow() const { return isVisible_; }
-    PixelSize windowSize() const;
+    PixelSize windowSize();
     /// Gives the window the screen's size, or its shape when the monitor is too small.
     void FitWindowTo(PixelSize screenSize);
     /// Where in the window a screen of that size is shown.
-    Rect ShownArea(PixelSize screenSize) const;
+    Rect ShownArea(PixelSize screenSize);
     void SetTitle(const std::string& title);
     void SetIcon(const Bitmap& icon);
     void SwapBuffers();
 
 private:
+    /// Waits until it is open, and takes its context over.
+    SDL_Window* window();
     void CreateContext(const std::string& title, PixelSize size, uint32_t flags);
 
+    std::shared_future<void> opening_;
     SDL_Window* window_ = nullptr;
     std::shared_ptr<void> context_;
     bool hasVideo_ = false;

@@ -7,6 +7,36 @@
 #include "engine/render/PremultipliedAlpha.h"
 
 namespace pintu {
+namespace {
+
+/// Buttons and icons are mostly shown small. Their levels are made here, since the driver would first compile shaders
+/// for that, which delays the first screen.
+constexpr int kLargestIcon = 384;
+
+Bitmap Halved(const Bitmap& whole) {
+    Bitmap half(std::max(whole.width / 2, 1), std::max(whole.height / 2, 1));
+    const size_t right = whole.width > 1 ? 4 : 0, above = whole.height > 1 ? whole.width * 4 : 0;
+    uint8_t* to = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const uint8_t* from = &whole.pixels[y * 2 * above + x * 2 * right];
+            for (int part = 0; part < 4; ++part, ++from) {
+                *to++ = (from[0] + from[right] + from[above] + from[above + right] + 2) / 4;
+            }
+        }
+    }
+    return half;
+}
+
+void UploadLevels(Bitmap level) {
+    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = Halved(level);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.pixels.data());
+    }
+}
+
+}  // namespace
 
 Texture::Storage::Storage(Bitmap content) : ledger_(RunLocal<SharedLedger>().ledger) {
     Replace(std::move(content));
@@ -67,6 +97,12 @@ void Texture::Storage::Upload() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, stored, std::max(bitmap.width, 1), std::max(bitmap.height, 1), 0, layout,
                  GL_UNSIGNED_BYTE, hasPixels ? bitmap.pixels.data() : nullptr);
+    // Halving an odd side would shift the picture; sides in eighths stay exact for the levels that matter.
+    if (hasPixels && layout == GL_RGBA && std::max(bitmap.width, bitmap.height) <= kLargestIcon &&
+        bitmap.width % 8 == 0 && bitmap.height % 8 == 0) {
+        UploadLevels(bitmap);
+        hasLevels_ = true;
+    }
     bitmap.pixels = std::vector<uint8_t>();
     if (hasPixels) return;
     AttachFramebuffer();

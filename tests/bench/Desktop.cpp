@@ -1,0 +1,131 @@
+#include "bench/Desktop.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/Strings.h"
+#include "support/TempFolder.h"
+
+namespace pintu::bench {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+constexpr double kPatience = 30;
+constexpr double kRest = 0.5;
+
+std::vector<char*> Pointers(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+/// With vfork, whose time does not depend on the size of this process. The child never outlives us.
+pid_t Spawn(char** words, char** settings, int output) {
+    const pid_t id = vfork();
+    if (id != 0) return id;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(output, STDOUT_FILENO);
+    execvpe(words[0], words, settings);
+    _exit(127);
+}
+
+std::vector<std::string> CommandOf(const std::string& program, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), BuildFolder() / "bin" / program);
+    return arguments;
+}
+
+}  // namespace
+
+Child::Child(std::vector<std::string> words, std::vector<std::string> settings) : name_(words.front()) {
+    // Of two settings with one name, the first counts.
+    for (char** inherited = environ; *inherited; ++inherited) settings.emplace_back(*inherited);
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    id_ = Spawn(Pointers(words).data(), Pointers(settings).data(), ends[1]);
+    close(ends[1]);
+    output_ = ends[0];
+    if (id_ > 0) return;
+    close(output_);
+    throw std::runtime_error("cannot run " + name_);
+}
+
+Child::~Child() {
+    kill(id_, SIGTERM);
+    waitpid(id_, nullptr, 0);
+    close(output_);
+}
+
+std::string Child::Read(double seconds) {
+    pollfd wanted{.fd = output_, .events = POLLIN};
+    if (poll(&wanted, 1, static_cast<int>(seconds * 1000)) <= 0) return {};
+    char bytes[1 << 16];
+    const ssize_t count = read(output_, bytes, sizeof bytes);
+    if (count <= 0) throw std::runtime_error(name_ + " is missing, or has ended");
+    return {bytes, static_cast<size_t>(count)};
+}
+
+Desktop::Desktop()
+    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", kSize.x, kSize.y)}) {
+    std::string number;
+    while (!number.ends_with('\n')) {
+        const std::string piece = server_.Read(kPatience);
+        if (piece.empty()) throw std::runtime_error("Xvfb does not come up");
+        number += piece;
+    }
+    setting_ = fmt::format("DISPLAY=:{}", Trim(number));
+}
+
+void Desktop::Mouse(const std::string& actions) const {
+    if (std::system(fmt::format("{} xdotool {}", setting_, actions).c_str()) != 0) {
+        throw std::runtime_error("xdotool failed");
+    }
+}
+
+WatchedProgram::WatchedProgram(const Desktop& desktop, const std::string& name, std::vector<std::string> arguments)
+    : process_(CommandOf(name, std::move(arguments)),
+               {desktop.setting(), "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+                "LD_PRELOAD=" + (BuildFolder() / "tests/libframe_probe.so").string()}) {}
+
+double WatchedProgram::WaitForRest() {
+    const auto deadline = std::chrono::steady_clock::now() + Seconds(kPatience);
+    int64_t last = 0;
+    for (std::string frames; !(frames = process_.Read(last ? kRest : kPatience)).empty();) {
+        std::memcpy(&last, frames.data() + frames.size() - sizeof last, sizeof last);
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the screen does not come to rest");
+    }
+    if (!last) throw std::runtime_error("no frame was drawn");
+    return Seconds(std::chrono::nanoseconds(last) - start_.time_since_epoch()).count();
+}
+
+int WatchedProgram::CountFramesFor(double seconds) {
+    std::this_thread::sleep_for(Seconds(seconds));
+    return static_cast<int>(process_.Read(0).size() / sizeof(int64_t));
+}
+
+double WatchedProgram::peakMegabytes() const {
+    std::ifstream status(fmt::format("/proc/{}/status", process_.id()));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find(':') + 1)) / 1024;
+    }
+    throw std::runtime_error("the program's memory cannot be read");
+}
+
+double WatchedProgram::processorSeconds() const {
+    clockid_t clock{};
+    timespec used{};
+    if (clock_getcpuclockid(process_.id(), &clock) != 0 || clock_gettime(clock, &used) != 0) {
+        throw std::runtime_error("the program's processor time cannot be read");
+    }
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
+
+}  // namespace pintu::bench

@@ -1,0 +1,92 @@
+#include "bench/Goals.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace pintu::bench {
+namespace {
+
+/// The most that a figure may be: by itself, as a multiple of its yardstick (unit "x"), or over and above that.
+struct Goal {
+    std::string figure;
+    double limit;
+    std::string unit;
+    std::string key;
+    std::string yardstick;
+};
+
+std::vector<Goal> Goals() {
+    std::vector<Goal> goals;
+    for (const std::string edition : {"picture", "word"}) {
+        const std::string start = "Window/FirstScreen/" + edition + ":", play = "Window/Play/" + edition + ":";
+        const auto add = [&](Goal goal) {
+            goal.figure = fmt::format("`{}`: {}", edition, goal.figure);
+            goals.push_back(std::move(goal));
+        };
+        for (const std::string screen : {"consent", "home"}) {
+            add({"start to " + screen + " screen / bare window", 1.5, "x", start + screen + " ms", start + "bare ms"});
+            add({"memory at " + screen + " screen - bare window", 40, "MB", start + screen + " MB", start + "bare MB"});
+        }
+        const std::string game = edition == "picture" ? "12 x 12 play" : "play";
+        add({"memory from home to " + game + " - bare window", 100, "MB", play + "peak MB", start + "bare MB"});
+        add({"frames drawn by still screens", 0, "frames", play + "still frames"});
+        add({"share of a core, worst still screen, music on", 1, "%", play + "still %"});
+    }
+    const std::string quad = "Floor/FullScreenQuad", net = "NetPictures/Scroll96P95", pack = "Pack/DownloadAndUnpack";
+    const std::string longGrid = "Grid/Scroll10000Items";
+    const Goal others[] = {
+        {"Layout of 1,000 views / 100 views", 15, "x", "Layout/Views/1000", "Layout/Views/100"},
+        {"Scrolling 10,000 items / 100 items", 1.2, "x", longGrid, "Grid/Scroll100Items"},
+        {"Made while scrolling with a full pool", 0, "components", longGrid + ":components made"},
+        {"Frame of a drag at 12 x 12 / one quad", 3, "x", "Jigsaw/DragFrame12x12", quad},
+        {"Opening and drawing 12 x 12 / 3 x 3", 1.5, "x", "Jigsaw/OpenAndDraw12x12", "Jigsaw/OpenAndDraw3x3"},
+        {"Opening 12 x 12, ready to draw / decoding its picture", 4, "x", "Jigsaw/Open12x12", "Jigsaw/DecodePicture"},
+        {"Opening and drawing a character / rasterising its strokes", 2, "x", "Strokes/OpenLevel",
+         "Strokes/RasterizeOnce"},
+        {"Memory of a character of 33 strokes", 80, "MB", "Strokes/Memory33:heapMB"},
+        {"Scrolling 96 net pictures, 95th percentile / one quad", 4, "x", net, quad},
+        {"Textures kept after closing the net pictures", 0, "MB", net + ":texture MB kept"},
+        {"Heap kept after closing the net pictures", 1, "MB", net + ":heap MB kept"},
+        {"Fetching and unpacking a 200 MB pack / `curl` and `unzip`", 1.5, "x", pack, "Pack/CurlAndUnzip"},
+        {"Memory for that pack", 30, "MB", pack + ":extra_MB"},
+        {"Longest frame meanwhile", 50, "ms", pack + ":longest_frame_ms"},
+    };
+    goals.insert(goals.end(), std::begin(others), std::end(others));
+    return goals;
+}
+
+std::string Number(double value) {
+    return fmt::format("{:.{}f}", value, value == 0 || value >= 20 ? 0 : value >= 0.1 ? 2 : 3);
+}
+
+}  // namespace
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return (values.at(values.size() / 2) + values.at((values.size() - 1) / 2)) / 2;
+}
+
+Verdict Verdict::Of(const Samples& samples) {
+    Verdict verdict{"| Figure | Measured | From | Goal: at most | Met |\n|---|--:|--:|--:|---|\n"};
+    for (const auto& [figure, limit, unit, key, yardstick] : Goals()) {
+        if (!samples.contains(key) || (!yardstick.empty() && !samples.contains(yardstick))) {
+            verdict.unmeasured.push_back(figure);
+            continue;
+        }
+        double value = Median(samples.at(key));
+        std::string origin;
+        if (!yardstick.empty()) {
+            const double other = Median(samples.at(yardstick));
+            const bool isRatio = unit == "x";
+            origin =
+                fmt::format("{} {} {} {}", Number(value), isRatio ? "/" : "-", Number(other), isRatio ? "ms" : unit);
+            value = isRatio ? value / other : value - other;
+        }
+        verdict.table += fmt::format("| {} | {} {} | {} | {:g} {} | {} |\n", figure, Number(value), unit, origin, limit,
+                                     unit, value <= limit ? "yes" : "**no**");
+    }
+    return verdict;
+}
+
+}  // namespace pintu::bench
