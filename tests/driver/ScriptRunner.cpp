@@ -144,6 +144,9 @@ Answer ScriptRunner::Execute(std::string_view line) {
         Monkey monkey(driver_, seed_++);
         monkey.Run(words.Number("N", 0, 100'000'000));
         answer["seen"] = monkey.seen();
+        answer["reached"] = monkey.reached();
+    } else if (command == "win") {
+        Player(driver_).WinALevel();
     } else {
         throw std::runtime_error("unknown command");
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <thread>
+
 #include "support/TempFolder.h"
 
 namespace pintu {
@@ -16,6 +19,25 @@ TEST(Files, RemovingNeverFollowsALink) {
     EXPECT_TRUE(files::Remove(folder.path() / "link/"));
     EXPECT_EQ(files::List(folder.path()).size(), 1u);
     EXPECT_EQ(files::Read(precious), "x");
+}
+
+TEST(Files, RivalWritersNeverMixAndUseUpAnAbandonedDraft) {
+    const TempFolder folder;
+    const files::Path file = folder.path() / "prefs";
+    folder.Write("prefs.part", Bytes(9000, 'x'));
+    const Bytes contents[] = {Bytes(5000, 'a'), Bytes(3000, 'b')};
+    const auto write = [&](const Bytes& content) {
+        for (int turn = 0; turn < 50; ++turn) {
+            EXPECT_TRUE(files::WriteAtomically(file, content));
+            std::ifstream stream(file);
+            const Bytes found(std::istreambuf_iterator<char>(stream), {});
+            EXPECT_TRUE(found == contents[0] || found == contents[1]);
+        }
+    };
+    std::thread rival(write, contents[0]);
+    write(contents[1]);
+    rival.join();
+    EXPECT_EQ(files::List(folder.path()), std::vector{file});
 }
 
 TEST(Files, InsideRefusesPathsThatLeaveTheRoot) {

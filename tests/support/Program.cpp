@@ -5,13 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "support/TempFolder.h"
+#include <csignal>
+#include <utility>
 
 namespace pintu {
 
-ProgramResult RunProgram(const std::string& name, const std::vector<std::string>& arguments, const std::string& input) {
-    const TempFolder folder;
-    const files::Path in = folder.Write("in", input), out = folder.Write("out", ""), err = folder.Write("err", "");
+Program::Program(const std::string& name, const std::vector<std::string>& arguments, const std::string& input) {
+    const files::Path in = streams_.Write("in", input), out = streams_.Write("out", ""),
+                      err = streams_.Write("err", "");
     std::vector<std::string> words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", BuildFolder() / "bin" / name};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -23,12 +24,30 @@ ProgramResult RunProgram(const std::string& name, const std::vector<std::string>
     posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&streams, STDOUT_FILENO, out.c_str(), O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, err.c_str(), O_WRONLY, 0);
-    pid_t child = 0;
-    const int error = posix_spawnp(&child, argv[0], &streams, nullptr, argv.data(), environ);
+    const int error = posix_spawnp(&child_, argv[0], &streams, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&streams);
+    if (error != 0) throw std::runtime_error("cannot run " + name);
+}
+
+Program::~Program() {
+    if (child_) Kill();
+}
+
+bool Program::hasEnded() const {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(child_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid != 0;
+}
+
+ProgramResult Program::Wait() {
     int status = 0;
-    if (error != 0 || waitpid(child, &status, 0) != child) throw std::runtime_error("cannot run " + name);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), *files::Read(out), *files::Read(err)};
+    if (!child_ || waitpid(std::exchange(child_, 0), &status, 0) < 0) return {.status = -1};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), *files::Read(streams_.path() / "out"),
+            *files::Read(streams_.path() / "err")};
+}
+
+ProgramResult Program::Kill() {
+    if (child_) kill(child_, SIGKILL);
+    return Wait();
 }
 
 }  // namespace pintu

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
+
+#include "support/TempFolder.h"
 
 namespace pintu {
 
@@ -13,9 +17,26 @@ struct ProgramResult {
     std::string err;
 };
 
-/// Runs a program of the build's bin folder to its end as a real process, with no display and `input` as standard
-/// input.
-ProgramResult RunProgram(const std::string& name, const std::vector<std::string>& arguments,
-                         const std::string& input = {});
+/// A program of the build's bin folder, running as a real process with no display and `input` as standard input.
+class Program {
+public:
+    Program(const std::string& name, const std::vector<std::string>& arguments, const std::string& input = {});
+    ~Program();
+
+    bool hasEnded() const;
+    ProgramResult Wait();
+    /// Ends it on the spot, as the system does when memory runs short.
+    ProgramResult Kill();
+
+private:
+    TempFolder streams_;
+    pid_t child_ = 0;
+};
+
+/// Runs such a program to its end.
+inline ProgramResult RunProgram(const std::string& name, const std::vector<std::string>& arguments,
+                                const std::string& input = {}) {
+    return Program(name, arguments, input).Wait();
+}
 
 }  // namespace pintu

@@ -1,8 +1,11 @@
 #include "engine/render/Display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
@@ -29,6 +32,17 @@ bool IsBlindByAccident() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// The graphics driver keeps tables for the life of the process. Unloading it with each run's display would leak them.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto collect = [](dl_phdr_info* library, size_t, void* found) {
+        static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 }  // namespace
 
 Display& Display::main() {
@@ -37,6 +51,7 @@ Display& Display::main() {
 
 Display::~Display() {
     if (opening_.valid()) opening_.wait();
+    if (context_) KeepLibrariesLoaded();
     context_.reset();
     if (window_) SDL_DestroyWindow(window_);
     if (hasVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);

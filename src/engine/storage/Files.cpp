@@ -1,6 +1,8 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,27 +26,41 @@ std::error_code LastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code WriteToDisk(const Path& path, std::string_view content, bool waitForDisk) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (file < 0) return LastError();
-    std::error_code error;
-    while (!error && !content.empty()) {
+/// Opens the draft for this writer alone, after any other running copy of the game has done with it; else -1.
+int OpenDraft(const Path& draft) {
+    for (;;) {
+        const int file = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (file < 0) return file;
+        // Where the file system has no locks, a single writer is served all the same.
+        while (::flock(file, LOCK_EX) != 0 && errno == EINTR) continue;
+        // The writer before may have renamed the very file that this one was waiting for.
+        struct stat opened, named;
+        if (::fstat(file, &opened) != 0 || (::stat(draft.c_str(), &named) == 0 && named.st_ino == opened.st_ino))
+            return file;
+        ::close(file);
+    }
+}
+
+std::error_code WriteToDisk(int file, std::string_view content, bool waitForDisk) {
+    if (::ftruncate(file, 0) != 0) return LastError();
+    while (!content.empty()) {
         const ssize_t written = ::write(file, content.data(), content.size());
         if (written >= 0) content.remove_prefix(static_cast<size_t>(written));
-        if (written < 0 && errno != EINTR) error = LastError();
+        if (written < 0 && errno != EINTR) return LastError();
     }
-    if (!error && waitForDisk && ::fdatasync(file) != 0) error = LastError();
-    if (::close(file) != 0 && !error) error = LastError();
-    return error;
+    return waitForDisk && ::fdatasync(file) != 0 ? LastError() : std::error_code();
 }
 
 bool Replace(const Path& path, std::string_view content, bool waitForDisk) {
     if (path.has_parent_path() && !CreateFolders(path.parent_path())) return false;
-    // The name is the writer's own, so that two running copies of the game never rename each other's half-written file.
-    const Path draft = path.string() + "." + std::to_string(::gettid()) + ".part";
-    std::error_code error = WriteToDisk(draft, content, waitForDisk);
+    // Always the same name, so that the next write uses up a draft that a kill has left behind.
+    const Path draft = path.string() + ".part";
+    const int file = OpenDraft(draft);
+    if (file < 0) return Succeeded(LastError(), "write", path);
+    std::error_code error = WriteToDisk(file, content, waitForDisk);
     if (!error) fs::rename(draft, path, error);
     if (error) ::unlink(draft.c_str());
+    ::close(file);
     return Succeeded(error, "write", path);
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/storage/CacheFile.h"
 
 namespace pintu {
 
@@ -35,6 +36,11 @@ bool PackInstaller::Commit() const {
     LOG_ERROR("cannot replace {}: {}", pack_.string(), std::strerror(errno));
     std::rename(old.c_str(), pack_.c_str());
     return false;
+}
+
+bool PackInstaller::HasRoom() const {
+    const files::Path probe = stagingFolder() / "probe";
+    return files::WriteCacheFile(probe, Bytes(size_t{1} << 20, '\0')) && files::Remove(stagingFolder());
 }
 
 void PackInstaller::CleanUp() const {

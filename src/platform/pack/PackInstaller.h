@@ -22,6 +22,8 @@ public:
     void PrepareUnpack() const;
     /// Exchanges the unpacked pack for the old one. False, with the old one kept, when the zip held no pack.
     bool Commit() const;
+    /// False when the disk is full or cannot be written to.
+    bool HasRoom() const;
     /// Removes everything but the pack itself.
     void CleanUp() const;
 

@@ -89,9 +89,10 @@ void UICloudResController::OnZipLibDidFinish(bool isSuccess) {
     LOG_DEBUG("CloudRes UnZip OnZipLibDidFinish GetPercent ={}", ZipLib::main().GetPercent());
     isStartZip_ = false;
     const bool isInstalled = isSuccess && installer_.Commit();
+    if (!isInstalled) ShowFailure(GetTextOfKey("CLOUD_RES_INSTALL_FAIL"));
     // A bad zip goes too, or the next try would take it for a finished download.
     installer_.CleanUp();
-    if (!isInstalled) return ShowFailure(GetTextOfKey("CLOUD_RES_INSTALL_FAIL"));
+    if (!isInstalled) return;
 
     // These tables were read while the old pack, or none, was in place.
     ImageRes::main() = ImageRes();
@@ -108,8 +109,13 @@ void UICloudResController::ShowProgress(int percent, std::string text) {
 
 void UICloudResController::ShowFailure(std::string text) {
     textTitle->SetText(std::move(text));
-    btnAgain->SetActive(true);
+    // Trying again mends no full disk. The game then goes on with the pack it has, as it does without a network.
+    const bool isWorthRetrying = installer_.HasRoom();
+    btnAgain->SetActive(isWorthRetrying);
     LayOut();
+    if (isWorthRetrying) return;
+    installer_.CleanUp();
+    CallAfter(*this, 3, [] { CloudResViewController::main().onInstalled(); });
 }
 
 }  // namespace pintu

@@ -1,0 +1,90 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/core/Log.h"
+#include "games/LevelManager.h"
+#include "games/word/DBLoveWord.h"
+#include "services/LoopbackServices.h"
+#include "support/GameTest.h"
+#include "support/Player.h"
+
+namespace pintu {
+namespace {
+
+using testing::HasSubstr;
+
+/// While this lives, no file of the process takes more than a few bytes. Unlike a permission, that binds root too.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit full{16, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class DiskTest : public GameTest {
+protected:
+    void UseThePackChannel() {
+        options.settings.Set("services", services.url());
+        options.settings.channel = "gp";
+    }
+    void WinAndAddToFavourites() {
+        Player(*game).WinALevel();
+        game->Tap("btnAddLove");
+    }
+    void WinTheSecondLevel() {
+        Player(*game).WinALevel();
+        game->Tap("btnNext");
+        WinAndAddToFavourites();
+    }
+
+    LoopbackServices services;
+    LogCapture log;
+};
+
+TEST_F(DiskTest, AFullDiskIsReportedAndHarmsNothingStored) {
+    options.edition = "word";
+    Start();
+    WinAndAddToFavourites();
+    UseThePackChannel();
+    {
+        const FullDisk full;
+        Start();
+        WinTheSecondLevel();
+        Stop();
+    }
+    for (const char* file : {"preferences.json", "LoveWord.db", "CloudRes"})
+        EXPECT_THAT(log.text(Log::Level::Error), HasSubstr(file));
+
+    Start();
+    EXPECT_EQ(LevelManager::main().gameLevelFinish(), 0);
+    EXPECT_EQ(DBLoveWord::main().GetAllItem().size(), 1u);
+    WinTheSecondLevel();
+    EXPECT_EQ(DBLoveWord::main().GetAllItem().size(), 2u);
+}
+
+TEST_F(DiskTest, BothGamesArePlayedWithoutAFolderToWriteTo) {
+    UseThePackChannel();
+    options.dataFolder = folder.Write("a file", "");
+    for (const char* edition : {"picture", "word"}) {
+        SCOPED_TRACE(edition);
+        const LogCapture ownLog;
+        options.edition = edition;
+        Start();
+        Player(*game).WinALevel();
+        EXPECT_THAT(ownLog.text(Log::Level::Error), HasSubstr(options.folders().data.string()));
+    }
+}
+
+}  // namespace
+}  // namespace pintu
