@@ -37,6 +37,7 @@ protected:
     }
 
     void StartAtDefaultHome(const EditedContent& content) {
+        content.Remove("Resources/App/Prefab/Home/UIHomepintu.prefab");
         content.Remove("Resources/AppCommon/Prefab/Home/UIHomepintu.prefab");
         launch.beforeScene = [] { Common::SetBool("KEY_DISABLE_UIPRIVACY", true); };
         Start();

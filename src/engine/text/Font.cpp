@@ -2,6 +2,7 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 
 #include <cstring>
@@ -18,6 +19,8 @@ constexpr const char* kResource = "Fonts/Default";
 constexpr float kFallbackAdvance = 0.5f;
 /// FreeType counts in 64ths of a pixel.
 constexpr int kQuarterPixel = 16;
+/// Even the family's bold is too fine for a child, above all in white: stems gain this many 64ths of the letter's size.
+constexpr float kExtraWeight = 1.2f;
 
 bool IsInvisible(char32_t character) {
     return character < U' ' || character == 0x200B || character == 0xFEFF;
@@ -41,10 +44,13 @@ struct Font::State {
     FT_Glyph Outline(char32_t character, int pixelSize, int rim) const {
         FT_Glyph glyph = nullptr;
         if (!face || IsInvisible(character) || FT_Set_Pixel_Sizes(face, 0, pixelSize) ||
-            FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
-            FT_Get_Glyph(face->glyph, &glyph)) {
+            FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) {
             return nullptr;
         }
+        const auto weight = static_cast<FT_Pos>(kExtraWeight * static_cast<float>(pixelSize));
+        FT_Outline_Embolden(&face->glyph->outline, weight);
+        FT_Outline_Translate(&face->glyph->outline, -weight / 2, -weight / 2);
+        if (FT_Get_Glyph(face->glyph, &glyph)) return nullptr;
         if (FT_Stroker stroker = nullptr; rim > 0 && FT_Stroker_New(library, &stroker) == 0) {
             FT_Stroker_Set(stroker, rim * kQuarterPixel, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
             FT_Glyph_StrokeBorder(&glyph, stroker, false, true);

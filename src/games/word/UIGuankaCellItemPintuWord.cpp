@@ -18,7 +18,8 @@ void UIGuankaCellItemPintuWord::Describe(Fields<UIGuankaCellItemPintuWord>& fiel
 void UIGuankaCellItemPintuWord::UpdateItem(const ItemInfoPtr& level) {
     textTitle->SetText(level->id);
     textTitle->object().SetActive(!IsLock());
-    imageBg->UpdateImageByKey(index <= LevelManager::main().gameLevelFinish() ? "guanka_item_unlock" : "WordBg");
+    imageBg->UpdateImageByKey(index <= LevelManager::main().gameLevelFinish() ? "guanka_item_unlock"
+                                                                              : "guanka_item_next");
     imageBg->object().SetActive(!IsLock());
     imageWord->object().SetActive(IsLock());
 }

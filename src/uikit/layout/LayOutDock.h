@@ -16,6 +16,8 @@ public:
     Vector2 landscapeOffset{0};
     /// Kept clear along the parent's edges.
     float margin = 24;
+    /// Docks in the parent's parent instead, for one of a group that stands apart from the rest.
+    bool leavesParent = false;
 
 protected:
     void Apply() override;

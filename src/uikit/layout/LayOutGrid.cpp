@@ -1,5 +1,7 @@
 #include "uikit/layout/LayOutGrid.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "uikit/layout/LayOutUtil.h"
@@ -9,19 +11,23 @@ namespace pintu {
 PINTU_COMPONENT(LayOutGrid, LayOutCells);
 
 void LayOutGrid::Describe(Fields<LayOutGrid>& fields) {
-    fields.Field("centersLastRow", &LayOutGrid::centersLastRow);
+    fields.Field("centersFirstItem", &LayOutGrid::centersFirstItem);
 }
 
 void LayOutGrid::Apply() {
-    const std::vector<UiRect*> items = GetTotalItem();
-    const int count = static_cast<int>(items.size());
+    std::vector<UiRect*> items = GetTotalItem();
+    if (items.empty()) return;
+    const int inFirstRow = centersFirstItem ? (static_cast<int>(items.size()) - 1) % col + 1 : col;
+    if (centersFirstItem && inFirstRow % 2 == 1) {
+        std::rotate(items.begin(), items.begin() + 1, items.begin() + inFirstRow / 2 + 1);
+    }
     int position = 0;
     for (UiRect* item : items) {
         SizeItem(*item);
-        const glm::ivec2 cell = CellOf(position);
+        const glm::ivec2 cell = CellOf(position < inFirstRow ? position : position + col - inFirstRow);
         item->anchoredPosition = {Place(0, item->width(), cell.x), Place(1, item->height(), cell.y)};
-        if (const int inLastRow = count % col; centersLastRow && position >= count - inLastRow) {
-            item->anchoredPosition.x += (item->width() + space.x) * static_cast<float>(col - inLastRow) / 2;
+        if (position < inFirstRow) {
+            item->anchoredPosition.x += (item->width() + space.x) * static_cast<float>(col - inFirstRow) / 2;
         }
         LOG_DEBUG("GetItemPostion:idx={} r={} c={} pt={}", position, cell.y, cell.x, ToString(item->anchoredPosition));
         ++position;

@@ -9,8 +9,8 @@ class LayOutGrid : public LayOutCells {
 public:
     static void Describe(Fields<LayOutGrid>& fields);
 
-    /// A last row that is not full stands in the middle.
-    bool centersLastRow = false;
+    /// The first child takes the place of honour: the middle of the first row, which is the short row if there is one.
+    bool centersFirstItem = false;
 
 protected:
     void Apply() override;
