@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <random>
@@ -43,6 +44,17 @@ double RealSeconds() {
 
 void SleepFor(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+/// Touching memory for the first time is most of what drawing the first frame costs. This does it ahead for a
+/// background and the frame's target, and has the allocator keep that much at hand rather than give it back.
+void WarmHeapFor(Vector2 screenSize) {
+    constexpr size_t kMostBytes = 16 << 20, kPage = 4096;
+    mallopt(M_MMAP_THRESHOLD, kMostBytes + kPage);
+    mallopt(M_TRIM_THRESHOLD, kMostBytes + (1 << 20));
+    const size_t bytes = std::min(static_cast<size_t>(screenSize.x * screenSize.y) * 4 * 2, kMostBytes);
+    const auto block = std::make_unique_for_overwrite<volatile char[]>(bytes);
+    for (size_t offset = 0; offset < bytes; offset += kPage) block[offset] = 0;
 }
 
 }  // namespace
@@ -130,7 +142,9 @@ int Engine::Run() {
 }
 
 void Engine::State::RunInWindow(Engine& engine) {
-    engine.Step();  // Builds the first screen while the window is still opening.
+    // The window is still opening, so there is time to build the first screen.
+    engine.Step();
+    WarmHeapFor(Screen::main().size());
     WindowEvents events(engine);
     Scheduler& scheduler = Scheduler::main();
     Renderer& renderer = Renderer::main();

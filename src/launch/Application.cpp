@@ -34,15 +34,13 @@ Application::Application(const RunOptions& options, LaunchOptions launch) : engi
 
 void Application::DressWindow() {
     const auto showTitle = [this] { engine_.SetWindowTitle(Common::GetAppNameDisplay()); };
-    // This waits for the window, which is opening while the first screen is built.
-    CallAfter(*AppSceneBase::main(), 2 * Clock::kFrameSeconds, showTitle);
     Language::main().languageChanged.Add({*AppSceneBase::main(), showTitle});
 
-    // Decoding the icon takes a few frames' time, so the first screen goes first.
-    CallAfter(*AppSceneBase::main(), 0.3, [this] {
-        constexpr int kIconSide = 128;
-        const auto bytes = Resources::main().Read("App/UI/AppIcon", Resources::Kind::Picture);
-        if (const auto icon = bytes ? DecodePicture(*bytes, "the app icon", kIconSide) : std::nullopt)
+    // Not at once: the window is still opening while the first frame builds the first screen.
+    CallAfter(*AppSceneBase::main(), 2 * Clock::kFrameSeconds, [this, showTitle] {
+        showTitle();
+        const auto bytes = Resources::main().Read("App/UI/WindowIcon", Resources::Kind::Picture);
+        if (const auto icon = bytes ? DecodePicture(*bytes, "the window's icon") : std::nullopt)
             engine_.SetWindowIcon(*icon);
     });
 }

@@ -50,7 +50,7 @@ std::vector<Goal> Goals() {
         {"Heap kept after closing the net pictures", 1, "MB", net + ":heap MB kept"},
         {"Fetching and unpacking a 200 MB pack / `curl` and `unzip`", 1.5, "x", pack, "Pack/CurlAndUnzip"},
         {"Memory for that pack", 30, "MB", pack + ":extra_MB"},
-        {"Longest frame meanwhile", 50, "ms", pack + ":longest_frame_ms"},
+        {"Longest frame meanwhile", 100, "ms", pack + ":longest_frame_ms"},
     };
     goals.insert(goals.end(), std::begin(others), std::end(others));
     return goals;

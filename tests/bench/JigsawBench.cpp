@@ -61,7 +61,7 @@ BENCHMARK(Decode)->Name("Jigsaw/DecodePicture")->UseRealTime()->Unit(benchmark::
 void OpenLevel(benchmark::State& state, int perSide, bool isDrawn) {
     Phone phone(perSide);
     const TexturePtr speck = Texture::CreateTarget(1, 1);
-    for (auto _ : state) {
+    const auto open = [&] {
         GameManager::main().GotoPlayAgain();
         phone.game.engine().Step();
         if (isDrawn) {
@@ -70,7 +70,9 @@ void OpenLevel(benchmark::State& state, int perSide, bool isDrawn) {
             Renderer::main().Blit(Driver::Get("game_pic").GetComponent<SpriteRenderer>()->sprite.texture, speck);
         }
         Renderer::main().Finish();
-    }
+    };
+    open();  // The driver compiles its shaders once.
+    for (auto _ : state) open();
 }
 
 const bool areOpeningsRegistered = [] {

@@ -87,6 +87,15 @@ std::vector<Vector2> FindWayToGame(const Profile& profile) {
     return way;
 }
 
+/// Pieces lie at random in the strip at the left, so the mouse tries all of its height.
+void DragPieces(const Desktop& desktop, WatchedProgram& game) {
+    for (int y = 150; y < Desktop::kSize.y; y += 50) {
+        desktop.Mouse(
+            fmt::format("mousemove 150 {0} mousedown 1 sleep 0.03 mousemove 500 {0} sleep 0.03 mouseup 1", y));
+    }
+    game.WaitForRest();
+}
+
 /// Goes from home through the lists into a game, and leaves each screen alone for a while. The music is on.
 void Play(benchmark::State& state, const std::string& edition) {
     const Desktop desktop;
@@ -107,12 +116,7 @@ void Play(benchmark::State& state, const std::string& edition) {
             desktop.Mouse(fmt::format("mousemove {:.0f} {:.0f} click 1", point.x, point.y));
             leaveAlone();
         }
-        // Pieces lie at random in the strip at the left, so these strokes try all of its height.
-        for (int y = 150; y < Desktop::kSize.y; y += 50) {
-            desktop.Mouse(
-                fmt::format("mousemove 150 {0} mousedown 1 sleep 0.03 mousemove 500 {0} sleep 0.03 mouseup 1", y));
-        }
-        game.WaitForRest();
+        if (edition == "picture") DragPieces(desktop, game);
         state.counters["peak MB"] = game.peakMegabytes();
     }
 }

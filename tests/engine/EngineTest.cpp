@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
@@ -39,9 +40,8 @@ TEST(Engine, AScreenLargerThanTheMonitorKeepsItsSizeAndTheMouseIsMappedOntoIt) {
     Engine engine = WindowedEngine({4000, 2000});
     SDL_Event press{.type = SDL_MOUSEBUTTONDOWN};
     press.button.button = SDL_BUTTON_LEFT;
-    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &press.button.x, &press.button.y);
-    press.button.x /= 4;
-    press.button.y /= 4;
+    press.button.x = Display::main().windowSize().x / 4;
+    press.button.y = Display::main().windowSize().y / 4;
     SDL_PushEvent(&press);
     CallAfter(Scene::main().root(), 0.1, [] {
         EXPECT_TRUE(Input::main().isPressed());

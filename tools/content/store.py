@@ -1,5 +1,6 @@
 """What the store and editor tools work on: the backgrounds of the banner and the icon, cut from the game's own art, and
-the developer's resource tree with its master icons. It copies what other jobs declared, so it runs last."""
+the developer's resource tree with its master icons; also the window's icon.
+It copies what other jobs declared, so it runs last."""
 
 import re
 
@@ -14,6 +15,7 @@ HD_BADGE = """
 """
 # The wide strip of the home background in which its figures stand.
 BANNER_ROOT = '<svg xmlns="http://www.w3.org/2000/svg" width="2100" height="1080" viewBox="0 450 1400 720">'
+WINDOW_ICON_ROOT = '<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 1024 1024">'
 # Folders of an edition's content, and where the developer's tree keeps them.
 COPIES = {
     "Packaged/GameRes/": "GameRes/",
@@ -40,6 +42,8 @@ def add(plan):
         add_picture(plan, f"{app}/icon/icon.png", icon, icon_file)
         add_picture(plan, f"{app}/iconhd/icon.png", icon.removesuffix("</svg>\n") + HD_BADGE + "</svg>", icon_file)
         add_picture(plan, f"{edition}/Packaged/GameData/screenshot/icon/bg.png", icon, icon_file)
+        small = re.sub(r"<svg\b[^>]*>", WINDOW_ICON_ROOT, icon, count=1)
+        add_picture(plan, f"{edition}/Resources/App/UI/WindowIcon.png", small, icon_file)
 
         home_file = plan.content / edition / "Packaged/GameData/startup.jpg.svg"
         banner = re.sub(r"<svg\b[^>]*>", BANNER_ROOT, home_file.read_text("utf-8"), count=1)

@@ -5,9 +5,12 @@
 
 #include <fstream>
 
+#include "engine/core/LateLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/time/Dispatcher.h"
+
+#define LIBZIP(function) PINTU_LATE("libzip.so.4", function)
 
 namespace pintu {
 namespace {
@@ -27,19 +30,19 @@ struct Entry {
 
 Archive Open(const files::Path& path) {
     int code = 0;
-    Archive archive(zip_open(path.c_str(), ZIP_RDONLY, &code), zip_discard);
+    Archive archive(LIBZIP(zip_open)(path.c_str(), ZIP_RDONLY, &code), LIBZIP(zip_discard));
     if (archive) return archive;
     zip_error_t error;
-    zip_error_init_with_code(&error, code);
-    const std::string reason = zip_error_strerror(&error);
-    zip_error_fini(&error);
+    LIBZIP(zip_error_init_with_code)(&error, code);
+    const std::string reason = LIBZIP(zip_error_strerror)(&error);
+    LIBZIP(zip_error_fini)(&error);
     throw std::runtime_error(reason);
 }
 
 bool IsPlainFileOrFolder(zip_t* archive, zip_uint64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
-    zip_file_get_external_attributes(archive, index, 0, &system, &attributes);
+    LIBZIP(zip_file_get_external_attributes)(archive, index, 0, &system, &attributes);
     const mode_t type = system == ZIP_OPSYS_UNIX ? (attributes >> 16) & S_IFMT : 0;
     return type == 0 || type == S_IFREG || type == S_IFDIR;
 }
@@ -48,9 +51,10 @@ bool IsPlainFileOrFolder(zip_t* archive, zip_uint64_t index) {
 std::vector<Entry> ListEntries(zip_t* archive, const files::Path& folder) {
     std::vector<Entry> entries;
     uintmax_t room = std::filesystem::space(folder).available;
-    for (zip_uint64_t index = 0; std::cmp_less(index, zip_get_num_entries(archive, 0)); ++index) {
+    for (zip_uint64_t index = 0; std::cmp_less(index, LIBZIP(zip_get_num_entries)(archive, 0)); ++index) {
         zip_stat_t info;
-        if (zip_stat_index(archive, index, 0, &info) != 0) throw std::runtime_error(zip_strerror(archive));
+        if (LIBZIP(zip_stat_index)(archive, index, 0, &info) != 0)
+            throw std::runtime_error(LIBZIP(zip_strerror)(archive));
         const std::string_view name = info.name;
         const auto target = files::Inside(folder, name);
         if (!target) Refuse(name, "leads out of the folder");
@@ -108,15 +112,15 @@ void ZipLib::Extract(const files::Path& zipPath, const files::Path& outPath, con
         if (entry.isFolder) continue;
 
         const std::string name = entry.target.string();
-        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> packed(zip_fopen_index(archive.get(), entry.index, 0),
-                                                                        zip_fclose);
-        if (!packed) Refuse(name, zip_strerror(archive.get()));
+        const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> packed(
+            LIBZIP(zip_fopen_index)(archive.get(), entry.index, 0), LIBZIP(zip_fclose));
+        if (!packed) Refuse(name, LIBZIP(zip_strerror)(archive.get()));
         std::ofstream file(entry.target, std::ios::binary);
         uint64_t written = 0;
         // Reading on to the very end is what makes the library test the checksum.
-        while (const zip_int64_t count = zip_fread(packed.get(), buffer.data(), buffer.size())) {
+        while (const zip_int64_t count = LIBZIP(zip_fread)(packed.get(), buffer.data(), buffer.size())) {
             if (stop.stop_requested()) return;
-            if (count < 0) Refuse(name, zip_file_strerror(packed.get()));
+            if (count < 0) Refuse(name, LIBZIP(zip_file_strerror)(packed.get()));
             written += static_cast<uint64_t>(count);
             if (written > entry.size) Refuse(name, "is larger than the archive says");
             if (!file.write(buffer.data(), count)) break;

@@ -17,10 +17,10 @@ AudioClipPtr LoadAudioClip(std::string_view resourcePath) {
 
 Mix_Chunk* AudioClip::samples() {
     if (samples_ || isFaulty_) return samples_.get();
-    samples_.reset(Mix_LoadWAV_RW(Open(), SDL_TRUE));
+    samples_.reset(LIBMIXER(Mix_LoadWAV_RW)(Open(), SDL_TRUE));
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    if (samples_ && Mix_QuerySpec(&rate, &format, &channels)) {
+    if (samples_ && LIBMIXER(Mix_QuerySpec)(&rate, &format, &channels)) {
         seconds_ = samples_->alen * 8.0 / (SDL_AUDIO_BITSIZE(format) * channels * rate);
     } else {
         ReportFault();
@@ -30,9 +30,9 @@ Mix_Chunk* AudioClip::samples() {
 
 Mix_Music* AudioClip::stream() {
     if (stream_ || isFaulty_) return stream_.get();
-    stream_.reset(Mix_LoadMUS_RW(Open(), SDL_TRUE));
+    stream_.reset(LIBMIXER(Mix_LoadMUS_RW)(Open(), SDL_TRUE));
     if (stream_) {
-        seconds_ = std::max(Mix_MusicDuration(stream_.get()), 0.0);
+        seconds_ = std::max(LIBMIXER(Mix_MusicDuration)(stream_.get()), 0.0);
     } else {
         ReportFault();
     }

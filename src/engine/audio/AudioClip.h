@@ -6,6 +6,9 @@
 #include <string>
 
 #include "engine/audio/Mixer.h"
+#include "engine/core/LateLibrary.h"
+
+#define LIBMIXER(function) PINTU_LATE("libSDL2_mixer-2.0.so.0", function)
 
 namespace pintu {
 
@@ -22,6 +25,11 @@ public:
     double seconds() const { return seconds_; }
 
 private:
+    struct Free {
+        void operator()(Mix_Chunk* samples) const { LIBMIXER(Mix_FreeChunk)(samples); }
+        void operator()(Mix_Music* stream) const { LIBMIXER(Mix_FreeMusic)(stream); }
+    };
+
     SDL_RWops* Open();
     void ReportFault();
 
@@ -30,8 +38,8 @@ private:
     double seconds_ = 0;
     bool isFaulty_ = false;
     Mixer::DevicePtr device_;
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> samples_{nullptr, Mix_FreeChunk};
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream_{nullptr, Mix_FreeMusic};
+    std::unique_ptr<Mix_Chunk, Free> samples_;
+    std::unique_ptr<Mix_Music, Free> stream_;
 };
 
 }  // namespace pintu

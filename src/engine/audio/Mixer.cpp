@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/time/Dispatcher.h"
+#include "engine/time/Scheduler.h"
 
 namespace pintu {
 
@@ -23,17 +24,17 @@ public:
         const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         if (!hasDriver) return nullptr;
-        if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
+        if (LIBMIXER(Mix_OpenAudio)(kRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
-        Mix_AllocateChannels(channels);
+        LIBMIXER(Mix_AllocateChannels)(channels);
         return std::make_shared<Device>();
     }
 
     ~Device() {
-        Mix_CloseAudio();
-        Mix_Quit();
+        LIBMIXER(Mix_CloseAudio)();
+        LIBMIXER(Mix_Quit)();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 };
@@ -43,6 +44,21 @@ Mixer& Mixer::main() {
 }
 
 Mixer::Mixer() {
+    // Loading the sound libraries any sooner would hold up the first screen.
+    if (Engine::main().hasWindow()) {
+        CallAfter(*this, 0.1, [this] { StartOpening(); });
+    } else {
+        StartOpening();
+    }
+}
+
+Mixer::DevicePtr Mixer::device() {
+    StartOpening();
+    return device_.get();
+}
+
+void Mixer::StartOpening() {
+    if (device_.valid()) return;
     const int channels = static_cast<int>(effects_.size());
     if (!Engine::main().hasWindow()) {
         // Closing waits for a buffer to play out; a short one lets runs follow each other quickly.
@@ -67,7 +83,7 @@ Mixer::Mixer() {
 }
 
 Mixer::~Mixer() {
-    device_.wait();
+    if (device_.valid()) device_.wait();
 }
 
 void Mixer::WhenReady(Callback<> action) {
@@ -77,7 +93,7 @@ void Mixer::WhenReady(Callback<> action) {
 void Mixer::PlayTrack(Owner player, const AudioClipPtr& clip, double fromSeconds, bool loop) {
     Mix_Music* stream = clip->stream();
     if (!stream) return;
-    if (Mix_FadeInMusicPos(stream, loop ? -1 : 1, 0, fromSeconds) != 0) {
+    if (LIBMIXER(Mix_FadeInMusicPos)(stream, loop ? -1 : 1, 0, fromSeconds) != 0) {
         LOG_ERROR("Cannot play {}: {}", clip->source(), Mix_GetError());
     }
     track_ = {std::move(player), clip};
@@ -85,20 +101,20 @@ void Mixer::PlayTrack(Owner player, const AudioClipPtr& clip, double fromSeconds
 
 void Mixer::StopTrack(const Owner& player) {
     if (!track_.clip || track_.player != player) return;
-    Mix_HaltMusic();
+    LIBMIXER(Mix_HaltMusic)();
     track_ = {};
 }
 
 void Mixer::PlayEffect(Owner player, const AudioClipPtr& clip) {
     Mix_Chunk* samples = clip->samples();
-    const int channel = samples ? Mix_PlayChannel(-1, samples, 0) : -1;
+    const int channel = samples ? LIBMIXER(Mix_PlayChannel)(-1, samples, 0) : -1;
     if (channel >= 0) effects_.at(channel) = {std::move(player), clip};
 }
 
 void Mixer::StopEffects(const Owner& player) {
     for (int channel = 0; channel < std::ssize(effects_); ++channel) {
         if (!effects_[channel].clip || effects_[channel].player != player) continue;
-        Mix_HaltChannel(channel);
+        LIBMIXER(Mix_HaltChannel)(channel);
         effects_[channel] = {};
     }
 }

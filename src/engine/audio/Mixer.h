@@ -24,7 +24,7 @@ public:
     /// Runs the action once the device is open: at once, except in the first moments of a run.
     void WhenReady(Callback<> action);
     /// Waits for the device. None when not even a silent one can be had.
-    DevicePtr device() const { return device_.get(); }
+    DevicePtr device();
 
     /// Takes the track over from whoever had it.
     void PlayTrack(Owner player, const AudioClipPtr& clip, double fromSeconds, bool loop);
@@ -37,6 +37,8 @@ private:
         Owner player;
         AudioClipPtr clip;
     };
+
+    void StartOpening();
 
     std::shared_future<DevicePtr> device_;
     bool isReady_ = false;

@@ -61,8 +61,14 @@ void Bitmap::SetPixel(int x, int y, Color color) {
 }
 
 void Bitmap::FlipRows() {
-    const auto row = [this](int y) { return pixels.begin() + Offset(*this, 0, y); };
-    for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+    if (pixels.empty()) return;
+    std::vector<uint8_t> spare(static_cast<size_t>(width) * bytesPerPixel());
+    const size_t row = spare.size();
+    for (uint8_t *low = pixels.data(), *high = low + row * (height - 1); low < high; low += row, high -= row) {
+        std::copy_n(low, row, spare.data());
+        std::copy_n(high, row, low);
+        std::copy_n(spare.data(), row, high);
+    }
 }
 
 Bitmap Bitmap::Converted(PixelFormat newFormat) const {
