@@ -4,6 +4,7 @@
 
 #include "app/PrefabCache.h"
 #include "engine/core/Log.h"
+#include "uikit/UIScreen.h"
 
 namespace pintu {
 
@@ -14,6 +15,13 @@ PrefabPtr LoadFirstTemplate(const std::vector<std::string>& names) {
     }
     LOG_ERROR("there is no template {}", fmt::join(names, " or "));
     return nullptr;
+}
+
+void OfferWayBack(UIViewController& page) {
+    NaviViewController* stack = page.naviController;
+    if (!stack || stack->rootController != &page || stack->listController.size() < 2) return;
+    stack->HideNavibar(false);
+    Object::CreateUi("WayBack", page.objController).AddComponent<UIScreen>().SetController(&page);
 }
 
 }  // namespace pintu

@@ -13,6 +13,9 @@ namespace pintu {
 /// The first of the templates that exists. A name with a "/" is a path, any other a key of the template table.
 PrefabPtr LoadFirstTemplate(const std::vector<std::string>& names);
 
+/// Keeps a page that has no view from becoming a dead end: the stack's own bar and the Back key lead out of it.
+void OfferWayBack(UIViewController& page);
+
 /// A controller whose main view comes from a template: it loads it, builds it and lays it out.
 ///
 ///     class AboutViewController : public OverlayController<UIAbout> {
@@ -31,7 +34,7 @@ public:
         Base::ViewDidLoad();
         if (this->naviController) this->naviController->HideNavibar(true);
         prefab_ = LoadFirstTemplate(templateNames);
-        if (!prefab_) return;
+        if (!prefab_) return OfferWayBack(*this);
         ui = &prefab_->template Instantiate<View>(this->objController.get());
         ui->SetController(this);
     }

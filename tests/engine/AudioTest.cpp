@@ -55,7 +55,7 @@ TEST_F(AudioTest, AnEffectReportsItsEndOnTheRunsClock) {
 }
 
 TEST_F(AudioTest, WhatIsNoSoundIsRefusedByName) {
-    for (const Bytes& bytes : {Bytes(), Bytes("{\"error\": 500}"), Wave(1).substr(0, 30)}) {
+    for (const Bytes& bytes : {Bytes(), Bytes("OggS.."), Bytes("{\"error\": 500}"), Wave(1).substr(0, 30)}) {
         LogCapture log;
         EXPECT_FALSE(DecodeAudioClip(bytes, "the reply"));
         EXPECT_TRUE(Contains(log.text(Log::Level::Error), "the reply"));

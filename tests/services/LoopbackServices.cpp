@@ -13,7 +13,8 @@ constexpr const char* kHost = "127.0.0.1";
 constexpr size_t kPieceBytes = 256 << 10;
 
 ServiceRequest Convert(const httplib::Request& sent) {
-    ServiceRequest request{sent.method, sent.path, sent.target, {sent.params.begin(), sent.params.end()}, {}, sent.body};
+    ServiceRequest request{sent.method, sent.path, sent.target, {sent.params.begin(), sent.params.end()},
+                           {},          sent.body};
     for (const auto& [name, value] : sent.headers) request.headers[ToLower(name)] = value;
     return request;
 }
@@ -31,9 +32,10 @@ struct LoopbackServices::State {
         const ServiceRequest request = Convert(sent);
         const auto [handler, how] = Admit(request);
 
-        ServiceReply reply = handler && how != Misbehaviour::ErrorStatus ? handler(request)
-                                                                         : ServiceReply::Error(handler ? 503 : 404);
+        ServiceReply reply =
+            handler && how != Misbehaviour::ErrorStatus ? handler(request) : ServiceReply::Error(handler ? 503 : 404);
         if (how == Misbehaviour::Garbage) reply = ServiceReply("<html>\xff{\"version\": [", "text/html");
+        if (const std::lock_guard guard(lock); tamper) reply.body = std::make_shared<const Bytes>(tamper(*reply.body));
 
         size_t start = 0;
         const size_t size = reply.body->size();
@@ -74,9 +76,8 @@ struct LoopbackServices::State {
             return how == Misbehaviour::NoLength;
         };
         if (how == Misbehaviour::NoLength) return response.set_chunked_content_provider(reply.type, send);
-        response.set_content_provider(length, reply.type, [send](size_t offset, size_t, httplib::DataSink& sink) {
-            return send(offset, sink);
-        });
+        response.set_content_provider(
+            length, reply.type, [send](size_t offset, size_t, httplib::DataSink& sink) { return send(offset, sink); });
     }
 
     httplib::Server server;
@@ -88,6 +89,7 @@ struct LoopbackServices::State {
     std::vector<std::pair<std::string, Handler>> routes;
     std::map<std::string, Misbehaviour> misbehaviours;
     std::optional<std::mt19937> chance;
+    std::function<Bytes(Bytes)> tamper;
     std::vector<ServiceRequest> requests;
 };
 
@@ -142,6 +144,11 @@ void LoopbackServices::Misbehave(const std::string& path, Misbehaviour how) {
 void LoopbackServices::MisbehaveAtRandom(unsigned seed) {
     const std::lock_guard guard(state_->lock);
     state_->chance.emplace(seed);
+}
+
+void LoopbackServices::Tamper(std::function<Bytes(Bytes)> change) {
+    const std::lock_guard guard(state_->lock);
+    state_->tamper = std::move(change);
 }
 
 std::vector<ServiceRequest> LoopbackServices::requests(std::string_view pathStart) const {

@@ -62,6 +62,8 @@ public:
     void Misbehave(const std::string& path, Misbehaviour how);
     /// From now on about one answer in three goes wrong.
     void MisbehaveAtRandom(unsigned seed);
+    /// From now on every answer's body passes through this, one at a time.
+    void Tamper(std::function<Bytes(Bytes)> change);
 
     /// The requests so far whose path begins so.
     std::vector<ServiceRequest> requests(std::string_view pathStart = "") const;

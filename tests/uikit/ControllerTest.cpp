@@ -1,8 +1,8 @@
 
 #include "app/Language.h"
-#include "engine/time/Scheduler.h"
-#include "engine/time/Clock.h"
 #include "engine/scene/Fields.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
 #include "engine/ui/Image.h"
 #include "support/GameTest.h"
 #include "support/RootStack.h"
@@ -54,7 +54,9 @@ protected:
     }
 
     UIViewAlert& Alert(const std::string& name) {
-        const auto record = [this](UIViewAlert& alert, bool isYes) { answers.push_back(alert.keyName + (isYes ? "+" : "-")); };
+        const auto record = [this](UIViewAlert& alert, bool isYes) {
+            answers.push_back(alert.keyName + (isYes ? "+" : "-"));
+        };
         ViewAlertManager::main().ShowFull("Title", "Message", "Yes", "No", true, name, {*stack, record});
         game->Wait(0.5);
         return *ViewAlertManager::main().ui;
@@ -95,6 +97,18 @@ TEST_F(ControllerTest, AStackWithoutObjectsBuildsItsTopPageWhenItIsShown) {
     ShowRootStack();
     EXPECT_EQ(first.loads, 0);
     EXPECT_EQ(second.view->controller(), &second);
+}
+
+TEST_F(ControllerTest, APageWithoutItsTemplateCanBeLeft) {
+    PageController<UIView> first({"UIRestingNote"}), broken({"MissingKey"});
+    stack->Push(&first);
+    for (const bool byKey : {true, false}) {
+        stack->Push(&broken);
+        game->Wait(0.1);
+        byKey ? game->Back() : game->Tap("btnBack");
+        game->Wait(0.5);
+        EXPECT_EQ(stack->rootController, &first) << byKey;
+    }
 }
 
 TEST_F(ControllerTest, AScreenTakesTheFirstTemplateThatExists) {

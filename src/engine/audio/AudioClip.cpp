@@ -17,7 +17,7 @@ AudioClipPtr LoadAudioClip(std::string_view resourcePath) {
 
 Mix_Chunk* AudioClip::samples() {
     if (samples_ || isFaulty_) return samples_.get();
-    samples_.reset(LIBMIXER(Mix_LoadWAV_RW)(Open(), SDL_TRUE));
+    samples_.reset(LIBMIXER(Mix_LoadWAV_RW)(Open().get(), SDL_FALSE));
     int rate = 0, channels = 0;
     Uint16 format = 0;
     if (samples_ && LIBMIXER(Mix_QuerySpec)(&rate, &format, &channels)) {
@@ -30,7 +30,8 @@ Mix_Chunk* AudioClip::samples() {
 
 Mix_Music* AudioClip::stream() {
     if (stream_ || isFaulty_) return stream_.get();
-    stream_.reset(LIBMIXER(Mix_LoadMUS_RW)(Open(), SDL_TRUE));
+    streamReader_ = Open();
+    stream_.reset(LIBMIXER(Mix_LoadMUS_RW)(streamReader_.get(), SDL_FALSE));
     if (stream_) {
         seconds_ = std::max(LIBMIXER(Mix_MusicDuration)(stream_.get()), 0.0);
     } else {
@@ -39,9 +40,9 @@ Mix_Music* AudioClip::stream() {
     return stream_.get();
 }
 
-SDL_RWops* AudioClip::Open() {
+AudioClip::Reader AudioClip::Open() {
     device_ = Mixer::main().device();
-    return device_ ? SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())) : nullptr;
+    return Reader(device_ ? SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())) : nullptr);
 }
 
 void AudioClip::ReportFault() {

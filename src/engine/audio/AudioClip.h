@@ -28,9 +28,12 @@ private:
     struct Free {
         void operator()(Mix_Chunk* samples) const { LIBMIXER(Mix_FreeChunk)(samples); }
         void operator()(Mix_Music* stream) const { LIBMIXER(Mix_FreeMusic)(stream); }
+        void operator()(SDL_RWops* reader) const { SDL_RWclose(reader); }
     };
+    /// Ours to close: the mixer does not close it on each of its ways to fail.
+    using Reader = std::unique_ptr<SDL_RWops, Free>;
 
-    SDL_RWops* Open();
+    Reader Open();
     void ReportFault();
 
     Bytes bytes_;
@@ -39,6 +42,7 @@ private:
     bool isFaulty_ = false;
     Mixer::DevicePtr device_;
     std::unique_ptr<Mix_Chunk, Free> samples_;
+    Reader streamReader_;
     std::unique_ptr<Mix_Music, Free> stream_;
 };
 
