@@ -115,7 +115,12 @@ protected:
             }
             if (Driver::Find("GamePintu")) tap(Driver::Find("btnPlay"));
             for (int i = 0; i < 8 && !Driver::Find("btnSetting"); ++i) {
-                Driver::Find<UINetImageBase>() ? game->Tap("btnBack") : game->Back();
+                // Alerts and the net-picture screens are left by their buttons only.
+                if (Driver::Find("UIViewAlert")) {
+                    game->Tap(Driver::Find("btnNo") ? "btnNo" : "btnYes");
+                } else {
+                    Driver::Find<UINetImageBase>() ? game->Tap("btnBack") : game->Back();
+                }
                 game->Wait(0.6);
             }
             ASSERT_TRUE(Driver::Find("btnSetting"))
