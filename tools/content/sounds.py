@@ -14,6 +14,8 @@ from cache import run
 from plan import EDITIONS, read_json
 
 RATE = 44100
+# The mixer's own rate, so that nothing is resampled while the game plays.
+STORED_RATE = 22050
 RAW = ("-t", "f32", "-r", RATE, "-c", 1)
 SEMITONES = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
 
@@ -40,7 +42,7 @@ def render(score, instruments):
                 end = start + len(samples)
                 mix.extend([0] * (end - len(mix)))
                 mix[start:end] = array("f", map(operator.add, mix[start:end], samples))
-    finish = [*score.get("effects", "").split(), "norm", score["peak"]]
+    finish = [*score.get("effects", "").split(), "rate", STORED_RATE, "norm", score["peak"]]
     # -R fixes the stream's serial number, so that equal scores give equal files.
     return run(["sox", "-R", *RAW, "-", "-t", "ogg", "-C", 3, "-", *finish], mix.tobytes())
 

@@ -12,19 +12,20 @@
 
 namespace pintu {
 
-/// 46 ms: a tap still sounds at once, and waking for half as much would be most of what a still screen costs.
-constexpr int kBufferFrames = 2048;
+/// Decoding the music is most of what a still screen costs. Our soft mono sounds and speech need no higher rate.
+constexpr int kRate = 22050;
+/// 46 ms: a tap still sounds at once, and the sound thread seldom wakes.
+constexpr int kBufferFrames = 1024;
 
 class Mixer::Device {
 public:
     /// Tries the named driver, or the system's own for none.
     static DevicePtr Open(const char* driver, int bufferFrames, int channels) {
-        constexpr int kRate = 44100;
         if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
         const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         if (!hasDriver) return nullptr;
-        if (LIBMIXER(Mix_OpenAudio)(kRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
+        if (LIBMIXER(Mix_OpenAudio)(kRate, MIX_DEFAULT_FORMAT, 1, bufferFrames) != 0) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return nullptr;
         }
@@ -62,7 +63,7 @@ void Mixer::StartOpening() {
     const int channels = static_cast<int>(effects_.size());
     if (!Engine::main().hasWindow()) {
         // Closing waits for a buffer to play out; a short one lets runs follow each other quickly.
-        device_ = std::async(std::launch::deferred, &Device::Open, "dummy", 256, channels);
+        device_ = std::async(std::launch::deferred, &Device::Open, "dummy", 128, channels);
         device_.wait();
         isReady_ = true;
         return;
