@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "platform/IPInfo.h"
 #include "platform/speech/TTS.h"
+#include "platform/speech/TTSPlatformWrapper.h"
 #include "platform/version/AppVersion.h"
 #include "services/Routes.h"
 #include "support/GameTest.h"
@@ -123,6 +124,15 @@ TEST_F(WebServicesTest, MusicRestsUntilTheLastSpeechIsOver) {
     EXPECT_TRUE(IsMusicPlaying());
     EXPECT_EQ(services.requests(kSpeechToken).size(), 2u);
     EXPECT_EQ(services.requests(kSpeech).size(), 3u);
+}
+
+TEST_F(WebServicesTest, TheHostReportsTheEndOfItsOwnSpeech) {
+    StartWithConsent();
+    MusicBgPlay::main()->Stop();
+    TTSPlatformWrapper::platform()->Speak("猫");
+    EXPECT_FALSE(IsMusicPlaying());
+    game->Wait(0.1);
+    EXPECT_TRUE(IsMusicPlaying());
 }
 
 TEST_F(WebServicesTest, FailedSpeechBringsTheMusicBack) {

@@ -1,21 +1,11 @@
 // A desktop has no ad network. Banners and interstitials fail; a rewarded video is granted at once, so that a child
 // can always have what it would have earned.
 
-#include "engine/scene/ComponentType.h"
-#include "engine/scene/Scene.h"
 #include "host/desktop/DesktopClasses.h"
 #include "host/desktop/DesktopKit.h"
 
 namespace pintu {
 namespace {
-
-/// The app never says which object hears of ads, so the reply goes to the one that declares the message.
-void ReplyToListener(DesktopKit& kit, const char* method, const std::string& source) {
-    for (const Component* component : Scene::main().root().GetComponentsInChildren<Component>()) {
-        const ComponentType* type = ComponentType::Of(*component);
-        if (type && type->FindMessage(method)) return kit.Reply(component->object().name, method, source);
-    }
-}
 
 /// Registers the method that names the network of a kind of ad, and answers where that name is kept.
 std::shared_ptr<const std::string> RegisterSource(DesktopKit& kit, const char* className, const char* method) {
@@ -28,23 +18,27 @@ std::shared_ptr<const std::string> RegisterSource(DesktopKit& kit, const char* c
 
 void RegisterAds(DesktopKit& kit) {
     kit.Ignore("com.talvex.common.CommonAd", {"InitPlatform", "SetEnableAdSplash", "SetNoAdDay", "AdSplash_SetConfig"});
-    kit.Ignore("com.talvex.common.AdOfferWallCommon", {"setObjectInfo", "setType", "setAd", "PreLoad", "show", "onClick"});
+    kit.Ignore("com.talvex.common.AdOfferWallCommon",
+               {"setObjectInfo", "setType", "setAd", "PreLoad", "show", "onClick"});
 
     const char* banner = "com.talvex.common.AdBannerCommon";
-    kit.Register(banner, "adBanner_show", [&kit, source = RegisterSource(kit, banner, "adBanner_setAd")](const HostCall& call) {
-        if (call.Arg<bool>(0)) ReplyToListener(kit, "AdBannerDidReceiveAdFail", *source);
-    });
+    kit.Register(banner, "adBanner_show",
+                 [&kit, source = RegisterSource(kit, banner, "adBanner_setAd")](const HostCall& call) {
+                     if (call.Arg<bool>(0)) ReplyToListener(kit, "AdBannerDidReceiveAdFail", *source);
+                 });
 
     const char* insert = "com.talvex.common.AdInsertCommon";
-    kit.Register(insert, "adIndsert_show", [&kit, source = RegisterSource(kit, insert, "adIndsert_setAd")](const HostCall&) {
-        ReplyToListener(kit, "AdInsertDidFail", *source);
-    });
+    kit.Register(insert, "adIndsert_show",
+                 [&kit, source = RegisterSource(kit, insert, "adIndsert_setAd")](const HostCall&) {
+                     ReplyToListener(kit, "AdInsertDidFail", *source);
+                 });
 
     const char* native = "com.talvex.common.AdNativeCommon";
     kit.Ignore(native, {"adNative_SetObjectInfo", "adNative_onClick"});
-    kit.Register(native, "adNative_show", [&kit, source = RegisterSource(kit, native, "adNative_setAd")](const HostCall&) {
-        ReplyToListener(kit, "AdNativeDidFail", *source);
-    });
+    kit.Register(native, "adNative_show",
+                 [&kit, source = RegisterSource(kit, native, "adNative_setAd")](const HostCall&) {
+                     ReplyToListener(kit, "AdNativeDidFail", *source);
+                 });
 
     const char* video = "com.talvex.common.AdVideoCommon";
     kit.Ignore(video, {"setObjectInfo", "setType", "PreLoad", "onClick"});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace pintu {
 
 class DesktopKit;
@@ -15,5 +17,8 @@ void RegisterAds(DesktopKit& kit);
 void RegisterSharing(DesktopKit& kit);
 void RegisterPhotoPicker(DesktopKit& kit);
 void RegisterMedia(DesktopKit& kit);
+
+/// The app never says which object hears of ads and speech, so the reply goes to the one that declares the message.
+void ReplyToListener(DesktopKit& kit, const char* method, const std::string& argument);
 
 }  // namespace pintu

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Scene.h"
 #include "host/desktop/DesktopClasses.h"
 
 namespace pintu {
@@ -54,6 +56,13 @@ bool DesktopKit::Launch(const std::vector<std::string>& arguments) const {
     // A browser may outlive the game, so nothing waits for it but this thread, which keeps it from becoming a zombie.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;
+}
+
+void ReplyToListener(DesktopKit& kit, const char* method, const std::string& argument) {
+    for (const Component* component : Scene::main().root().GetComponentsInChildren<Component>()) {
+        const ComponentType* type = ComponentType::Of(*component);
+        if (type && type->FindMessage(method)) return kit.Reply(component->object().name, method, argument);
+    }
 }
 
 }  // namespace pintu
