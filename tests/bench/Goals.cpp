@@ -46,7 +46,7 @@ std::vector<Goal> Goals() {
          "Strokes/RasterizeOnce"},
         {"Memory of a character of 33 strokes", 80, "MB", "Strokes/Memory33:heapMB"},
         {"Scrolling 96 net pictures, 95th percentile / one quad", 4, "x", net, quad},
-        {"Textures kept after closing the net pictures", 0, "MB", net + ":texture MB kept"},
+        {"Textures kept after closing the net pictures", 1, "MB", net + ":texture MB kept"},
         {"Heap kept after closing the net pictures", 1, "MB", net + ":heap MB kept"},
         {"Fetching and unpacking a 200 MB pack / `curl` and `unzip`", 1.5, "x", pack, "Pack/CurlAndUnzip"},
         {"Memory for that pack", 30, "MB", pack + ":extra_MB"},

@@ -82,7 +82,11 @@ std::vector<double> ScrollThroughCategory(Driver& game, NaviViewController& navi
 
 /// The time is the 95th percentile of the frames. A first category warms up what lasts for the run, such as glyphs.
 void ScrollNetPictures(benchmark::State& state) {
-    const LoopbackServices services;
+    // Painting a picture for each request would compete with the frames, so every address gets this one.
+    const Bytes art = files::Read(BuildFolder() / "content/picture/Packaged/GameData/startup.jpg").value();
+    LoopbackServices services;
+    services.Answer("/pictures/wall/*",
+                    {EncodeJpeg(DecodePicture(art, "art").value().Resized(1024, 768)), "image/jpeg"});
     const TempFolder folder;
     Driver game = BareGame(folder, services.url());
     game.Wait(0.5);

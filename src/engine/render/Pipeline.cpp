@@ -26,6 +26,29 @@ bool LooksAlike(const DrawList::Item& one, const DrawList::Item& other) {
            one.clip == other.clip && one.needsBlending == other.needsBlending;
 }
 
+/// The parts of an area that no large, opaque one of the items above it hides.
+std::vector<Rect> Unhidden(const Rect& area, std::span<const DrawList::Item> above) {
+    // Each part costs a draw call, which only a good many pixels pay for.
+    constexpr float kFewestPixels = 96 * 96;
+    constexpr size_t kMostParts = 64;
+    std::vector<Rect> parts{area};
+    for (const DrawList::Item& item : above) {
+        if (item.hides.empty()) continue;
+        for (size_t i = parts.size(); i-- > 0 && parts.size() < kMostParts;) {
+            const Rect part = parts[i], hole = part.Intersection(item.hides);
+            if (hole.empty() || hole.width * hole.height < kFewestPixels) continue;
+            parts.erase(parts.begin() + i);
+            for (const Rect& rest : {Rect{part.x, part.y, part.width, hole.y - part.y},
+                                     Rect{part.x, hole.max().y, part.width, part.max().y - hole.max().y},
+                                     Rect{part.x, hole.y, hole.x - part.x, hole.height},
+                                     Rect{hole.max().x, hole.y, part.max().x - hole.max().x, hole.height}}) {
+                if (!rest.empty()) parts.push_back(rest);
+            }
+        }
+    }
+    return parts;
+}
+
 }  // namespace
 
 Pipeline::Pipeline() {
@@ -70,20 +93,29 @@ void Pipeline::Draw(const DrawList& list, const Texture& target, const Rect& reg
         const DrawList::Item& first = items[next];
         if (!isSeen(next++)) continue;
         size_t vertexCount = first.vertexCount;
-        while (next < items.size() && LooksAlike(first, items[next])) vertexCount += items[next++].vertexCount;
-        DrawBatch(first, vertexCount, target.size(), region);
+        Rect box = list.footprints()[next - 1].box;
+        for (; next < items.size() && LooksAlike(first, items[next]); ++next) {
+            vertexCount += items[next].vertexCount;
+            const Rect& more = list.footprints()[next].box;
+            box = Rect::FromCorners(glm::min(box.min(), more.min()), glm::max(box.max(), more.max()));
+        }
+        DrawBatch(first, vertexCount, target.size(),
+                  Unhidden(box.Intersection(region), std::span(items).subspan(next)));
     }
     glDisable(GL_SCISSOR_TEST);
     target.storage().MarkChanged();
 }
 
-void Pipeline::DrawBatch(const DrawList::Item& look, size_t vertexCount, Vector2 targetSize, const Rect& region) {
+void Pipeline::DrawBatch(const DrawList::Item& look, size_t vertexCount, Vector2 targetSize,
+                         std::span<const Rect> parts) {
     const std::string name = look.material ? look.material->shader() : "";
     shaders_.try_emplace(name, name).first->second.Use(targetSize, look.material, *white_);
     (look.texture ? look.texture : white_)->storage().BindForReading(look.textureLevel);
     look.needsBlending ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    SetScissor(look.clip.Intersection(region));
-    glDrawArrays(GL_TRIANGLES, look.firstVertex, vertexCount);
+    for (const Rect& part : parts) {
+        SetScissor(part);
+        glDrawArrays(GL_TRIANGLES, look.firstVertex, vertexCount);
+    }
 }
 
 }  // namespace pintu

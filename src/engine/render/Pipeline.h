@@ -20,7 +20,7 @@ public:
     void Draw(const DrawList& list, const Texture& target, const Rect& region);
 
 private:
-    void DrawBatch(const DrawList::Item& look, size_t vertexCount, Vector2 targetSize, const Rect& region);
+    void DrawBatch(const DrawList::Item& look, size_t vertexCount, Vector2 targetSize, std::span<const Rect> parts);
 
     TexturePtr white_;
     unsigned vertexBuffer_ = 0;
