@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Bitmap.h"
+#include "services/Remembered.h"
 #include "services/Routes.h"
 
 namespace pintu {
@@ -19,6 +20,10 @@ ServiceReply Landscape(const std::string& name, int width, int height) {
 <path d="M{4} 270v-50l30-30 30 30v50z" fill="#f0654f" stroke="#fff" stroke-width="5"/></svg>)svg",
         width, height, seed % 360, 70 + seed % 260, 80 + seed % 197);
     return {EncodeJpeg(RasterizeSvg(svg, name).value()), "image/jpeg"};
+}
+
+LoopbackServices::Handler Landscapes(int width, int height) {
+    return Remembered([=](const ServiceRequest& request) { return Landscape(request.path, width, height); });
 }
 
 json AppList(const std::string& url, int count, const char* pictureKind) {
@@ -41,13 +46,10 @@ json AppList(const std::string& url, int count, const char* pictureKind) {
 
 void AddPictureRoutes(LoopbackServices& services) {
     const std::string url = services.url();
-    services.Route("/pictures/icon/*", [](const ServiceRequest& request) { return Landscape(request.path, 256, 256); });
-    services.Route("/pictures/wide/*",
-                   [](const ServiceRequest& request) { return Landscape(request.path, 1024, 440); });
-    services.Route("/pictures/strip/*",
-                   [](const ServiceRequest& request) { return Landscape(request.path, 1280, 160); });
-    services.Route("/pictures/wall/*",
-                   [](const ServiceRequest& request) { return Landscape(request.path, 1024, 768); });
+    services.Route("/pictures/icon/*", Landscapes(256, 256));
+    services.Route("/pictures/wide/*", Landscapes(1024, 440));
+    services.Route("/pictures/strip/*", Landscapes(1280, 160));
+    services.Route("/pictures/wall/*", Landscapes(1024, 768));
 
     services.Answer("/talvex/app_center/applist_home_*", AppList(url, 4, "icon").dump());
     services.Answer("/talvex/app_center/app_game_page.json", AppList(url, 2, "icon").dump());

@@ -1,5 +1,6 @@
 #include <cstdlib>
 
+#include "services/Remembered.h"
 #include "services/Routes.h"
 #include "support/TempFolder.h"
 
@@ -25,7 +26,7 @@ void AddSpeechRoutes(LoopbackServices& services) {
         if (request.Query("grant_type") != "client_credentials") return ServiceReply::Error(400);
         return fmt::format(R"({{"access_token": "{}"}})", kServiceToken);
     });
-    services.Route("/text2audio", Speak);
+    services.Route("/text2audio", Remembered(Speak));
 }
 
 }  // namespace pintu

@@ -7,7 +7,6 @@
 #include "engine/render/Screen.h"
 #include "games/pintu/GamePintu.h"
 #include "games/pintu/PintuSetup.h"
-#include "games/pintu/UIPintuOption.h"
 
 namespace pintu {
 
@@ -38,7 +37,7 @@ void Monkey::Act() {
     constexpr PixelSize kSizes[] = {{480, 800}, {540, 960}, {800, 480}, {1024, 768}, {600, 600}, {333, 777}};
     // The picker takes its time, so its answer may find another screen than the one that asked.
     if (random_.Range(0, 2) == 0) driver_.host().Pick(AnyOf(photos_));
-    if (random_.Range(0, 8) == 0 && GetHelp()) return;
+    if (random_.Range(0, 5) == 0 && GetHelp()) return;
 
     const int roll = random_.Range(0, 100);
     if (roll < 30) return driver_.Tap(TouchablePoint());
@@ -62,9 +61,8 @@ void Monkey::DragSomething() {
 
 bool Monkey::GetHelp() {
     if (player_.PassGate()) return ++reached_["gate"];
-    if (Driver::Find<UIPintuOption>()) driver_.Tap("btnPlay");
     const auto pieces = Player::LoosePieces();
-    if (pieces.empty()) return false;
+    if (pieces.empty()) return !player_.StepTowardsALevel().empty();
     // Any one piece: among strokes that is mostly the wrong one, which fails the level.
     if (random_.Range(0, 2) == 0) return player_.Place(*AnyOf(pieces));
     return player_.Solve() && ++reached_["win"];

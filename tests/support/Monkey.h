@@ -24,7 +24,7 @@ public:
 private:
     void Act();
     void DragSomething();
-    /// False when there is nothing on the screen to help with.
+    /// False when the help came to nothing.
     bool GetHelp();
     Vector2 AnyPoint();
     /// The middle of something that a touch would reach now, else any point.

@@ -13,6 +13,8 @@ public:
 
     /// Finds the way from any screen into a level, and plays it until its win is shown. Throws at a dead end.
     void WinALevel();
+    /// One press on that way; answers what it pressed.
+    std::string StepTowardsALevel();
 
     /// The pieces of the board on the screen that are still to be placed, in an order that wins.
     static std::vector<Draggable*> LoosePieces();
@@ -27,9 +29,6 @@ public:
     static bool Reaches(Vector2 point, const Object& object);
 
 private:
-    /// Answers what it pressed.
-    std::string StepTowardsALevel();
-
     Driver& driver_;
 };
 

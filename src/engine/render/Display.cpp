@@ -68,6 +68,8 @@ PixelSize Display::OpenWindow(const std::string& title, std::optional<PixelSize>
     }
     const PixelSize size = FittedToMonitor(screenSize.value_or(kPreferredSize));
     opening_ = std::async(std::launch::async, [this, title, size] {
+        // The library frees by itself only what it keeps for the threads that it has started.
+        const std::shared_ptr<void> threadStorage(nullptr, [](void*) { SDL_TLSCleanup(); });
         CreateContext(title, size, SDL_WINDOW_RESIZABLE);
         SDL_SetWindowMinimumSize(window_, std::min(kSmallestSide, size.x), std::min(kSmallestSide, size.y));
         SDL_GL_MakeCurrent(window_, nullptr);
