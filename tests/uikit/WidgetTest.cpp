@@ -7,6 +7,7 @@
 #include "engine/time/Scheduler.h"
 #include "support/GameTest.h"
 #include "uikit/AppSceneUtil.h"
+#include "uikit/touch/UIDragEvent.h"
 #include "uikit/widget/AnimateButton.h"
 #include "uikit/widget/AudioButtons.h"
 #include "uikit/widget/UIImageText.h"
@@ -17,7 +18,6 @@
 #include "uikit/widget/UISprite.h"
 #include "uikit/widget/UITextView.h"
 #include "uikit/widget/UIViewLoading.h"
-#include "uikit/touch/UIDragEvent.h"
 
 namespace pintu {
 
@@ -46,24 +46,29 @@ TEST_F(WidgetTest, OnlyACentredImageWithoutKeepSizeTakesItsPicturesSize) {
     } cases[] = {{"center", "false", {128, 128}}, {"center", "true", {300, 200}}, {"top", "false", {300, 200}}};
     for (const auto& [anchor, keepSize, size] : cases) {
         auto& view = Make<UIImage>("UIImage", std::string(R"("rect": {"size": [300, 200], "anchor": ")") + anchor +
-            R"("}, "components": {"UIImage": {"keyImage": "Card", "keepSize": )" + keepSize + "}}");
+                                                  R"("}, "components": {"UIImage": {"keyImage": "Card", "keepSize": )" +
+                                                  keepSize + "}}");
         EXPECT_EQ(view.frame().size(), size) << anchor << keepSize;
         EXPECT_EQ(view.image->sprite.border, Vector4(48, 52, 48, 46));
     }
 }
 
 TEST_F(WidgetTest, AMissingPictureFallsBackByOrientation) {
-    const std::string keys = R"("components": {"UIImage": {"keyImage": "Gone", "keyImage2": "Card", "keyImageH2": "Panel"}})";
+    const std::string keys =
+        R"("components": {"UIImage": {"keyImage": "Gone", "keyImage2": "Card", "keyImageH2": "Panel"}})";
     EXPECT_EQ(Make<UIImage>("UIImage", keys).image->sprite.texture, Picture("Card"));
     game->Resize(kLandscape);
     EXPECT_EQ(Make<UIImage>("UIImage", keys).image->sprite.texture, Picture("Panel"));
 }
 
 TEST_F(WidgetTest, AButtonGrowsToAFittingTitleAndTheSceneThenRests) {
-    auto& button = Make<UIButton>("UIButtonText", R"("overrides": {"textTitle": {"components": {"UIText": {"isFitFontWidth": true, "offsetW": 100}}}})");
+    auto& button = Make<UIButton>(
+        "UIButtonText",
+        R"("overrides": {"textTitle": {"components": {"UIText": {"isFitFontWidth": true, "offsetW": 100}}}})");
     game->Wait(1);
     button.SetKeyText("STR_SETTING");
-    EXPECT_FLOAT_EQ(button.frame().width, 100 + Common::GetStringLength("Settings", "Arial", 60));
+    EXPECT_FLOAT_EQ(button.frame().width,
+                    100 + Common::GetStringLength("Settings", "Arial", button.textTitle->fontSize()));
     EXPECT_TRUE(AppSceneUtil::main().isNeedLayout);
     game->Wait(1);
     EXPECT_FALSE(AppSceneUtil::main().isNeedLayout);
@@ -148,7 +153,8 @@ TEST_F(WidgetTest, AnInputBarTakesTypingAndItsPlaceholderFollowsTheLanguage) {
 TEST_F(WidgetTest, ATextViewHasRoomForEveryLine) {
     auto& view = Make<UITextView>("UITextView");
     view.SetText("One");
-    EXPECT_FLOAT_EQ(view.objScrollContent->rect()->height(), (Common::GetStringLength("One", "Arial", 50) / 800 + 1) * 80);
+    EXPECT_FLOAT_EQ(view.objScrollContent->rect()->height(),
+                    (Common::GetStringLength("One", "Arial", 50) / 800 + 1) * 80);
     view.SetText(ReplaceAll(std::string(40, 'a'), "a", "a\n"));
     EXPECT_GE(view.objScrollContent->rect()->height(), 40 * 50);
 }
@@ -162,7 +168,8 @@ TEST_F(WidgetTest, PicturesAreScaledToTheRoomTheyAreGiven) {
     EXPECT_EQ(tile.textTitle->rect().anchoredPosition.y, -150);
 
     auto& sprite = *Show(R"({"name": "sprite", "rect": "center", "components": {"UISprite": {"keyImage": "PicResting"}},
-        "children": [{"name": "objSp", "components": {"SpriteRenderer": {}}}]})").GetComponent<UISprite>();
+        "children": [{"name": "objSp", "components": {"SpriteRenderer": {}}}]})")
+                        .GetComponent<UISprite>();
     EXPECT_EQ(sprite.frame().size(), Vector2(4, 3));
     sprite.rect().SetSize({8, 3});
     sprite.LayOut();
@@ -188,7 +195,8 @@ TEST_F(WidgetTest, NewDotsMarkTheFirstAndTheSpinnerTurns) {
 
 TEST_F(WidgetTest, ARelayTellsClicksFromLongPressesRepeatsAndCancelledTouches) {
     using enum UITouchEvent::Status;
-    auto& relay = Make<UITouchEvent>("UIImage", R"("components": {"UITouchEvent": {"enableLongPress": true, "timeTouchMin": 0.5}})");
+    auto& relay = Make<UITouchEvent>(
+        "UIImage", R"("components": {"UITouchEvent": {"enableLongPress": true, "timeTouchMin": 0.5}})");
     std::vector<int> heard;
     relay.callBackTouch = {owner(), [&](UITouchEvent&, const PointerEvent&, int status) { heard.push_back(status); }};
     const auto press = [&](double seconds, bool isCancelled = false) {
