@@ -181,7 +181,12 @@ bool Input::WasStruck(Key arrow) const {
 
 void Input::DeliverQueued() {
     state_->arrows.clear();
-    for (const auto& delivery : std::exchange(state_->queued, {})) Faults::Guard(delivery);
+    for (const auto& delivery : std::exchange(state_->queued, {})) {
+        // A reply or an earlier tap of this very frame may have built a screen; nothing is touched before it has
+        // started.
+        Scene::main().StartNewComponents();
+        Faults::Guard(delivery);
+    }
 }
 
 Vector2 Input::position() const {
