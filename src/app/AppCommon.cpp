@@ -1,5 +1,7 @@
 #include "app/AppCommon.h"
+
 #include <fmt/core.h>
+
 #include "app/Common.h"
 #include "app/Device.h"
 #include "app/Settings.h"
@@ -15,15 +17,20 @@ struct ReviewPrompt {
 
 }  // namespace
 
-int& AppCommon::USER_COMMENT_DAY_STEP() { return RunLocal<ReviewPrompt>().dayStep; }
+int& AppCommon::USER_COMMENT_DAY_STEP() {
+    return RunLocal<ReviewPrompt>().dayStep;
+}
 
-float AppCommon::scaleBase() { return Screen::main().size().x / (Device::main().isLandscape() ? 2048.f : 1536.f); }
+float AppCommon::scaleBase() {
+    return Screen::main().size().x / (Device::main().isLandscape() ? 2048.f : 1536.f);
+}
 
 std::string AppCommon::urlAdConfig() {
     const std::string& base = Settings::main().adConfigUrl;
     if (Common::isBlankString(base)) return {};
     const char* system = Common::isAndroid() ? "android" : Common::isWinUWP() ? "win" : "ios";
-    return fmt::format("{}{}/{}/adconfig/ad_config_{}{}.json", base, Common::appType(), Common::appKeyName(), system, StoreBuild::appForPad() ? "_hd" : "");
+    return fmt::format("{}{}/{}/adconfig/ad_config_{}{}.json", base, Common::appType(), Common::appKeyName(), system,
+                       StoreBuild::appForPad() ? "_hd" : "");
 }
 
 }  // namespace pintu

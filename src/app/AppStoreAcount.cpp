@@ -1,4 +1,5 @@
 #include "app/AppStoreAcount.h"
+
 #include "app/FileUtil.h"
 
 namespace pintu {
@@ -8,7 +9,8 @@ AppStoreAcount::AppStoreAcount() {
     if (FileUtil::FileIsExist(file)) rootJson_ = FileUtil::ReadJsonAuto(file);
 }
 
-std::string AppStoreAcount::GetAcountInfo(std::string_view store, std::string_view acount, std::string_view type) const {
+std::string AppStoreAcount::GetAcountInfo(std::string_view store, std::string_view acount,
+                                          std::string_view type) const {
     for (const Json& account : rootJson_[store].items()) {
         if (account["name"].AsString() == acount) return account[type].String();
     }

@@ -13,15 +13,23 @@ struct PrivacyStep {
     Event<> finished;
 };
 
-const CommonBasePlatformWrapper& Bridge() { return CommonPlatformWrapper::platform(); }
+const CommonBasePlatformWrapper& Bridge() {
+    return CommonPlatformWrapper::platform();
+}
 
 }  // namespace
 
-std::string Common::appKeyName() { return Config::main().appKeyName(); }
+std::string Common::appKeyName() {
+    return Config::main().appKeyName();
+}
 
-std::string Common::appType() { return Config::main().appKeyType(); }
+std::string Common::appType() {
+    return Config::main().appKeyType();
+}
 
-std::string Common::GetAppName() { return Bridge().GetAppName(); }
+std::string Common::GetAppName() {
+    return Bridge().GetAppName();
+}
 
 std::string Common::GetAppNameDisplay() {
     const std::string name = Language::main().GetAppName();
@@ -29,13 +37,21 @@ std::string Common::GetAppNameDisplay() {
     return suffix == 0 ? name : name.substr(0, suffix);
 }
 
-std::string Common::GetAppVersion() { return Bridge().GetAppVersion(); }
+std::string Common::GetAppVersion() {
+    return Bridge().GetAppVersion();
+}
 
-std::string Common::GetAppPackage() { return Bridge().GetAppPackage(); }
+std::string Common::GetAppPackage() {
+    return Bridge().GetAppPackage();
+}
 
-std::string Common::GetChannelName() { return Bridge().GetChannelName(); }
+std::string Common::GetChannelName() {
+    return Bridge().GetChannelName();
+}
 
-std::string Common::GetCachePath() { return Bridge().GetCachePath(); }
+std::string Common::GetCachePath() {
+    return Bridge().GetCachePath();
+}
 
 void Common::CleanCache() {
     const std::string folder = GetCachePath();
@@ -46,13 +62,21 @@ void Common::CleanCache() {
     }
 }
 
-void Common::QuorlStartUpFinish() { Bridge().QuorlStartUpFinish(); }
+void Common::QuorlStartUpFinish() {
+    Bridge().QuorlStartUpFinish();
+}
 
-void Common::EnableAdSplash() { Bridge().EnableAdSplash(); }
+void Common::EnableAdSplash() {
+    Bridge().EnableAdSplash();
+}
 
-void Common::SetIpInChina(bool isin) { Bridge().SetIpInChina(isin); }
+void Common::SetIpInChina(bool isin) {
+    Bridge().SetIpInChina(isin);
+}
 
-void Common::SetOrientation(int orientaion) { Bridge().SetOrientation(orientaion); }
+void Common::SetOrientation(int orientaion) {
+    Bridge().SetOrientation(orientaion);
+}
 
 void Common::OnPrivacyFinish() {
     PrivacyStep& step = RunLocal<PrivacyStep>();
@@ -62,8 +86,12 @@ void Common::OnPrivacyFinish() {
     step.finished();
 }
 
-bool Common::isPrivacyFinish() { return RunLocal<PrivacyStep>().isFinished; }
+bool Common::isPrivacyFinish() {
+    return RunLocal<PrivacyStep>().isFinished;
+}
 
-Event<>& Common::privacyFinished() { return RunLocal<PrivacyStep>().finished; }
+Event<>& Common::privacyFinished() {
+    return RunLocal<PrivacyStep>().finished;
+}
 
 }  // namespace pintu

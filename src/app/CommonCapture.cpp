@@ -1,5 +1,5 @@
-#include "app/Common.h"
 #include "app/AppFolders.h"
+#include "app/Common.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -10,7 +10,9 @@ namespace {
 
 constexpr const char* kDefaultName = "Screenshot.png";
 
-std::string PathOrDefault(const std::optional<std::string>& savepath) { return savepath.value_or(AppFolders::main().data / kDefaultName); }
+std::string PathOrDefault(const std::optional<std::string>& savepath) {
+    return savepath.value_or(AppFolders::main().data / kDefaultName);
+}
 
 TexturePtr SavePart(const Bitmap& whole, const Rect& rect, const std::string& path) {
     const PixelSize corner = rect.min(), size = rect.size();
@@ -20,7 +22,9 @@ TexturePtr SavePart(const Bitmap& whole, const Rect& rect, const std::string& pa
 
 }  // namespace
 
-TexturePtr Common::CaptureScreen() { return CaptureScreenshotRect(Rect::FromCorners({0, 0}, Screen::main().size()), kDefaultName); }
+TexturePtr Common::CaptureScreen() {
+    return CaptureScreenshotRect(Rect::FromCorners({0, 0}, Screen::main().size()), kDefaultName);
+}
 
 TexturePtr Common::CaptureScreenshotRect(const Rect& rect, const std::optional<std::string>& savepath) {
     const std::string path = PathOrDefault(savepath);
@@ -29,7 +33,8 @@ TexturePtr Common::CaptureScreenshotRect(const Rect& rect, const std::optional<s
     return texture;
 }
 
-TexturePtr Common::CaptureCamera(const Camera& camera, const Rect& rect, const std::optional<std::string>& savepath, Vector2 size) {
+TexturePtr Common::CaptureCamera(const Camera& camera, const Rect& rect, const std::optional<std::string>& savepath,
+                                 Vector2 size) {
     const TexturePtr target = Texture::CreateTarget(static_cast<int>(size.x), static_cast<int>(size.y));
     Renderer::main().RenderCamera(camera, target);
     const std::string path = PathOrDefault(savepath);

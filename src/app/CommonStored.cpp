@@ -1,5 +1,6 @@
-#include "app/Common.h"
 #include <algorithm>
+
+#include "app/Common.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
 
@@ -13,21 +14,37 @@ constexpr int64_t kSecondsFromYear1To1970 = 719'162 * kSecondsPerDay;
 
 }  // namespace
 
-bool Common::GetBool(std::string_view key, bool defaultValue) { return Int2Bool(Preferences::main().GetInt(key, Bool2Int(defaultValue))); }
+bool Common::GetBool(std::string_view key, bool defaultValue) {
+    return Int2Bool(Preferences::main().GetInt(key, Bool2Int(defaultValue)));
+}
 
-void Common::SetBool(std::string_view key, bool value) { Preferences::main().SetInt(key, Bool2Int(value)); }
+void Common::SetBool(std::string_view key, bool value) {
+    Preferences::main().SetInt(key, Bool2Int(value));
+}
 
-int Common::gold() { return Preferences::main().GetInt(kGoldKey); }
+int Common::gold() {
+    return Preferences::main().GetInt(kGoldKey);
+}
 
-void Common::SetGold(int value) { Preferences::main().SetInt(kGoldKey, value); }
+void Common::SetGold(int value) {
+    Preferences::main().SetInt(kGoldKey, value);
+}
 
-bool Common::GetKeyForFirstRun(const std::string& key) { return GetBool(key + "_" + GetAppVersion(), true); }
+bool Common::GetKeyForFirstRun(const std::string& key) {
+    return GetBool(key + "_" + GetAppVersion(), true);
+}
 
-void Common::SetKeyForFirstRun(const std::string& key, bool v) { SetBool(key + "_" + GetAppVersion(), v); }
+void Common::SetKeyForFirstRun(const std::string& key, bool v) {
+    SetBool(key + "_" + GetAppVersion(), v);
+}
 
-int64_t Common::GetCurrentTimeMs() { return kSecondsFromYear1To1970 * 1000 + Clock::main().localTimeMs(); }
+int64_t Common::GetCurrentTimeMs() {
+    return kSecondsFromYear1To1970 * 1000 + Clock::main().localTimeMs();
+}
 
-int64_t Common::GetCurrentTimeSecond() { return GetCurrentTimeMs() / 1000; }
+int64_t Common::GetCurrentTimeSecond() {
+    return GetCurrentTimeMs() / 1000;
+}
 
 int Common::GetDayIndexOfUse() {
     const std::string version = GetAppVersion();

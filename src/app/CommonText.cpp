@@ -1,7 +1,9 @@
-#include "app/Common.h"
 #include <fmt/core.h>
+
 #include <algorithm>
+
 #include "app/AppString.h"
+#include "app/Common.h"
 #include "app/Util.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
@@ -12,9 +14,13 @@
 
 namespace pintu {
 
-int Common::String2Int(std::string_view str) { return ParseNumber<int>(str).value_or(0); }
+int Common::String2Int(std::string_view str) {
+    return ParseNumber<int>(str).value_or(0);
+}
 
-float Common::String2Float(std::string_view str) { return ParseNumber<float>(str).value_or(0); }
+float Common::String2Float(std::string_view str) {
+    return ParseNumber<float>(str).value_or(0);
+}
 
 Color Common::RGBString2ColorA(std::string_view str) {
     const auto parts = Split(str, ',');
@@ -35,7 +41,9 @@ std::string Common::Color2RGBString(const Color& color) {
     return fmt::format("{},{},{}", byte(color.r), byte(color.g), byte(color.b));
 }
 
-float Common::GetStringLength(std::string_view text, std::string_view /*fontName*/, float fontSize) { return Font::main().MeasureWidth(text, fontSize); }
+float Common::GetStringLength(std::string_view text, std::string_view /*fontName*/, float fontSize) {
+    return Font::main().MeasureWidth(text, fontSize);
+}
 
 Text* Common::GetButtonText(const Button& btn) {
     const Object* label = btn.object().FindChild("Text");
@@ -56,7 +64,9 @@ void Common::SetButtonText(Button& btn, const std::string& str, float offset, bo
     SetButtonTextWidth(btn, str, std::max(offset, 0.f) + GetButtonTextWidth(btn, str), isFitWidth);
 }
 
-std::vector<int> Common::RandomIndex(int size, int newsize) { return Util::RandomIndex(size, newsize); }
+std::vector<int> Common::RandomIndex(int size, int newsize) {
+    return Util::RandomIndex(size, newsize);
+}
 
 std::string Common::RandomString(std::string_view str) {
     const std::u32string characters = DecodeUtf8(str);
@@ -66,8 +76,12 @@ std::string Common::RandomString(std::string_view str) {
     return EncodeUtf8(shuffled);
 }
 
-int Common::RandomRange(int min, int max) { return Random::main().Range(min, max); }
+int Common::RandomRange(int min, int max) {
+    return Random::main().Range(min, max);
+}
 
-bool Common::JsonDataContainsKey(const Json& node, std::string_view key) { return node.Has(key); }
+bool Common::JsonDataContainsKey(const Json& node, std::string_view key) {
+    return node.Has(key);
+}
 
 }  // namespace pintu

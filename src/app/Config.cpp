@@ -1,6 +1,9 @@
 #include "app/Config.h"
+
 #include <fmt/core.h>
+
 #include <algorithm>
+
 #include "app/Common.h"
 #include "app/Device.h"
 #include "app/FileUtil.h"
@@ -17,11 +20,17 @@ namespace {
 
 constexpr const char* kNoId = "0";
 
-Json ReadConfigFile(std::string_view name) { return FileUtil::ReadJsonAuto(fmt::format("{}/config/{}.json", Common::RES_CONFIG_DATA, name)); }
+Json ReadConfigFile(std::string_view name) {
+    return FileUtil::ReadJsonAuto(fmt::format("{}/config/{}.json", Common::RES_CONFIG_DATA, name));
+}
 
-std::string Overridden(const std::string& setting, std::string configured) { return setting.empty() ? configured : setting; }
+std::string Overridden(const std::string& setting, std::string configured) {
+    return setting.empty() ? configured : setting;
+}
 
-SharePlatformInfo ReadShare(std::string source, const Json& entry) { return {std::move(source), entry["id"].String(kNoId), entry["key"].String(kNoId)}; }
+SharePlatformInfo ReadShare(std::string source, const Json& entry) {
+    return {std::move(source), entry["id"].String(kNoId), entry["key"].String(kNoId)};
+}
 
 std::vector<SharePlatformInfo> ReadShareList(const Json& platforms) {
     std::vector<SharePlatformInfo> list;
@@ -57,24 +66,38 @@ void Config::ReParseJson(bool ishd) {
     listSharePlatform = ReadShareList(rootJson_["SHARE"]["platform"]);
 }
 
-std::string Config::GetStringCommon(std::string_view key, std::string_view def) const { return rootJsonCommon_[key].String(def); }
+std::string Config::GetStringCommon(std::string_view key, std::string_view def) const {
+    return rootJsonCommon_[key].String(def);
+}
 
 std::string Config::appKeyName() const {
     const std::string keyword = GetStringCommon("APP_NAME_KEYWORD");
     return Common::isBlankString(keyword) ? GetStringCommon("APP_NAME") : keyword;
 }
 
-std::string Config::GameTypeName() const { return appKeyType() + (Common::isBlankString(appKeySubType()) ? "" : appKeySubType()); }
+std::string Config::GameTypeName() const {
+    return appKeyType() + (Common::isBlankString(appKeySubType()) ? "" : appKeySubType());
+}
 
-std::string Config::GameName() const { return (Common::isBlankString(appKeySubType()) ? "" : appKeySubType()) + appKeyName(); }
+std::string Config::GameName() const {
+    return (Common::isBlankString(appKeySubType()) ? "" : appKeySubType()) + appKeyName();
+}
 
-std::string Config::channel() const { return Overridden(Settings::main().channel, rootJsonChannel_["channel_android"].String(Source::XIAOMI)); }
+std::string Config::channel() const {
+    return Overridden(Settings::main().channel, rootJsonChannel_["channel_android"].String(Source::XIAOMI));
+}
 
-bool Config::IsChannelAnyOf(std::initializer_list<std::string_view> channels) const { return std::ranges::find(channels, channel()) != channels.end(); }
+bool Config::IsChannelAnyOf(std::initializer_list<std::string_view> channels) const {
+    return std::ranges::find(channels, channel()) != channels.end();
+}
 
-bool Config::APP_FOR_KIDS() const { return Settings::main().kids.value_or(GetBoolKeyCommon("APP_FOR_KIDS", true)); }
+bool Config::APP_FOR_KIDS() const {
+    return Settings::main().kids.value_or(GetBoolKeyCommon("APP_FOR_KIDS", true));
+}
 
-bool Config::isHaveShop() const { return StoreBuild::appCheckHasFinished() && GetBoolKeyCommon("HAVE_SHOP", false); }
+bool Config::isHaveShop() const {
+    return StoreBuild::appCheckHasFinished() && GetBoolKeyCommon("HAVE_SHOP", false);
+}
 
 int Config::NO_AD_DAY() const {
     if (IsChannelAnyOf({Source::TAPTAP, Source::game4399, Source::GP})) return 0;
@@ -83,9 +106,13 @@ int Config::NO_AD_DAY() const {
     return Common::isBlankString(days) ? 1 : Common::String2Int(days);
 }
 
-std::string Config::urlCloudRes() const { return Overridden(Settings::main().cloudResUrl, rootJsonCommon_["CloudRes"]["url"].String()); }
+std::string Config::urlCloudRes() const {
+    return Overridden(Settings::main().cloudResUrl, rootJsonCommon_["CloudRes"]["url"].String());
+}
 
-std::string Config::urlVersionCloudRes() const { return Overridden(Settings::main().cloudResVersionUrl, rootJsonCommon_["CloudRes"]["version"].String()); }
+std::string Config::urlVersionCloudRes() const {
+    return Overridden(Settings::main().cloudResVersionUrl, rootJsonCommon_["CloudRes"]["version"].String());
+}
 
 SharePlatformInfo Config::FindShare(std::string_view source) const {
     const Json own = rootJson_["SHARE"][source];
@@ -98,18 +125,26 @@ std::string Config::GetAppStoreAcount(std::string_view store) const {
     return rootJsonCommon_[key][store].String(Settings::main().defaultStoreAccount);
 }
 
-std::string Config::PrivacyPolicy() const { return fmt::format("PrivacyPolicy_{}{}.txt", GetAppStoreAcount(channel()), Language::main().IsChinese() ? "" : "_en"); }
+std::string Config::PrivacyPolicy() const {
+    return fmt::format("PrivacyPolicy_{}{}.txt", GetAppStoreAcount(channel()),
+                       Language::main().IsChinese() ? "" : "_en");
+}
 
-std::string Config::PrivacyDataGuide() const { return fmt::format("PrivacyDataGuide_{}.txt", Language::main().IsChinese() ? "cn" : "en"); }
+std::string Config::PrivacyDataGuide() const {
+    return fmt::format("PrivacyDataGuide_{}.txt", Language::main().IsChinese() ? "cn" : "en");
+}
 
 std::string Config::GetAppNameJson(bool ishd) const {
-    const std::string file = fmt::format("{}/ProjectConfig/{}/{}/appname/appname{}.json", Settings::main().projectRoot, appKeyType(), appKeyName(), ishd ? "_hd" : "");
+    const std::string file = fmt::format("{}/ProjectConfig/{}/{}/appname/appname{}.json", Settings::main().projectRoot,
+                                         appKeyType(), appKeyName(), ishd ? "_hd" : "");
     const auto text = FileUtil::ReadStringFromFile(file);
     const Json names = text ? Json::Parse(*text, file) : Json();
     const bool isChinese = Language::main().GetLanguage() == SystemLanguage::Chinese;
     return names[isChinese ? "APP_NAME_CN_ANDROID" : "APP_NAME_EN_ANDROID"].String(appKeyType() + "_" + appKeyName());
 }
 
-bool ConfigSellMyApp::isActive() { return Common::isEditor() && main().isSellMyApp; }
+bool ConfigSellMyApp::isActive() {
+    return Common::isEditor() && main().isSellMyApp;
+}
 
 }  // namespace pintu

@@ -1,4 +1,5 @@
 #include "app/ConfigAudio.h"
+
 #include "app/Common.h"
 #include "app/PackFolders.h"
 #include "engine/core/Log.h"

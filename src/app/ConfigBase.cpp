@@ -1,4 +1,5 @@
 #include "app/ConfigBase.h"
+
 #include "app/Common.h"
 #include "app/FileUtil.h"
 #include "app/ResManager.h"

@@ -1,4 +1,5 @@
 #include "app/ConfigPrefab.h"
+
 #include "app/Common.h"
 #include "engine/core/Log.h"
 

@@ -95,8 +95,8 @@ bool Device::isScreenDidChange() {
 }
 
 bool Device::isDeviceDidRotation() {
-    static constexpr const char* kNames[] = {"",         "Portrait", "PortraitUpsideDown", "LandscapeLeft",
-                                             "LandscapeRight", "AutoRotation"};
+    static constexpr const char* kNames[] = {
+        "", "Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight", "AutoRotation"};
     const Screen::Orientation orientation = Screen::main().orientation();
     if (!NoteChange(orientationPre_, orientation)) return false;
     LOG_DEBUG("DeviceDidRotation Screen.orientation={}", kNames[static_cast<int>(orientation)]);

@@ -42,20 +42,30 @@ bool FileUtil::CreateFile(const std::string& path) {
     return files::WriteAtomically(path, "");
 }
 
-bool FileUtil::WriteStringToFile(const std::string& path, std::string_view text) { return files::WriteAtomically(path, text); }
+bool FileUtil::WriteStringToFile(const std::string& path, std::string_view text) {
+    return files::WriteAtomically(path, text);
+}
 
-bool FileUtil::CreateDir(const std::string& dir) { return files::CreateFolders(dir); }
+bool FileUtil::CreateDir(const std::string& dir) {
+    return files::CreateFolders(dir);
+}
 
-bool FileUtil::DirIsExist(const std::string& dir) { return files::IsFolder(dir); }
+bool FileUtil::DirIsExist(const std::string& dir) {
+    return files::IsFolder(dir);
+}
 
-bool FileUtil::DeleteFile(const std::string& path) { return !files::IsFile(path) || files::Remove(path); }
+bool FileUtil::DeleteFile(const std::string& path) {
+    return !files::IsFile(path) || files::Remove(path);
+}
 
 bool FileUtil::DeleteDir(const std::string& dir) {
     // With a closing slash, the name of a link would stand for the folder behind it.
     return !files::IsFolder(dir) || files::Remove(dir.substr(0, dir.find_last_not_of('/') + 1));
 }
 
-bool FileUtil::DeleteDirContent(const std::string& dir) { return !IsOwnFolder(dir) || ForAll(files::List(dir), files::Remove); }
+bool FileUtil::DeleteDirContent(const std::string& dir) {
+    return !IsOwnFolder(dir) || ForAll(files::List(dir), files::Remove);
+}
 
 bool FileUtil::DeleteMetaFiles(const std::string& dir) {
     std::vector<std::string> found;
@@ -79,14 +89,14 @@ bool FileUtil::CopyOneFile(const std::string& src, const std::string& dst, bool 
 
 bool FileUtil::CopyFile(const std::string& folder, const std::string& dest) {
     return CreateDir(dest) && ForAll(files::List(folder), [&dest](const files::Path& entry) {
-        return !files::IsFile(entry) || CopyOneFile(entry, dest / entry.filename(), true);
-    });
+               return !files::IsFile(entry) || CopyOneFile(entry, dest / entry.filename(), true);
+           });
 }
 
 bool FileUtil::CopyDir(const std::string& src, const std::string& dst) {
     return CanCopyFolder(src, dst) && CopyFile(src, dst) && ForAll(files::List(src), [&dst](const files::Path& entry) {
-        return !IsOwnFolder(entry) || CopyDir(entry, dst / entry.filename());
-    });
+               return !IsOwnFolder(entry) || CopyDir(entry, dst / entry.filename());
+           });
 }
 
 bool FileUtil::CopyDir2(const std::string& src, const std::string& dst) {

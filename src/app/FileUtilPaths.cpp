@@ -12,14 +12,24 @@ size_t ExtensionDot(std::string_view path) {
 
 }  // namespace
 
-std::string FileUtil::GetFileName(std::string_view path) { return GetFileBeforeExtWithOutDot(path.substr(path.rfind('/') + 1)); }
+std::string FileUtil::GetFileName(std::string_view path) {
+    return GetFileBeforeExtWithOutDot(path.substr(path.rfind('/') + 1));
+}
 
-std::string FileUtil::GetFileExt(std::string_view path) { return std::string(path.substr(GetFileBeforeExt(path).size())); }
+std::string FileUtil::GetFileExt(std::string_view path) {
+    return std::string(path.substr(GetFileBeforeExt(path).size()));
+}
 
-std::string FileUtil::GetFileBeforeExtWithOutDot(std::string_view path) { return std::string(path.substr(0, ExtensionDot(path))); }
+std::string FileUtil::GetFileBeforeExtWithOutDot(std::string_view path) {
+    return std::string(path.substr(0, ExtensionDot(path)));
+}
 
-std::string FileUtil::GetFileBeforeExt(std::string_view path) { return std::string(path.substr(0, ExtensionDot(path) + 1)); }
+std::string FileUtil::GetFileBeforeExt(std::string_view path) {
+    return std::string(path.substr(0, ExtensionDot(path) + 1));
+}
 
-std::string FileUtil::GetFileDir(std::string_view path) { return std::string(path.substr(0, path.rfind('/'))); }
+std::string FileUtil::GetFileDir(std::string_view path) {
+    return std::string(path.substr(0, path.rfind('/')));
+}
 
 }  // namespace pintu

@@ -1,5 +1,7 @@
 #include "app/ImageRes.h"
+
 #include <algorithm>
+
 #include "app/Common.h"
 #include "app/FileUtil.h"
 #include "app/PackFolders.h"
@@ -9,7 +11,9 @@ namespace pintu {
 
 namespace {
 
-Json BoardOf(const ImageResInternal& layer, std::string_view key) { return layer.rootJson[key][ImageResInternal::KEY_BOARD]; }
+Json BoardOf(const ImageResInternal& layer, std::string_view key) {
+    return layer.rootJson[key][ImageResInternal::KEY_BOARD];
+}
 
 /// Zero unless the text has four parts.
 Vector4 ParseBoard(std::string_view text) {
@@ -49,11 +53,13 @@ std::string ImageRes::GetImage(std::string_view key) const {
 }
 
 bool ImageRes::IsContainsKey(std::string_view key) const {
-    return !Common::isBlankString(key) && std::ranges::any_of(listItem, [key](const auto& layer) { return layer.IsHasKey(key); });
+    return !Common::isBlankString(key) &&
+           std::ranges::any_of(listItem, [key](const auto& layer) { return layer.IsHasKey(key); });
 }
 
 bool ImageRes::IsHasBoard(std::string_view key) const {
-    return !Common::isBlankString(key) && std::ranges::any_of(listItem, [key](const auto& layer) { return bool(BoardOf(layer, key)); });
+    return !Common::isBlankString(key) &&
+           std::ranges::any_of(listItem, [key](const auto& layer) { return bool(BoardOf(layer, key)); });
 }
 
 Vector4 ImageRes::GetImageBoard(std::string_view key) const {

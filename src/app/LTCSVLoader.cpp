@@ -1,5 +1,7 @@
 #include "app/LTCSVLoader.h"
+
 #include <optional>
+
 #include "app/FileUtil.h"
 
 namespace pintu {
@@ -42,7 +44,9 @@ std::string_view TakeLine(std::string_view& text) {
     return line;
 }
 
-int FirstOf(const std::vector<int>& indices) { return indices.empty() ? -1 : indices.front(); }
+int FirstOf(const std::vector<int>& indices) {
+    return indices.empty() ? -1 : indices.front();
+}
 
 }  // namespace
 
@@ -85,8 +89,12 @@ std::vector<int> LTCSVLoader::GetIndexsAtCol(std::string_view value, int col) co
     return found;
 }
 
-int LTCSVLoader::GetFirstIndexAtRow(std::string_view value, int row) const { return FirstOf(GetIndexsAtRow(value, row)); }
+int LTCSVLoader::GetFirstIndexAtRow(std::string_view value, int row) const {
+    return FirstOf(GetIndexsAtRow(value, row));
+}
 
-int LTCSVLoader::GetFirstIndexAtCol(std::string_view value, int col) const { return FirstOf(GetIndexsAtCol(value, col)); }
+int LTCSVLoader::GetFirstIndexAtCol(std::string_view value, int col) const {
+    return FirstOf(GetIndexsAtCol(value, col));
+}
 
 }  // namespace pintu

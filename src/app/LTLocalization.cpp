@@ -1,4 +1,5 @@
 #include "app/LTLocalization.h"
+
 #include "app/LTCSVLoader.h"
 #include "engine/core/Log.h"
 
@@ -8,14 +9,22 @@ std::string LTLocalization::GetLanguageAB(SystemLanguage language) {
     using enum SystemLanguage;
     if (IsChinese(language) || language == Hungarian || language > Unknown) return LANGUAGE_CHINESE;
     switch (language) {
-        case French: return LANGUAGE_FRENCH;
-        case German: return LANGUAGE_GERMAN;
-        case Italian: return LANGUAGE_ITALY;
-        case Japanese: return LANGUAGE_JAPANESE;
-        case Korean: return LANGUAGE_KOREA;
-        case Russian: return LANGUAGE_RUSSIA;
-        case Spanish: return LANGUAGE_SPANISH;
-        default: return LANGUAGE_ENGLISH;
+        case French:
+            return LANGUAGE_FRENCH;
+        case German:
+            return LANGUAGE_GERMAN;
+        case Italian:
+            return LANGUAGE_ITALY;
+        case Japanese:
+            return LANGUAGE_JAPANESE;
+        case Korean:
+            return LANGUAGE_KOREA;
+        case Russian:
+            return LANGUAGE_RUSSIA;
+        case Spanish:
+            return LANGUAGE_SPANISH;
+        default:
+            return LANGUAGE_ENGLISH;
     }
 }
 

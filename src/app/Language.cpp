@@ -1,5 +1,7 @@
 #include "app/Language.h"
+
 #include <algorithm>
+
 #include "app/AppString.h"
 #include "app/Common.h"
 #include "app/Config.h"
@@ -29,7 +31,8 @@ void Language::SetLanguage(SystemLanguage lan, bool isUpdateUI) {
 }
 
 bool Language::IsContainsKey(std::string_view key) const {
-    return !Common::BlankString(key) && std::ranges::any_of(listItem, [key](const auto& layer) { return layer.IsContainsKey(key); });
+    return !Common::BlankString(key) &&
+           std::ranges::any_of(listItem, [key](const auto& layer) { return layer.IsContainsKey(key); });
 }
 
 std::string Language::GetString(std::string_view key) const {
@@ -39,10 +42,13 @@ std::string Language::GetString(std::string_view key) const {
     return Common::BlankString(text) ? "0" : text;
 }
 
-std::string Language::GetReplaceString(std::string_view key, std::string_view replace, std::string_view strnew) const { return ReplaceAll(GetString(key), replace, strnew); }
+std::string Language::GetReplaceString(std::string_view key, std::string_view replace, std::string_view strnew) const {
+    return ReplaceAll(GetString(key), replace, strnew);
+}
 
 std::string Language::GetAppName() const {
-    const std::string key = std::string(StoreBuild::appForPad() ? AppString::APP_NAME_HD : AppString::APP_NAME) + "_" + Config::main().channel();
+    const std::string key = std::string(StoreBuild::appForPad() ? AppString::APP_NAME_HD : AppString::APP_NAME) + "_" +
+                            Config::main().channel();
     return GetString(IsContainsKey(key) ? key : AppString::APP_NAME);
 }
 

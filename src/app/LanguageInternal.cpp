@@ -1,12 +1,17 @@
 #include "app/LanguageInternal.h"
+
 #include "app/FileUtil.h"
 #include "engine/core/Log.h"
 
 namespace pintu {
 
-void LanguageInternal::Init(const std::string& file) { Load(file); }
+void LanguageInternal::Init(const std::string& file) {
+    Load(file);
+}
 
-void LanguageInternal::InitWithData(Bytes data) { ltLocalization_.Init(std::move(data), "language table"); }
+void LanguageInternal::InitWithData(Bytes data) {
+    ltLocalization_.Init(std::move(data), "language table");
+}
 
 bool LanguageInternal::Load(const std::string& filePath) {
     LOG_DEBUG("LanguageInternal Load filePath={}", filePath);

@@ -1,8 +1,8 @@
 #include "app/RunOptions.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include <CLI/CLI.hpp>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -97,7 +97,8 @@ AppFolders RunOptions::folders() const {
         return base / package();
     };
     return {
-        .content = (contentFolder.empty() ? ContentBesideProgram() : std::filesystem::absolute(contentFolder)) / edition,
+        .content =
+            (contentFolder.empty() ? ContentBesideProgram() : std::filesystem::absolute(contentFolder)) / edition,
         .data = ownFolder("data", "XDG_DATA_HOME", ".local/share"),
         .cache = ownFolder("cache", "XDG_CACHE_HOME", ".cache"),
     };

@@ -1,6 +1,8 @@
 #include "app/SystemLanguage.h"
+
 #include <algorithm>
 #include <cstdlib>
+
 #include "app/Settings.h"
 
 namespace pintu {
@@ -37,7 +39,9 @@ std::string ToString(SystemLanguage language) {
     return found != std::end(kLanguages) ? std::string(found->name) : std::to_string(static_cast<int>(language));
 }
 
-bool IsChinese(SystemLanguage language) { return language == Chinese || language == ChineseSimplified || language == ChineseTraditional; }
+bool IsChinese(SystemLanguage language) {
+    return language == Chinese || language == ChineseSimplified || language == ChineseTraditional;
+}
 
 SystemLanguage LanguageOfLocale(std::string_view locale) {
     const std::string_view code = locale.substr(0, locale.find_first_of("_-.@:"));

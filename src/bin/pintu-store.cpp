@@ -5,8 +5,8 @@
 #include "tooling/ToolRun.h"
 #include "tooling/icons/ImageConvert.h"
 #include "tooling/store/ScreenShotViewController.h"
-#include "tooling/store/jobs/CmdToolViewController.h"
 #include "tooling/store/jobs/CmdToolData.h"
+#include "tooling/store/jobs/CmdToolViewController.h"
 #include "uikit/AppSceneBase.h"
 
 namespace {
@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     PrepareToolRun(options, BuildFlags::DesktopPlayer());
 
     // With one seed, the pieces lie the same way in every run.
-    LaunchOptions launch{.hasWindow = HasDisplay() && !store.isOffscreen && !store.isAutomatic && !store.makesIcons, .seed = 1};
+    LaunchOptions launch{.hasWindow = HasDisplay() && !store.isOffscreen && !store.isAutomatic && !store.makesIcons,
+                         .seed = 1};
     if (store.jobFile) {
         launch.beforeScene = [&store] { CmdToolData::main().ParseData(*store.jobFile); };
         launch.firstScreen = [] { AppSceneBase::main()->SetRootViewController(CmdToolViewController::main()); };

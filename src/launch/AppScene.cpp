@@ -8,7 +8,6 @@
 #include "app/StoreBuild.h"
 #include "dialogs/chooser/CommentViewController.h"
 #include "dialogs/chooser/ShareCommon.h"
-#include "platform/version/AppVersion.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "launch/AppPreLoad.h"
@@ -18,18 +17,20 @@
 #include "platform/ads/AdFacades.h"
 #include "platform/ads/AdKitCommon.h"
 #include "platform/speech/TTSCommon.h"
+#include "platform/version/AppVersion.h"
 #include "platform/version/AppVersionHuawei.h"
-#include "uikit/action/AnimateCommon.h"
-#include "uikit/popup/PopUpManager.h"
 #include "screens/home/HomeViewController.h"
 #include "screens/start/GameSplashViewController.h"
+#include "uikit/action/AnimateCommon.h"
+#include "uikit/popup/PopUpManager.h"
 
 namespace pintu {
 namespace {
 
 void ShowStoreChooser() {
     AppVersion& version = AppVersion::main();
-    CommentViewController::main().Choose({version, [&](const ItemInfo& store) { version.callBackCommentClick(&store); }});
+    CommentViewController::main().Choose(
+        {version, [&](const ItemInfo& store) { version.callBackCommentClick(&store); }});
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ HtmlWebView& HtmlWebView::main() {
     return RunLocal<HtmlWebView>();
 }
 
-void HtmlWebView::SetObjectInfo(const std::string& name, const std::string& methodFinish, const std::string& methodFail) {
+void HtmlWebView::SetObjectInfo(const std::string& name, const std::string& methodFinish,
+                                const std::string& methodFail) {
     kHost.Call("SetObjectInfo", name, methodFinish, methodFail);
 }
 

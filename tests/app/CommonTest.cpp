@@ -1,5 +1,5 @@
-#include "app/Common.h"
 #include "app/BannerHeights.h"
+#include "app/Common.h"
 #include "app/Device.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -19,7 +19,8 @@ TEST_F(CommonTest, TheDayOfUseCountsWholeDaysOfOneVersion) {
         return Common::GetDayIndexOfUse();
     };
     const auto install = [this](std::string version) {
-        game->host().Script("com.talvex.common.CommonUtils", "getAppVersion", [version](const HostCall&) { return version; });
+        game->host().Script("com.talvex.common.CommonUtils", "getAppVersion",
+                            [version](const HostCall&) { return version; });
     };
     install("2");
     EXPECT_EQ(dayAt(0), 1);
@@ -75,7 +76,8 @@ TEST_F(CommonTest, TheSafeAreaFollowsTheSystemBarsThroughARotation) {
     options.size = {500, 1000};
     StartBare();
     game->host().Script("com.talvex.common.ScreenUtil", "getTopBarHeight", [](const HostCall&) { return 72; });
-    game->host().Script("com.talvex.common.ScreenUtil", "getBottomNavigationBarHeight", [](const HostCall&) { return 96; });
+    game->host().Script("com.talvex.common.ScreenUtil", "getBottomNavigationBarHeight",
+                        [](const HostCall&) { return 96; });
     Device& device = Device::main();
     const auto offsets = [&] { return std::vector{device.offsetTop(), device.offsetBottom(), device.offsetRight()}; };
     EXPECT_EQ(offsets(), (std::vector{72, 96, 0}));

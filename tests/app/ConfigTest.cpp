@@ -1,11 +1,11 @@
-#include "app/Config.h"
+#include "app/ColorConfig.h"
 #include "app/Common.h"
+#include "app/Config.h"
+#include "app/ConfigAudio.h"
+#include "app/Device.h"
+#include "app/ImageRes.h"
 #include "app/PackFolders.h"
 #include "app/StoreBuild.h"
-#include "app/Device.h"
-#include "app/ColorConfig.h"
-#include "app/ConfigAudio.h"
-#include "app/ImageRes.h"
 #include "engine/core/Log.h"
 #include "support/EditedContent.h"
 #include "support/GameTest.h"
@@ -19,13 +19,16 @@ using testing::HasSubstr;
 
 class ConfigTest : public GameTest {
 protected:
-    void WriteConfig(const std::string& name, std::string_view json) { content.Write("Resources/ConfigData/config/" + name + ".json", json); }
+    void WriteConfig(const std::string& name, std::string_view json) {
+        content.Write("Resources/ConfigData/config/" + name + ".json", json);
+    }
 
     EditedContent content{options};
 };
 
 TEST_F(ConfigTest, TheShareListBringsTwinsSkipsUnsetIdsAndIsNotDoubledByReadingAgain) {
-    WriteConfig("config_android", R"({"APPID": {"vivo": "7", "gp": "8"}, "SHARE": {"qq": {"id": "own", "key": "k"}, "platform": [
+    WriteConfig("config_android",
+                R"({"APPID": {"vivo": "7", "gp": "8"}, "SHARE": {"qq": {"id": "own", "key": "k"}, "platform": [
         {"source": "weixin", "id": "w", "key": "x"}, {"source": "weibo", "id": "0", "key": "0"},
         {"source": "qq", "id": "q", "key": "y"}]}})");
     StartBare();
@@ -45,8 +48,13 @@ TEST_F(ConfigTest, TheShareListBringsTwinsSkipsUnsetIdsAndIsNotDoubledByReadingA
 TEST_F(ConfigTest, ChannelAndReviewDecideTheFlagTheAdFreeDaysAndThePack) {
     WriteConfig("config_common", R"({"NO_AD_DAY": "3", "CloudRes": {"url": "http://pack.example"}})");
     StartBare();
-    const struct { const char* channel; bool isStored, isReviewed; int days; bool hasPack; } cases[] = {
-        {"vivo", true, true, 3, false},    {"taptap", false, true, 0, false}, {"oppo", false, true, 3, false},
+    const struct {
+        const char* channel;
+        bool isStored, isReviewed;
+        int days;
+        bool hasPack;
+    } cases[] = {
+        {"vivo", true, true, 3, false},     {"taptap", false, true, 0, false}, {"oppo", false, true, 3, false},
         {"huawei", false, false, 3, false}, {"huawei", true, true, 0, false},  {"gp", false, false, 0, true},
     };
     for (const auto& each : cases) {
@@ -79,7 +87,8 @@ TEST_F(ConfigTest, DamagedFilesAreNamedAndTheAppStartsOnDefaults) {
     const LogCapture log;
     StartAtHome();
 
-    for (const char* file : {"config_android.json", "channel.json", "language.csv"}) EXPECT_THAT(log.text(Log::Level::Error), HasSubstr(file));
+    for (const char* file : {"config_android.json", "channel.json", "language.csv"})
+        EXPECT_THAT(log.text(Log::Level::Error), HasSubstr(file));
     EXPECT_EQ(Config::main().channel(), "xiaomi");
     EXPECT_TRUE(Config::main().APP_FOR_KIDS());
     EXPECT_EQ(Config::main().appId(), "0");
@@ -87,9 +96,13 @@ TEST_F(ConfigTest, DamagedFilesAreNamedAndTheAppStartsOnDefaults) {
 }
 
 TEST_F(ConfigTest, KeysAreLookedUpFromTheEditionDownToThePack) {
-    content.Write("Resources/ConfigData/Image/ImageResApp.json", R"({"both": {"path": "app", "board": "0,0,0,0"}, "blank": {"path": " "}, "short": {"board": "1,2"}})");
-    content.Write("Resources/UI/ImageResDefault.json", R"({"both": {"path": "default", "board": "1,2,x,4"}, "blank": {"path": "default"}})");
-    content.Write("Packaged/GameRes/CloudRes/ImageResCloudRes.json", R"({"both": {"path": "p"}, "pack": {"path": "p"}})");
+    content.Write(
+        "Resources/ConfigData/Image/ImageResApp.json",
+        R"({"both": {"path": "app", "board": "0,0,0,0"}, "blank": {"path": " "}, "short": {"board": "1,2"}})");
+    content.Write("Resources/UI/ImageResDefault.json",
+                  R"({"both": {"path": "default", "board": "1,2,x,4"}, "blank": {"path": "default"}})");
+    content.Write("Packaged/GameRes/CloudRes/ImageResCloudRes.json",
+                  R"({"both": {"path": "p"}, "pack": {"path": "p"}})");
     content.Write("Packaged/GameRes/CloudRes/AudioCloudRes.json", R"({"song": "s.ogg"})");
     StartBare();
 

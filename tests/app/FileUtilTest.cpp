@@ -1,5 +1,5 @@
-#include "app/FileUtil.h"
 #include "app/Device.h"
+#include "app/FileUtil.h"
 #include "app/ResManager.h"
 #include "engine/core/Log.h"
 #include "support/EditedContent.h"
@@ -35,7 +35,8 @@ TEST_F(FileUtilTest, TheToolsPreferTheDevelopersGameResourcesAndWriteBesideThePr
     StartBare();
     Device::main().isScreenShot = true;
     EXPECT_EQ(ResManager::dirGameRes(), options.folders().packaged() / "GameRes");
-    for (const char* tree : {"product/Common/GameResCommon/Animal", "product/Pintu/ResourceData/pintu/Animal/GameRes"}) {
+    for (const char* tree :
+         {"product/Common/GameResCommon/Animal", "product/Pintu/ResourceData/pintu/Animal/GameRes"}) {
         files::CreateFolders(folder.path() / tree);
         EXPECT_EQ(ResManager::dirGameRes(), folder.path() / tree);
     }
@@ -45,7 +46,10 @@ TEST_F(FileUtilTest, TheToolsPreferTheDevelopersGameResourcesAndWriteBesideThePr
 TEST(FileUtil, OnlyTheLastDotOfTheLastSegmentStartsAnExtension) {
     const std::array<const char*, 4> cases[] = {
         // Path, name, extension, path without it.
-        {"a/b.tar.gz", "b.tar", "gz", "a/b.tar"}, {"plain", "plain", "", "plain"}, {"com.x/file", "file", "", "com.x/file"}, {"", "", "", ""},
+        {"a/b.tar.gz", "b.tar", "gz", "a/b.tar"},
+        {"plain", "plain", "", "plain"},
+        {"com.x/file", "file", "", "com.x/file"},
+        {"", "", "", ""},
     };
     for (const auto& [path, name, extension, stem] : cases) {
         EXPECT_EQ(FileUtil::GetFileName(path), name);
@@ -57,7 +61,8 @@ TEST(FileUtil, OnlyTheLastDotOfTheLastSegmentStartsAnExtension) {
 TEST(FileUtil, DeletingNeverFollowsALink) {
     for (const auto erase : {FileUtil::DeleteDir, FileUtil::DeleteDirContent, FileUtil::DeleteMetaFiles}) {
         const TempFolder folder;
-        const files::Path outside = folder.Write("outside/keep.meta", "x"), inside = folder.Write("dir/sub/a.meta", "x");
+        const files::Path outside = folder.Write("outside/keep.meta", "x"),
+                          inside = folder.Write("dir/sub/a.meta", "x");
         std::filesystem::create_directory_symlink(outside.parent_path(), folder.path() / "dir/link");
         std::filesystem::create_directory_symlink(outside.parent_path(), folder.path() / "link");
         EXPECT_TRUE(erase(folder.path() / "dir"));

@@ -1,6 +1,6 @@
-#include "app/Language.h"
 #include "app/Common.h"
 #include "app/LTCSVLoader.h"
+#include "app/Language.h"
 #include "engine/core/Log.h"
 #include "support/EditedContent.h"
 #include "support/GameTest.h"
@@ -33,8 +33,14 @@ TEST(LanguageInternal, ALocaleOrANumberChoosesTheColumnAndEnglishStandsInForAMis
     LanguageInternal table;
     table.InitWithData("KEY,CN,EN,FR");
     const std::pair<SystemLanguage, const char*> cases[] = {
-        {LanguageOfLocale("zh_TW.UTF-8"), "CN"}, {LanguageOfLocale("fr"), "FR"}, {LanguageOfLocale("de_DE"), "EN"},
-        {LanguageOfLocale("C.UTF-8"), "EN"}, {LanguageOfLocale("hu_HU"), "EN"}, {Hungarian, "CN"}, {SystemLanguage{43}, "CN"}, {Portuguese, "EN"},
+        {LanguageOfLocale("zh_TW.UTF-8"), "CN"},
+        {LanguageOfLocale("fr"), "FR"},
+        {LanguageOfLocale("de_DE"), "EN"},
+        {LanguageOfLocale("C.UTF-8"), "EN"},
+        {LanguageOfLocale("hu_HU"), "EN"},
+        {Hungarian, "CN"},
+        {SystemLanguage{43}, "CN"},
+        {Portuguese, "EN"},
     };
     for (const auto& [language, column] : cases) {
         table.SetLanguage(language);
@@ -56,7 +62,9 @@ using LanguageTest = GameTest;
 
 TEST_F(LanguageTest, TheEditionOverridesTheCommonTableAndNamesTheAppByChannel) {
     const EditedContent content(options);
-    content.Write("Resources/ConfigData/language/language.csv", "\xEF\xBB\xBFKEY,CN,EN\nSTR_PLACE,甲,xxx of xxx\nSTR_GUANKA,乙, \nAPP_NAME,名,HD Zoo\nAPP_NAME_vivo,名,ZooHD\n");
+    content.Write("Resources/ConfigData/language/language.csv",
+                  "\xEF\xBB\xBFKEY,CN,EN\nSTR_PLACE,甲,xxx of xxx\nSTR_GUANKA,乙, \nAPP_NAME,名,HD "
+                  "Zoo\nAPP_NAME_vivo,名,ZooHD\n");
     StartBare();
     const Language& language = Language::main();
     EXPECT_EQ(language.GetReplaceString("STR_PLACE", "xxx", "3"), "3 of 3");

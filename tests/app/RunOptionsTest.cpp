@@ -1,5 +1,6 @@
-#include "app/RunOptions.h"
 #include <gmock/gmock.h>
+
+#include "app/RunOptions.h"
 #include "engine/core/Log.h"
 #include "support/TempFolder.h"
 
@@ -17,7 +18,8 @@ TEST(RunOptions, SetWinsOverTheSettingsFileAndTheShapeChoosesThePackage) {
     const TempFolder folder;
     const std::string file = folder.Write("s.json", R"({"// note": 1, "channel": "gp", "kids": false, "language": 6})");
     RunOptions options;
-    ASSERT_FALSE(Parse(options, {"--set", "channel=oppo", "--settings", file, "--set", "services=http://h/?a=b/", "--edition", "word", "--size", "800x480", "--data", folder.path()}));
+    ASSERT_FALSE(Parse(options, {"--set", "channel=oppo", "--settings", file, "--set", "services=http://h/?a=b/",
+                                 "--edition", "word", "--size", "800x480", "--data", folder.path()}));
 
     EXPECT_EQ(options.settings.channel, "oppo");
     EXPECT_EQ(options.settings.kids, false);

@@ -1,6 +1,6 @@
-#include "host/HostKit.h"
 #include "app/FileUtil.h"
 #include "engine/core/Log.h"
+#include "host/HostKit.h"
 #include "support/GameTest.h"
 
 namespace pintu {
@@ -23,9 +23,11 @@ TEST_F(HostKitTest, AWrongCallIsAnErrorThatNamesIt) {
 TEST_F(HostKitTest, OnlyWebStoreAndMailAddressesAreOpened) {
     StartBare();
     const LogCapture log;
-    const std::vector<std::string> good{"https://a.example/x?y=1", "HTTP://a.example", "market://details?id=a", "mailto:?subject=hi"};
+    const std::vector<std::string> good{"https://a.example/x?y=1", "HTTP://a.example", "market://details?id=a",
+                                        "mailto:?subject=hi"};
     for (const auto& url : good) EXPECT_TRUE(HostKit::OpenURL(url)) << url;
-    for (const char* url : {"", "https://", "file:///etc/passwd", "/bin/sh", "--help", "javascript:alert(1)", " https://a.example", "https://a.example/\nrm"}) {
+    for (const char* url : {"", "https://", "file:///etc/passwd", "/bin/sh", "--help", "javascript:alert(1)",
+                            " https://a.example", "https://a.example/\nrm"}) {
         EXPECT_FALSE(HostKit::OpenURL(url)) << url;
     }
     EXPECT_EQ(game->host().OpenedLinks(), good);
@@ -34,7 +36,8 @@ TEST_F(HostKitTest, OnlyWebStoreAndMailAddressesAreOpened) {
 TEST_F(HostKitTest, NoPathLeadsOutOfThePackagedFiles) {
     StartBare();
     EXPECT_TRUE(FileUtil::ReadDataAsset("GameData/common/channel.json"));
-    for (const std::string& path : {std::string("../Resources/ConfigData/Color/Color.json"), std::string("GameData"), folder.Write("secret", "x").string()}) {
+    for (const std::string& path : {std::string("../Resources/ConfigData/Color/Color.json"), std::string("GameData"),
+                                    folder.Write("secret", "x").string()}) {
         EXPECT_FALSE(FileUtil::FileIsExistAsset(path)) << path;
         EXPECT_FALSE(FileUtil::ReadDataAsset(path)) << path;
     }

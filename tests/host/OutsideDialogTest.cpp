@@ -1,5 +1,3 @@
-#include "host/desktop/OutsideDialog.h"
-
 #include <gmock/gmock.h>
 
 #include <future>
@@ -7,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/time/Dispatcher.h"
+#include "host/desktop/OutsideDialog.h"
 
 namespace pintu {
 namespace {

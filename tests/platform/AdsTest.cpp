@@ -117,7 +117,8 @@ TEST_F(AdsTest, ABannerReplyReservesAQuarterMoreThanItsHeight) {
 }
 
 TEST_F(AdsTest, EveryBuildHasItsFilesAndRegistersSevenKeysForEachNetwork) {
-    for (const BuildFlags& flags : {BuildFlags::Android(), BuildFlags::Editor(), {.isAndroid = false, .isWinUWP = true}}) {
+    for (const BuildFlags& flags :
+         {BuildFlags::Android(), BuildFlags::Editor(), {.isAndroid = false, .isWinUWP = true}}) {
         for (const PixelSize size : {kPortrait, kLandscape}) {
             options.size = size;
             StartBare();
@@ -133,7 +134,8 @@ TEST_F(AdsTest, EveryBuildHasItsFilesAndRegistersSevenKeysForEachNetwork) {
 TEST(AdConfigParserTest, TheFirstEntryOfASourceWins) {
     AdConfigParser parser;
     LogCapture log;
-    parser.ReadPlatforms(Json::Parse(R"({"platform": [{"source": "a", "appid": "app"}, {"source": 5}]})", ""), "app.json");
+    parser.ReadPlatforms(Json::Parse(R"({"platform": [{"source": "a", "appid": "app"}, {"source": 5}]})", ""),
+                         "app.json");
     parser.ReadPlatforms(Json::Parse(R"({"platform": [{"source": "a", "appid": "common"}, {"source": "b"}]})", ""), "");
     ASSERT_EQ(parser.listPlatform.size(), 2u);
     EXPECT_EQ(parser.listPlatform[0].appid, "app");

@@ -1,7 +1,6 @@
-#include "platform/version/AppVersion.h"
-
 #include "app/Common.h"
 #include "app/ItemInfo.h"
+#include "platform/version/AppVersion.h"
 #include "platform/version/AppVersionHuawei.h"
 #include "platform/version/AppVersionMaker.h"
 #include "platform/version/CompareVersions.h"
@@ -20,9 +19,9 @@ constexpr const char* kAppInfo = "/api/publish/v2/app-info";
 
 TEST(CompareVersionsTest, NumbersByValueAndOtherTextsAsInADictionary) {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"1.0.9", "1.0.10", -1}, {"1.0.0", " 1.0.0\n", 0},  {"1.0", "1.00.0", 0},
-        {"2", "1.9.9", 1},       {"1.0", "1.0.1", -1},      {"1.9", "1.100000000000000000000000", -1},
-        {"v1.9", "v1.10", 1},    {"1.0a", "1.0B", -1},      {"1.0.0", "<html>", 1},
+        {"1.0.9", "1.0.10", -1}, {"1.0.0", " 1.0.0\n", 0}, {"1.0", "1.00.0", 0},
+        {"2", "1.9.9", 1},       {"1.0", "1.0.1", -1},     {"1.9", "1.100000000000000000000000", -1},
+        {"v1.9", "v1.10", 1},    {"1.0a", "1.0B", -1},     {"1.0.0", "<html>", 1},
     };
     for (const auto& [a, b, order] : cases) {
         EXPECT_EQ(CompareVersions(a, b), order) << a << " against " << b;
@@ -38,7 +37,8 @@ protected:
     void StartAs(const std::string& build, const std::string& version = "1.0.9") {
         Stop();
         files::Remove(options.dataFolder);
-        options.flags = {.isAndroid = build != "ios" && build != "win", .isiOS = build == "ios", .isWinUWP = build == "win"};
+        options.flags = {
+            .isAndroid = build != "ios" && build != "win", .isiOS = build == "ios", .isWinUWP = build == "win"};
         options.settings.channel = build;
         options.settings.version = version;
         StartBare();
@@ -69,7 +69,11 @@ TEST_F(AppVersionTest, EachStoresReplyDecidesUpdateAndReview) {
         {"vivo", "1.0.9", "/AppVersion_vivo", {"0.1", "text/plain", 500}, Current},
         {"xiaomi", "1.0.9", "/AppVersion_xiaomi", {"1.0.9"}, Current},
         {"taptap", "1.0.9", "/AppVersion_taptap", {"2.0"}, Update},
-        {"gp", "0.9", "/store/apps/details", {R"(,"0" AF_initDataCallback({key: 'ds:7',"0" data:function(),"1.0")"}, Update},
+        {"gp",
+         "0.9",
+         "/store/apps/details",
+         {R"(,"0" AF_initDataCallback({key: 'ds:7',"0" data:function(),"1.0")"},
+         Update},
         {"gp", "1.0.9", "/store/apps/details", {R"(data:function(),"0.1")"}, Current},
         {"360", "1.0.9", "/AppVersion", {R"({"version": "1.1"})"}, Update},
         {"360", "1.0.9", "/AppVersion", {"<html>"}, Current},
@@ -121,7 +125,8 @@ TEST_F(AppVersionTest, ReviewedHuaweiBuildAsksTheMakerNextEvenWithoutAToken) {
 
 TEST_F(AppVersionTest, AppStoreReplyGivesTheNoteAndOnlyAWebPage) {
     for (const std::string page : {"https://store.example/app", "file:///etc/passwd"}) {
-        services.Answer("/cn/lookup", R"({"results": [{"version": "2", "releaseNotes": "Cats", "trackViewUrl": ")" + page + "\"}]}");
+        services.Answer("/cn/lookup",
+                        R"({"results": [{"version": "2", "releaseNotes": "Cats", "trackViewUrl": ")" + page + "\"}]}");
         StartAs("ios");
         EXPECT_EQ(AppVersion::main().strUpdateNote(), "A new version is ready!");
         Check();
@@ -138,7 +143,8 @@ TEST_F(AppVersionTest, ReadsWebPages) {
     EXPECT_TRUE(AppVersionHuawei::main().appNeedUpdate);
 
     AppVersionTaptap taptap;
-    taptap.ParseDataFromWeb(R"(<div id="app-log"> Cats </div>softwareVersion<span class="info-item-content">1.2</span>)");
+    taptap.ParseDataFromWeb(
+        R"(<div id="app-log"> Cats </div>softwareVersion<span class="info-item-content">1.2</span>)");
     EXPECT_EQ(taptap.strUpdateNote, "Cats");
     EXPECT_EQ(taptap.strVersionStore, "1.2");
 }

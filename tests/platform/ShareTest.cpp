@@ -1,5 +1,4 @@
 #include "platform/Share.h"
-
 #include "support/GameTest.h"
 
 namespace pintu {

@@ -1,13 +1,13 @@
-#include "engine/core/Log.h"
-#include "games/GameViewController.h"
 #include "app/Language.h"
 #include "app/TextureCache.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
-#include "uikit/collection/UITableViewControllerBase.h"
+#include "games/GameViewController.h"
 #include "screens/lists/UIGuankaCellItem.h"
 #include "screens/lists/UIPlaceCellItem.h"
 #include "support/EditedContent.h"
 #include "support/GameTest.h"
+#include "uikit/collection/UITableViewControllerBase.h"
 
 namespace pintu {
 
@@ -46,7 +46,9 @@ TEST_F(ListsTest, APlaceLeadsToItsLevelsAndALevelToTheGameAlsoAfterARotation) {
 }
 
 TEST_F(ListsTest, AnAdPlaceWearsABadgeAndOpensWithoutWaitingEvenWhenItHasNoLevels) {
-    content.Write("Packaged/GameRes/place/place_list.json", R"({"places": [{"id": "farm", "gameId": "pintu"}, {"id": "moon", "gameId": "pintu", "type": "video"}]})");
+    content.Write(
+        "Packaged/GameRes/place/place_list.json",
+        R"({"places": [{"id": "farm", "gameId": "pintu"}, {"id": "moon", "gameId": "pintu", "type": "video"}]})");
     const LogCapture log;
     Play();
     EXPECT_FALSE(static_cast<UIPlaceCellItem&>(Cell(0)).imageIcon->visible());
@@ -66,10 +68,12 @@ TEST_F(ListsTest, TheOnlyPlaceOpensAtOnceAndNumberedCellsLockWhatLiesBeyondTheNe
     launch.beforeScene = [] { Preferences::main().SetInt("KEY_GAME_LEVEL_PLACE_FINISH0", 1); };
     Play();
 
-    const std::pair<const char*, const char*> looks[] = {{"unlock", "1"}, {"unlock", "2"}, {"playing", ""}, {"lock", ""}};
+    const std::pair<const char*, const char*> looks[] = {
+        {"unlock", "1"}, {"unlock", "2"}, {"playing", ""}, {"lock", ""}};
     for (int index = 0; const auto& [state, number] : looks) {
         const auto& cell = dynamic_cast<UIGuankaCellItem&>(Cell(index++));
-        EXPECT_EQ(cell.imageBg->image->sprite.texture, TextureCache::main().LoadByKey(std::string("guanka_item_") + state));
+        EXPECT_EQ(cell.imageBg->image->sprite.texture,
+                  TextureCache::main().LoadByKey(std::string("guanka_item_") + state));
         EXPECT_EQ(cell.textTitle->visible() ? cell.textTitle->text() : "", number);
     }
     TapCell(3);

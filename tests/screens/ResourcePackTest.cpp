@@ -41,9 +41,10 @@ protected:
     }
 
     void Publish(const std::string& version) {
-        zip = MakeZip({{"CloudRes/version.json", fmt::format(R"({{"version": "{}"}})", version)},
-                       {"CloudRes/ImageResCloudRes.json", fmt::format(R"({{"PackPic": {{"path": "{}.png"}}}})", version)},
-                       {fmt::format("CloudRes/{}.png", version), Bytes(1 << 20, 'x'), ZipEntry::Kind::Stored}});
+        zip =
+            MakeZip({{"CloudRes/version.json", fmt::format(R"({{"version": "{}"}})", version)},
+                     {"CloudRes/ImageResCloudRes.json", fmt::format(R"({{"PackPic": {{"path": "{}.png"}}}})", version)},
+                     {fmt::format("CloudRes/{}.png", version), Bytes(1 << 20, 'x'), ZipEntry::Kind::Stored}});
         PublishPack(services, version, zip);
     }
 
@@ -108,8 +109,14 @@ TEST_F(ResourcePackTest, FailureKeepsTheOldPackAndAgainRecovers) {
     const std::pair<const char*, std::function<void()>> failures[] = {
         {"cut download", [&] { services.Misbehave(kZip, Misbehaviour::CutConnection); }},
         {"damaged zip", [&] { services.Answer(kZip, ReplaceAll(zip, "xxxx", "xxxy")); }},
-        {"no pack folder", [&] { services.Answer(kZip, MakeZip({{"Other/version.json", "{}"}})); }},
-        {"hostile zip", [&] { services.Answer(kZip, MakeZip({{"../CloudRes/version.json", "{}"}})); }},
+        {"no pack folder",
+         [&] {
+             services.Answer(kZip, MakeZip({{"Other/version.json", "{}"}}));
+         }},
+        {"hostile zip",
+         [&] {
+             services.Answer(kZip, MakeZip({{"../CloudRes/version.json", "{}"}}));
+         }},
     };
     for (const auto& [name, spoil] : failures) {
         SCOPED_TRACE(name);

@@ -7,8 +7,9 @@
 #include "services/Routes.h"
 
 int main(int argc, char** argv) {
-    CLI::App app("The game's web services on loopback. Prints its URL, for `--set services=URL`, and serves until it is "
-                 "interrupted.");
+    CLI::App app(
+        "The game's web services on loopback. Prints its URL, for `--set services=URL`, and serves until it is "
+        "interrupted.");
     std::optional<unsigned> seed;
     std::string pack;
     std::string packVersion = "1.0.1";

@@ -30,11 +30,13 @@ TEST_F(GridListTest, FollowsItsWidthAndRebuildsPooledRows) {
     game->Wait(0.1);
     EXPECT_THAT(Shown(), testing::IsEmpty());
 
-    for (const auto& [width, perRow, height, rows] : {std::tuple{1080, 3, 360, 3}, {1024, 2, 512, 4}, {900, 2, 450, 4}, {1600, 4, 400, 2}}) {
+    for (const auto& [width, perRow, height, rows] :
+         {std::tuple{1080, 3, 360, 3}, {1024, 2, 512, 4}, {900, 2, 450, 4}, {1600, 4, 400, 2}}) {
         SCOPED_TRACE(width);
         grid.table.rect().SetSize({width, 2048});
         game->Wait(0.1);
-        EXPECT_EQ(std::tuple(source.oneCellNum(), source.heightCell(), source.numRows()), std::tuple(perRow, height, rows));
+        EXPECT_EQ(std::tuple(source.oneCellNum(), source.heightCell(), source.numRows()),
+                  std::tuple(perRow, height, rows));
         EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3, 4, 5, 6));
         EXPECT_FLOAT_EQ(source.GetItem(6)->rect().width(), (width - 10.f * (perRow - 1)) / perRow);
     }

@@ -1,8 +1,7 @@
-#include "uikit/layout/LayOut.h"
-
 #include "app/BannerHeights.h"
 #include "engine/ui/RawImage.h"
 #include "support/GameTest.h"
+#include "uikit/layout/LayOut.h"
 #include "uikit/layout/LayOutBase.h"
 
 namespace pintu {
@@ -20,7 +19,8 @@ protected:
         return *Show(R"({"name": "parent", "rect": {"size": [800, 600]}, "children": [
             {"name": "a", "rect": {"size": [200, 100], "position": [-100, -100]}},
             {"name": "b", "rect": {"size": [100, 100], "position": [250, 200]}},
-            {"name": "own", "rect": {"size": [100, 50], "position": [7, 9]}, "components": {)" + components + "}}]}")
+            {"name": "own", "rect": {"size": [100, 50], "position": [7, 9]}, "components": {)" +
+                     components + "}}]}")
                     .FindChild("own");
     }
     static void Pass(Object& object) {
@@ -43,24 +43,29 @@ TEST_F(LayOutTest, PlacesAgainstParentsTargetsAndGaps) {
     const Cases cases{
         {R"("LayOutRelation": {"align": "UP_LEFT", "offset": [10, 20]})", "(-340, 255)"},
         {R"("LayOutRelation": {"align": "LEFT", "offset": [10, 20], "isOutSide": true})", "(-390, 9)"},
-        {R"("LayOutRelation": {"type": "TARGET", "target": "a", "align": "DOWN_RIGHT", "offset": [5, 5]})", "(55, -180)"},
+        {R"("LayOutRelation": {"type": "TARGET", "target": "a", "align": "DOWN_RIGHT", "offset": [5, 5]})",
+         "(55, -180)"},
         {R"("LayOutRelation": {"type": "TARGET", "target": "a", "align": "SAME_POSTION"})", "(-100, -100)"},
         {R"("LayOutRelation": {"align": "DOWN", "enableOffsetAdBanner": true})", "(7, -175)"},
         {R"("LayOutRelation": {"align": "RIGHT", "enableOffsetAdBanner": true})", "(350, 9)"},
         {R"("LayOutRelation": {"type": "TARGET", "align": "UP", "enableOffsetAdBanner": true})", "(7, 9)"},
         {R"("LayOutRelation": {"align": "UP", "enableLayout": false})", "(7, 9)"},
         {R"("LayOutRelation2": {"alignY": "UP", "offset": [3, 4]})", "(3, 271)"},
-        {R"("LayOutRelation2": {"typeX": "TARGET", "targetX": "a", "alignX": "LEFT", "typeY": "NONE", "enableOffsetAdBanner": true})", "(-250, 9)"},
-        {R"("LayOutRelation2": {"typeX": "BETWEEN_TWO_TARGET", "targetX": "b", "targetX2": "a", "typeY": "BETWEEN_SIDE_TARGET", "targetY": "b", "alignY": "UP"})", "(100, 637)"},
+        {R"("LayOutRelation2": {"typeX": "TARGET", "targetX": "a", "alignX": "LEFT", "typeY": "NONE", "enableOffsetAdBanner": true})",
+         "(-250, 9)"},
+        {R"("LayOutRelation2": {"typeX": "BETWEEN_TWO_TARGET", "targetX": "b", "targetX2": "a", "typeY": "BETWEEN_SIDE_TARGET", "targetY": "b", "alignY": "UP"})",
+         "(100, 637)"},
         {R"("LayOutRelation2": {"typeX": "BETWEEN_TWO_TARGET", "targetX": "b"})", "(7, 0)"},
-        {R"("LayOutRelationH": {"alignX": "LEFT"}, "LayOutRelationV": {"typeX": "NONE", "alignY": "DOWN"})", "(7, -275)"},
+        {R"("LayOutRelationH": {"alignX": "LEFT"}, "LayOutRelationV": {"typeX": "NONE", "alignY": "DOWN"})",
+         "(7, -275)"},
         {R"("LayOutBetween": {"type": "PARENT", "targetMain": "a", "align": "DOWN", "offset": [1, 2]})", "(7, -173)"},
         {R"("LayOutBetween": {"type": "TARGET", "targetMain": "a", "target2": "b", "align": "Vertical"})", "(7, 50)"},
     };
     for (const auto& [components, position] : cases) {
         SCOPED_TRACE(components);
         Object& own = Own(components);
-        ExpectEachPass(own, [&] { return Pair(own.rect()->anchoredPosition); }, position);
+        ExpectEachPass(
+            own, [&] { return Pair(own.rect()->anchoredPosition); }, position);
     }
 }
 
@@ -71,18 +76,23 @@ TEST_F(LayOutTest, SizesWithoutPilingUpMargins) {
         {R"("typeX": "MATCH_HEIGHT", "typeY": "MATCH_PARENT", "enableOffsetAdBanner": true)", "(500, 500)"},
         {R"("typeY": "MATCH_WIDTH", "offsetMin": [10, 10])", "(100, 90)"},
         {R"("typeY": "MATCH_WIDTH", "offsetMin": [10, 10], "typeWidthHeightScale": "MIN")", "(100, 100)"},
-        {R"("typeX": "MATCH_TARGET", "target": "a", "typeY": "MATCH_PARENT", "typeWidthHeightScale": "MIN")", "(200, 200)"},
-        {R"("typeX": "BETWEEN_SIDE_TARGET", "typeY": "BETWEEN_SIDE_TARGET", "target": "a", "sideType": "UP")", "(100, 350)"},
+        {R"("typeX": "MATCH_TARGET", "target": "a", "typeY": "MATCH_PARENT", "typeWidthHeightScale": "MIN")",
+         "(200, 200)"},
+        {R"("typeX": "BETWEEN_SIDE_TARGET", "typeY": "BETWEEN_SIDE_TARGET", "target": "a", "sideType": "UP")",
+         "(100, 350)"},
         {R"("typeX": "BETWEEN_TWO_TARGET", "target": "b", "target2": "a")", "(200, 50)"},
-        {R"("typeX": "MATCH_TARGET", "typeY": "BETWEEN_TWO_TARGET", "offsetMin": [9, 9], "enableOffsetAdBanner": true)", "(100, 50)"},
+        {R"("typeX": "MATCH_TARGET", "typeY": "BETWEEN_TWO_TARGET", "offsetMin": [9, 9], "enableOffsetAdBanner": true)",
+         "(100, 50)"},
     };
     for (const auto& [fields, size] : cases) {
         SCOPED_TRACE(fields);
         Object& own = Own(R"("LayOutSize": {)" + fields + "}");
-        ExpectEachPass(own, [&] { return Pair(own.rect()->size()); }, size);
+        ExpectEachPass(
+            own, [&] { return Pair(own.rect()->size()); }, size);
     }
 
-    Object& own = Own(R"("LayOutSize": {"typeX": "MATCH_VALUE", "width": 200, "widthH": 300, "enableLandscape": true})");
+    Object& own =
+        Own(R"("LayOutSize": {"typeX": "MATCH_VALUE", "width": 200, "widthH": 300, "enableLandscape": true})");
     EXPECT_EQ(own.rect()->width(), 200);
     game->Resize(kLandscape);
     Pass(own);
@@ -90,7 +100,8 @@ TEST_F(LayOutTest, SizesWithoutPilingUpMargins) {
 }
 
 TEST_F(LayOutTest, ScalesAPictureToItsParent) {
-    const Cases cases{{"MIN", "(4, 4)"}, {"MAX", "(6, 6)"}, {"ByX", "(4, 4)"}, {"ByY", "(6, 6)"}, {"SCREEN_MAX", "(40.96, 40.96)"}};
+    const Cases cases{
+        {"MIN", "(4, 4)"}, {"MAX", "(6, 6)"}, {"ByX", "(4, 4)"}, {"ByY", "(6, 6)"}, {"SCREEN_MAX", "(40.96, 40.96)"}};
     for (const auto& [type, scale] : cases) {
         SCOPED_TRACE(type);
         Object& own = Own(R"("RawImage": {}, "LayOutScale": {"scaleType": ")" + type + "\"}");
@@ -104,20 +115,28 @@ TEST_F(LayOutTest, ScalesAPictureToItsParent) {
 TEST_F(LayOutTest, ArrangesRowsColumnsAndGrids) {
     const auto arrange = [](const std::string& component, int middleWidth, const std::string& expected) {
         SCOPED_TRACE(component);
-        Object& parent = Show(fmt::format(R"({{"name": "parent", "rect": {{"size": [600, 400]}}, "components": {{{}}}, "children": [
+        Object& parent =
+            Show(fmt::format(R"({{"name": "parent", "rect": {{"size": [600, 400]}}, "components": {{{}}}, "children": [
             {{"name": "ignored", "rect": "center", "components": {{"LayOutElement": {{"ignoreLayout": true}}}}}},
             {{"name": "first", "rect": "center", "children": [{{"name": "grandchild", "rect": "center"}}]}},
             {{"name": "hidden", "active": false, "rect": {{"size": [{}, 100]}}}},
-            {{"name": "last", "rect": "center"}}]}})", component, middleWidth));
-        const auto read = [&] { return Pair(parent.child(1).rect()->anchoredPosition) + Pair(parent.child(3).rect()->anchoredPosition); };
+            {{"name": "last", "rect": "center"}}]}})",
+                             component, middleWidth));
+        const auto read = [&] {
+            return Pair(parent.child(1).rect()->anchoredPosition) + Pair(parent.child(3).rect()->anchoredPosition);
+        };
         ExpectEachPass(parent, read, expected);
     };
     arrange(R"("LayOutHorizontal": {"space": [10, 0]})", 200, "(-160, 0)(160, 0)");
     arrange(R"("LayOutHorizontal": {"space": [10, 0], "enableHide": false})", 200, "(-55, 0)(55, 0)");
     arrange(R"("LayOutHorizontal": {"space": [10, 0], "align": "RIGHT"})", 200, "(-80, 0)(240, 0)");
-    arrange(R"("LayOutHorizontal": {"childForceExpandWidth": true, "childForceExpandHeight": true})", 200, "(-200, 0)(200, 0)");
-    arrange(R"("LayOutHorizontal": {"childControlWidth": true, "space": [30, 0], "dispLayHorizontal": "RIGHT_TO_LEFT"})", 200, "(190, 0)(-190, 0)");
-    arrange(R"("LayOutVerticalV": {"space": [0, 10], "align": "UP"}, "LayOutHorizontalH": {})", 200, "(0, 140)(0, -80)");
+    arrange(R"("LayOutHorizontal": {"childForceExpandWidth": true, "childForceExpandHeight": true})", 200,
+            "(-200, 0)(200, 0)");
+    arrange(
+        R"("LayOutHorizontal": {"childControlWidth": true, "space": [30, 0], "dispLayHorizontal": "RIGHT_TO_LEFT"})",
+        200, "(190, 0)(-190, 0)");
+    arrange(R"("LayOutVerticalV": {"space": [0, 10], "align": "UP"}, "LayOutHorizontalH": {})", 200,
+            "(0, 140)(0, -80)");
     arrange(R"("LayOutGrid": {"row": 2, "col": 2, "space": [10, 10]})", 100, "(-55, 55)(-55, -55)");
     arrange(R"("LayOutGrid": {"row": 2, "col": 2, "space": [10, 10], "align": "LEFT"})", 100, "(-240, 170)(-240, 60)");
     arrange(R"("LayOutGrid": {"col": 3, "childForceExpandWidth": true})", 100, "(-175, 0)(175, 0)");

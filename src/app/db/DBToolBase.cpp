@@ -58,7 +58,8 @@ std::optional<SqlInfo> DBToolBase::SelectWhere(const std::string& tableName, con
                                                const Texts& operation, const Texts& values) {
     if (col.size() != operation.size() || col.size() != values.size()) return std::nullopt;
     const std::string columns = Join(items.size(), ", ", [&](size_t i) { return items[i]; });
-    const std::string conditions = Join(col.size(), " AND ", [&](size_t i) { return col[i] + " " + operation[i] + " ?"; });
+    const std::string conditions =
+        Join(col.size(), " AND ", [&](size_t i) { return col[i] + " " + operation[i] + " ?"; });
     return ExecuteQuery({"SELECT " + columns + " FROM " + tableName + " WHERE " + conditions, values});
 }
 

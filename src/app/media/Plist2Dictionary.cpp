@@ -52,7 +52,8 @@ std::optional<PlistValue> ReadValue(pugi::xml_node node, int depth) {
 void Plist2Dictionary::LoadXmlData(std::string_view xml) {
     dicRoot.clear();
     pugi::xml_document document;
-    const auto result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    const auto result =
+        document.load_buffer(xml.data(), xml.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
     if (!result) throw XmlParserException(fmt::format("Invalid property list: {}", result.description()));
     dicRoot = ReadDictionary(document.document_element().child("dict"), 0);
 }

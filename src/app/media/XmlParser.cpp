@@ -60,7 +60,8 @@ XmlDocument XmlParser::Parse() const {
     int depth = 0;
     while (!reader.empty()) {
         if (Take(reader, U"</")) {
-            if (!current || ReadAlphanumericalName(reader) != current->name) throw XmlParserException("Tag not matching");
+            if (!current || ReadAlphanumericalName(reader) != current->name)
+                throw XmlParserException("Tag not matching");
             current = current->parent;
             --depth;
         } else if (Take(reader, U"<!")) {

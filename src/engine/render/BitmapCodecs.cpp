@@ -94,7 +94,8 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::string_view source
                       TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0) {
         // Many cameras write files that draw a harmless warning; one that is cut short is damaged.
         const std::string_view reason = tjGetErrorStr2(jpeg.get());
-        if (tjGetErrorCode(jpeg.get()) == TJERR_FATAL || Contains(reason, "remature end")) return Refuse(source, reason);
+        if (tjGetErrorCode(jpeg.get()) == TJERR_FATAL || Contains(reason, "remature end"))
+            return Refuse(source, reason);
     }
     return Upright(std::move(bitmap), ExifOrientation(data, bytes.size()));
 }

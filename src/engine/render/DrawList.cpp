@@ -33,10 +33,11 @@ Vector2 OnScreen(const DrawList::Vertex& vertex) {
 /// The level of the texture whose pixels are about as dense as the screen's, along the less squeezed edge.
 int LevelFor(std::span<const DrawList::Vertex> triangle, Vector2 textureSize) {
     const auto density = [&](const DrawList::Vertex& from, const DrawList::Vertex& to) {
-        return glm::length((to.uv - from.uv) * textureSize) / std::max(glm::distance(OnScreen(from), OnScreen(to)), 0.01f);
+        return glm::length((to.uv - from.uv) * textureSize) /
+               std::max(glm::distance(OnScreen(from), OnScreen(to)), 0.01f);
     };
-    const float least = std::min({density(triangle[0], triangle[1]), density(triangle[1], triangle[2]),
-                                  density(triangle[2], triangle[0])});
+    const float least = std::min(
+        {density(triangle[0], triangle[1]), density(triangle[1], triangle[2]), density(triangle[2], triangle[0])});
     // Bilinear filtering alone is sharp and calm up to nearly two texture pixels for one of the screen.
     return least > 1 ? static_cast<int>(std::min(std::log2(least) + 0.1f, 12.f)) : 0;
 }

@@ -128,11 +128,20 @@ void Shader::Use(Vector2 targetSize, const Material* material, const Texture& wh
                 glUniform1i(location, unit);
                 break;
             }
-            case GL_FLOAT: glUniform1f(location, numbers.x); break;
-            case GL_FLOAT_VEC2: glUniform2fv(location, 1, &numbers.x); break;
-            case GL_FLOAT_VEC3: glUniform3fv(location, 1, &numbers.x); break;
-            case GL_FLOAT_VEC4: glUniform4fv(location, 1, &numbers.x); break;
-            default: glUniform1i(location, static_cast<int>(numbers.x));
+            case GL_FLOAT:
+                glUniform1f(location, numbers.x);
+                break;
+            case GL_FLOAT_VEC2:
+                glUniform2fv(location, 1, &numbers.x);
+                break;
+            case GL_FLOAT_VEC3:
+                glUniform3fv(location, 1, &numbers.x);
+                break;
+            case GL_FLOAT_VEC4:
+                glUniform4fv(location, 1, &numbers.x);
+                break;
+            default:
+                glUniform1i(location, static_cast<int>(numbers.x));
         }
     }
     glActiveTexture(GL_TEXTURE0);

@@ -16,7 +16,8 @@ public:
     Shader(const Shader&) = delete;
     Shader& operator=(const Shader&) = delete;
 
-    /// Makes it current with the material's values. The main texture is whatever is bound to unit 0, which stays active.
+    /// Makes it current with the material's values. The main texture is whatever is bound to unit 0, which stays
+    /// active.
     void Use(Vector2 targetSize, const Material* material, const Texture& white) const;
 
 private:

@@ -95,7 +95,8 @@ SqliteQuery SqliteDatabase::Query(const std::string& sql, std::span<const std::s
     SqliteQuery query;
     query.statement_ = {statement, sqlite3_finalize};
     for (int i = 0; result == SQLITE_OK && i < std::ssize(values); ++i) {
-        result = sqlite3_bind_text64(statement, i + 1, values[i].data(), values[i].size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        result =
+            sqlite3_bind_text64(statement, i + 1, values[i].data(), values[i].size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
     if (result == SQLITE_OK) return query;
     LogFailure(connection_.get());

@@ -96,7 +96,8 @@ void Text::Paint(Painter& painter) {
 
     const auto paintLetters = [&](Color tint, int rim) {
         // Both alignments count 0, 1, 2 for none, half and all of the spare room.
-        float y = frame.max().y - spareHeight * static_cast<int>(verticalAlign) / 2 - (lineSpacing / 2 + kBaseline) * size;
+        float y =
+            frame.max().y - spareHeight * static_cast<int>(verticalAlign) / 2 - (lineSpacing / 2 + kBaseline) * size;
         for (const TextLines::Line& line : cache_->layout.lines) {
             float x = frame.x + (frame.width - line.width * size) * static_cast<int>(align) / 2;
             for (const char32_t character : line.characters) {

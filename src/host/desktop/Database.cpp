@@ -51,7 +51,8 @@ HostObjectPtr ReadAll(SqliteQuery query) {
 void RegisterDatabase(DesktopKit& kit) {
     const auto lastOpened = std::make_shared<std::weak_ptr<HostDatabase>>();
 
-    kit.Register(kClass, "CopyFromAsset", [&kit](const HostCall& call) { CopyFromAsset(kit, call.Arg<std::string>(0)); });
+    kit.Register(kClass, "CopyFromAsset",
+                 [&kit](const HostCall& call) { CopyFromAsset(kit, call.Arg<std::string>(0)); });
     kit.Register(kClass, "OpenDB", [&kit, lastOpened](const HostCall& call) -> HostObjectPtr {
         const files::Path file = WorkingFile(kit, call.Arg<std::string>(0));
         const auto database = std::make_shared<HostDatabase>();

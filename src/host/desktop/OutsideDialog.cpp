@@ -35,7 +35,8 @@ int Spawn(std::vector<std::string>& arguments, int output, pid_t& process) {
 std::string ReadAndClose(int input) {
     std::string text;
     char buffer[1024];
-    for (ssize_t count; (count = TEMP_FAILURE_RETRY(read(input, buffer, sizeof buffer))) > 0;) text.append(buffer, count);
+    for (ssize_t count; (count = TEMP_FAILURE_RETRY(read(input, buffer, sizeof buffer))) > 0;)
+        text.append(buffer, count);
     close(input);
     if (text.ends_with('\n')) text.pop_back();
     return text;

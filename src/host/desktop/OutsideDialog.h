@@ -16,7 +16,8 @@ class OutsideDialog : public Tracked {
 public:
     ~OutsideDialog() override;
 
-    /// Starts the program from an argument list, unless one is still open. `onAnswer` is not called for an empty answer.
+    /// Starts the program from an argument list, unless one is still open. `onAnswer` is not called for an empty
+    /// answer.
     void Open(std::vector<std::string> arguments, Callback<const std::string&> onAnswer);
 
 private:

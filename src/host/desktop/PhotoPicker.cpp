@@ -21,8 +21,9 @@ void RegisterPhotoPicker(DesktopKit& kit) {
     const auto open = [&kit, picker](const HostCall&) {
         if (!kit.options().allowsOutsidePrograms) return;
         const auto reply = [&kit, &to = *picker](const std::string& path) { kit.Reply(to.object, to.method, path); };
-        picker->dialog.Open({"zenity", "--file-selection", "--file-filter=PNG, JPEG | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"},
-                            {kit, reply});
+        picker->dialog.Open(
+            {"zenity", "--file-selection", "--file-filter=PNG, JPEG | *.png *.jpg *.jpeg *.PNG *.JPG *.JPEG"},
+            {kit, reply});
     };
     kit.Register(className, "QuorlOpenImage", open);
     kit.Register(className, "QuorlOpenCamera", open);

@@ -25,7 +25,9 @@ AdConfig& AdConfig::main() {
 void AdConfig::OnFirstUse() {
     adConfigParser.StartParseConfig(AppCommon::urlAdConfig());
     for (const AdInfo& info : adConfigParser.listPlatform) {
-        const auto add = [&](int type, const std::string& key) { InitPlatform(info.source, type, info.appid, info.appkey, key); };
+        const auto add = [&](int type, const std::string& key) {
+            InitPlatform(info.source, type, info.appid, info.appkey, key);
+        };
         add(AdConfigParser::SOURCE_TYPE_BANNER, info.key_banner);
         add(AdConfigParser::SOURCE_TYPE_INSERT, info.key_insert);
         add(AdConfigParser::SOURCE_TYPE_SPLASH_INSERT, info.key_splash_insert);

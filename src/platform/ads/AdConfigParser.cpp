@@ -53,7 +53,8 @@ void AdConfigParser::StartParseConfig(const std::string& url) {
               Config::main().channel());
     ReadPlatforms(FileUtil::ReadJsonAuto(appFile), appFile);
 
-    const std::string folder = fmt::format("{}/adconfig/{}", Common::RES_CONFIG_DATA_COMMON, Common::isAndroid() || IPInfo::isInChina() ? "cn" : "other");
+    const std::string folder = fmt::format("{}/adconfig/{}", Common::RES_CONFIG_DATA_COMMON,
+                                           Common::isAndroid() || IPInfo::isInChina() ? "cn" : "other");
     const std::string commonFile = folder + "/ad_config_common_" + SystemName() + ".json";
     ReadPlatforms(FileUtil::ReadJsonAuto(commonFile), commonFile);
     const std::string priorityFile =

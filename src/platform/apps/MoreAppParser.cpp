@@ -37,7 +37,8 @@ const char* ReadEntry(const Json& entry, ListKind kind, ItemInfo& app) {
 }
 
 bool Suits(const ItemInfo& app, ListKind kind) {
-    if (Common::isBlankString(app.url) || (kind == ListKind::AppCenter && Common::isBlankString(app.appid))) return false;
+    if (Common::isBlankString(app.url) || (kind == ListKind::AppCenter && Common::isBlankString(app.appid)))
+        return false;
     return Common::GetAppName().find(app.title) == std::string::npos &&
            (Common::GetAppPackage() + ".pad").find(app.id) == std::string::npos;
 }

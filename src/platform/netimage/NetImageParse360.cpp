@@ -33,7 +33,8 @@ std::optional<ImageItemInfo> ReadPicture(const Json& entry) {
 }
 
 /// None when there is no list. A malformed entry is left out.
-std::optional<NetImageParseBase::List> ReadList(const Bytes& data, const std::string& source, const char* key, EntryReader read) {
+std::optional<NetImageParseBase::List> ReadList(const Bytes& data, const std::string& source, const char* key,
+                                                EntryReader read) {
     const Json root = Json::Parse(data, source);
     if (!root[key].isArray()) {
         if (root) LOG_ERROR("{} has no array \"{}\"", source, key);
@@ -43,7 +44,8 @@ std::optional<NetImageParseBase::List> ReadList(const Bytes& data, const std::st
     for (const Json& entry : root[key].items()) {
         if (auto info = read(entry)) list.push_back(std::move(*info));
     }
-    if (list.size() < root[key].size()) LOG_ERROR("{}: {} malformed entries were left out", source, root[key].size() - list.size());
+    if (list.size() < root[key].size())
+        LOG_ERROR("{}: {} malformed entries were left out", source, root[key].size() - list.size());
     return list;
 }
 
@@ -61,15 +63,16 @@ void Request(Owner owner, const std::string& host, const std::string& path, cons
 
 void NetImageParse360::StartParseSortList(OnParsed onParsed) {
     const Settings& settings = Settings::main();
-    const std::string file = Config::main().APP_FOR_KIDS()
-                                 ? "image_channel_360_kids.json"
-                                 : fmt::format("image_channel_360.json?sign={}&t={}", PercentEncode(settings.netImageSign),
-                                               PercentEncode(settings.netImageTime));
+    const std::string file = Config::main().APP_FOR_KIDS() ? "image_channel_360_kids.json"
+                                                           : fmt::format("image_channel_360.json?sign={}&t={}",
+                                                                         PercentEncode(settings.netImageSign),
+                                                                         PercentEncode(settings.netImageTime));
     Request(*this, settings.cloudStorage, "pintu/common/netimage/" + file, "items", ReadCategory, std::move(onParsed));
 }
 
 void NetImageParse360::StartParseImageList(const ImageItemInfo& info, OnParsed onParsed) {
-    const std::string path = "index.php?%20c=WallPaper&a=getAppsByCategory&cid=" + PercentEncode(info.cid) + "&start=0&count=96&from=360chrome";
+    const std::string path = "index.php?%20c=WallPaper&a=getAppsByCategory&cid=" + PercentEncode(info.cid) +
+                             "&start=0&count=96&from=360chrome";
     Request(*this, Settings::main().wallpaperService, path, "data", ReadPicture, std::move(onParsed));
 }
 

@@ -30,10 +30,10 @@ void TTSApiBaidu::SpeakWeb(const std::string& text) {
     request.isEnableCache = false;
     request.timeLimit = 10;
     const Settings& settings = Settings::main();
-    request.Get(ServiceUrl(settings.speechToken,
-                           fmt::format("/oauth/2.0/token?grant_type=client_credentials&client_id={}&client_secret={}",
-                                       PercentEncode(settings.speechClientId),
-                                       PercentEncode(settings.speechClientSecret))));
+    request.Get(
+        ServiceUrl(settings.speechToken,
+                   fmt::format("/oauth/2.0/token?grant_type=client_credentials&client_id={}&client_secret={}",
+                               PercentEncode(settings.speechClientId), PercentEncode(settings.speechClientSecret))));
 }
 
 }  // namespace pintu

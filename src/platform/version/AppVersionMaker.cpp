@@ -9,10 +9,10 @@
 namespace pintu {
 
 std::string AppVersionMaker::ServiceAddress(std::string_view store, std::string_view appId) {
-    return ServiceUrl(Settings::main().versionService,
-                      fmt::format("/AppVersion_{}?cur_version={}&package={}&appid={}", store,
-                                  PercentEncode(Common::GetAppVersion()), PercentEncode(Common::GetAppPackage()),
-                                  PercentEncode(appId)));
+    return ServiceUrl(
+        Settings::main().versionService,
+        fmt::format("/AppVersion_{}?cur_version={}&package={}&appid={}", store, PercentEncode(Common::GetAppVersion()),
+                    PercentEncode(Common::GetAppPackage()), PercentEncode(appId)));
 }
 
 void AppVersionMaker::StartParseVersion() {

@@ -126,9 +126,9 @@ void UIScreenShotController::OnClickBtnIconConvert() {
 void UIScreenShotController::UpdateTitle() {
     const ScreenShotInfo& target = deviceInfoNow_;
     ShowStatus(fmt::format("dev:{} lan:{} shot:{} deviceinfo:w={} h={} screen:w={} h={}",
-                           target.name == ScreenShotInfo::kAdHome ? "AdHome" : target.name, StoreOutput::LanguageFolder(),
-                           indexScreenShot_ + 1, target.width, target.height, Screen::main().width(),
-                           Screen::main().height()));
+                           target.name == ScreenShotInfo::kAdHome ? "AdHome" : target.name,
+                           StoreOutput::LanguageFolder(), indexScreenShot_ + 1, target.width, target.height,
+                           Screen::main().width(), Screen::main().height()));
 }
 
 void UIScreenShotController::ShowStatus(const std::string& text) {

@@ -53,8 +53,10 @@ TEST(ScreenDeviceInfo, ListsTheStoresTargetsAndFindsASourceForEachResizedOne) {
         return fmt::format("{} {}x{} {}{}", target.name, target.width, target.height,
                            target.lan == SystemLanguage::Chinese ? "cn" : "en", target.isHd ? " HD" : "");
     };
-    for (const auto& [index, expected] : {std::pair(12, "ipad 1536x2048 cn"), {25, "weibo 450x300 en"},
-                                          {27, "copyright 750x1334 cn HD"}, {37, "adhome 1080x480 en HD"}}) {
+    for (const auto& [index, expected] : {std::pair(12, "ipad 1536x2048 cn"),
+                                          {25, "weibo 450x300 en"},
+                                          {27, "copyright 750x1334 cn HD"},
+                                          {37, "adhome 1080x480 en HD"}}) {
         EXPECT_EQ(describe(devices.listDevice[index]), expected);
     }
     EXPECT_EQ(describe(*devices.GetMainDevice(devices.listDevice[15])), "ipadpro 2732x2048 cn");
@@ -104,10 +106,14 @@ TEST_F(ScreenShotToolTest, ButtonsWrapRoundPagesAndSkipResizedTargets) {
     UIScreenShotController& tool = Open();
     EXPECT_NEAR(Driver::Get("Canvas").rect()->height(), 2048, 1) << "the first target is a portrait one";
     const std::pair<const char*, const char*> steps[] = {
-        {"btnShotPre", "dev:ipadpro lan:cn shot:5"},   {"btnDeviceNext", "dev:ipadpro lan:en shot:5"},
-        {"btnIcon", "dev:icon lan:cn shot:1"},         {"btnShotNext", "dev:icon lan:cn shot:1"},
-        {"btnAdHome", "dev:AdHome lan:cn"},            {"btnLanguageEn", "dev:AdHome lan:en"},
-        {"btnWeibo", "w=450 h=300 screen:w=450 h=300"}, {"btnDevicePre", "dev:480p lan:en"},
+        {"btnShotPre", "dev:ipadpro lan:cn shot:5"},
+        {"btnDeviceNext", "dev:ipadpro lan:en shot:5"},
+        {"btnIcon", "dev:icon lan:cn shot:1"},
+        {"btnShotNext", "dev:icon lan:cn shot:1"},
+        {"btnAdHome", "dev:AdHome lan:cn"},
+        {"btnLanguageEn", "dev:AdHome lan:en"},
+        {"btnWeibo", "w=450 h=300 screen:w=450 h=300"},
+        {"btnDevicePre", "dev:480p lan:en"},
     };
     for (const auto& [button, status] : steps) {
         game->Tap(button);
@@ -139,7 +145,8 @@ TEST(StoreOutput, ClearSparesTheHomeFolderAndWhatHoldsIt) {
     const std::string realHome = getenv("HOME") ? getenv("HOME") : "";
     setenv("HOME", home.c_str(), 1);
     const LogCapture log;
-    for (const files::Path& root : {files::Path(), home, home / "out/..", home.parent_path(), folder.path() / "link/"}) {
+    for (const files::Path& root :
+         {files::Path(), home, home / "out/..", home.parent_path(), folder.path() / "link/"}) {
         EXPECT_FALSE(StoreOutput::Clear(root)) << root;
     }
     EXPECT_TRUE(StoreOutput::Clear(home / "out"));

@@ -24,7 +24,8 @@ protected:
         return RunProgram("pintu-store", {"--data", folder.path() / "data", file});
     }
     ProgramResult Run(const std::string& job) {
-        return RunFile(folder.Write("job.json", ReplaceAll(ReplaceAll(job, "\"IN", "\"" + input), "\"OUT", "\"" + output)));
+        return RunFile(
+            folder.Write("job.json", ReplaceAll(ReplaceAll(job, "\"IN", "\"" + input), "\"OUT", "\"" + output)));
     }
     Bitmap Make(const std::string& job) {
         const ProgramResult result = Run(job);
@@ -47,8 +48,8 @@ protected:
 TEST_F(StoreJobTest, BannerHasItsTitleWhereAndHowTheJobSays) {
     const std::string job = R"({"type": "adhome", "output": "OUT", "picBg": "IN", "width": "1024", "height": "500",
                                 "apptitle": "拼图", "fontSize": "200", "x": "500", "y": "250")";
-    for (const auto& [colour, ink] :
-         {std::pair(R"(, "color": "255,0,0"})", Color{1, 0, 0, 1}), std::pair(R"(, "color": "255"})", Color::Black())}) {
+    for (const auto& [colour, ink] : {std::pair(R"(, "color": "255,0,0"})", Color{1, 0, 0, 1}),
+                                      std::pair(R"(, "color": "255"})", Color::Black())}) {
         const Bitmap banner = Make(job + colour);
         EXPECT_EQ(PixelSize(banner.width, banner.height), PixelSize(1024, 500));
         EXPECT_EQ(banner.GetPixel(0, 0), kBlue);

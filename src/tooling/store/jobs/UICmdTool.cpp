@@ -27,7 +27,8 @@ TexturePtr LoadInput(const std::string& path) {
 void RoundPicture(const CmdToolData& job) {
     const TexturePtr picture = LoadInput(job.src);
     if (!picture) return;
-    const TexturePtr rounded = TextureUtil::RoundRectTexture(picture, static_cast<float>(job.radius) / picture->width());
+    const TexturePtr rounded =
+        TextureUtil::RoundRectTexture(picture, static_cast<float>(job.radius) / picture->width());
     Engine::main().Quit(TextureUtil::SaveTextureToFile(rounded, job.dst) ? 0 : 1);
 }
 

@@ -15,7 +15,8 @@ namespace {
 void PutCanvasBehindWorld(bool isBehind) {
     AppSceneBase* scene = AppSceneBase::main();
     if (!scene || !scene->canvasMain) return;
-    scene->SetCanvasRenderMode(isBehind ? Canvas::RenderMode::ScreenSpaceCamera : Canvas::RenderMode::ScreenSpaceOverlay);
+    scene->SetCanvasRenderMode(isBehind ? Canvas::RenderMode::ScreenSpaceCamera
+                                        : Canvas::RenderMode::ScreenSpaceOverlay);
     if (scene->objSpriteBg) scene->objSpriteBg->SetActive(!isBehind);
 }
 
@@ -73,7 +74,8 @@ void UIAdHomeController::LayOut() {
     center /= static_cast<float>(gamePintu->listItem().size());
     const Rect frame = objBoard->rect()->worldFrame();
     const Vector2 room = Common::ScreenToWorldSize(*mainCam(), frame.size());
-    const float scale = Common::GetBestFitScale(gamePintu->rectMain().width, gamePintu->rectMain().height, room.x, room.y);
+    const float scale =
+        Common::GetBestFitScale(gamePintu->rectMain().width, gamePintu->rectMain().height, room.x, room.y);
     const Vector2 middle = mainCam()->ScreenToWorldPoint({frame.center(), 0});
     gamePintu->object().SetLocalScale({scale, scale, 1});
     gamePintu->object().SetLocalPosition({middle - center * scale, -1});
