@@ -61,11 +61,34 @@ void Monkey::DragSomething() {
 
 bool Monkey::GetHelp() {
     if (player_.PassGate()) return ++reached_["gate"];
+    // Left to chance, the monkey stays in the levels: it sees little of home, and a net picture in ten thousand events.
+    if (random_.Range(0, 8) == 0) return GoHome();
     const auto pieces = Player::LoosePieces();
-    if (pieces.empty()) return !player_.StepTowardsALevel().empty();
+    if (pieces.empty()) {
+        return TapIfReachable("UINetImageCellItem") || (random_.Range(0, 3) == 0 && TapIfReachable("btnNetImage")) ||
+               !player_.StepTowardsALevel().empty();
+    }
     // Any one piece: among strokes that is mostly the wrong one, which fails the level.
     if (random_.Range(0, 2) == 0) return player_.Place(*AnyOf(pieces));
     return player_.Solve() && ++reached_["win"];
+}
+
+bool Monkey::GoHome() {
+    constexpr int kMostSteps = 6;
+    for (int step = 0; step < kMostSteps; ++step) {
+        if (!TapIfReachable("btnBack")) return step > 0;
+        driver_.Wait(0.1);
+    }
+    return true;
+}
+
+bool Monkey::TapIfReachable(std::string_view namePrefix) {
+    for (const Object* object : Driver::ActiveObjects()) {
+        if (!object->name.starts_with(namePrefix) || !Player::Reaches(Driver::CenterOf(*object), *object)) continue;
+        driver_.Tap(*object);
+        return true;
+    }
+    return false;
 }
 
 Vector2 Monkey::AnyPoint() {

@@ -26,6 +26,8 @@ private:
     void DragSomething();
     /// False when the help came to nothing.
     bool GetHelp();
+    bool GoHome();
+    bool TapIfReachable(std::string_view namePrefix);
     Vector2 AnyPoint();
     /// The middle of something that a touch would reach now, else any point.
     Vector2 TouchablePoint();
