@@ -2,10 +2,14 @@
 
 #include <iostream>
 
+#include "dialogs/chooser/CommentViewController.h"
 #include "engine/core/Faults.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
+#include "screens/home/UIHomeCenterBar.h"
+#include "screens/shop/ShopViewController.h"
 #include "support/Monkey.h"
+#include "uikit/popup/PopUpManager.h"
 #include "uikit/widget/UIText.h"
 
 namespace pintu {
@@ -87,6 +91,25 @@ Answer Calls(RecordingKit& host) {
     return calls;
 }
 
+/// Opens one of the screens that the game has but never opens itself, so that they can be looked at.
+void Open(const std::string& name) {
+    if (name == "shop") {
+        ShopViewController::main().Show();
+    } else if (name == "stores") {
+        CommentViewController::main().Choose({});
+    } else if (name == "favourites") {
+        UIHomeCenterBar* home = Driver::Find<UIHomeCenterBar>();
+        if (!home) throw std::runtime_error("the favourites open from the home screen");
+        home->OnClickBtnAddLove();
+    } else if (name == "data-use") {
+        PopUpManager* popups = PopUpManager::main();
+        if (!popups) throw std::runtime_error("the game has not started");
+        popups->ShowByKey("UIPrivacyDataGuide");
+    } else {
+        throw std::runtime_error("there is no screen " + name + " to open: shop, stores, favourites or data-use");
+    }
+}
+
 }  // namespace
 
 bool ScriptRunner::Run(std::istream& script, std::ostream& answers) {
@@ -145,6 +168,8 @@ Answer ScriptRunner::Execute(std::string_view line) {
         monkey.Run(words.Number("N", 0, 100'000'000));
         answer["seen"] = monkey.seen();
         answer["reached"] = monkey.reached();
+    } else if (command == "open") {
+        Open(words.Next("NAME"));
     } else if (command == "win") {
         Player(driver_).WinALevel();
     } else {
