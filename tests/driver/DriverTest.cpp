@@ -30,6 +30,25 @@ TEST(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {
     EXPECT_TRUE(files::IsFile(shot));
 }
 
+TEST(Programs, TheDriverOpensTheScreensThatTheGameNeverOpensItself) {
+    const TempFolder folder;
+    const std::pair<const char*, const char*> screens[] = {{"shop", "UIShop"},
+                                                           {"stores", "UIComment"},
+                                                           {"favourites", "UILoveController"},
+                                                           {"data-use", "UIPrivacyDataGuide"}};
+    std::string script = "wait 4\ntap btnYes\nwait 3\n";
+    for (const auto& [name, view] : screens) script += fmt::format("open {}\nwait 1\ntree\nback\nwait 1\n", name);
+    const ProgramResult run =
+        RunProgram("pintu-drive", {"--data", folder.path(), "--edition", "word"}, script + "open everything\n");
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> answers = Split(Trim(run.out), '\n');
+    ASSERT_EQ(answers.size(), 3 + std::size(screens) * 5 + 1) << run.err;
+    for (size_t i = 0; i < std::size(screens); ++i) {
+        EXPECT_THAT(answers[3 + i * 5 + 2], HasSubstr(fmt::format(R"("{}")", screens[i].second))) << screens[i].first;
+    }
+    EXPECT_THAT(answers.back(), HasSubstr("there is no screen everything"));
+}
+
 TEST(Programs, TheGameSaysWhatIsWrongWithItsOptionsOrItsDisplay) {
     const TempFolder folder;
     const std::pair<std::vector<std::string>, const char*> cases[] = {
