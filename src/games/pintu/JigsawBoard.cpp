@@ -39,9 +39,9 @@ void JigsawBoard::SplitPieces() {
         (std::ranges::count(drawn, i) ? listItemLeft_ : listItemRight_).push_back(listItem_[i]);
 }
 
-float JigsawBoard::FitPicture(Vector2 contentSize) {
+float JigsawBoard::FitPicture(Vector2 contentSize, Vector2 besides) {
     area_ = PlayArea::Current();
-    rectMain_ = area_.Fit(contentSize);
+    rectMain_ = area_.Fit(contentSize, besides);
     const float scale = rectMain_.width / contentSize.x;
     LOG_DEBUG("game pic:gamePicBgScale=1 gameScaleX={} x={} y={} w={} h={}", scale, rectMain_.x, rectMain_.y,
               rectMain_.width, rectMain_.height);

@@ -35,7 +35,8 @@ protected:
     void SplitPieces();
 
     /// Measures the play area anew, fits content of that world size into it as `rectMain`, and answers the scale.
-    float FitPicture(Vector2 contentSize);
+    /// `besides` is as for PlayArea::Fit.
+    float FitPicture(Vector2 contentSize, Vector2 besides = Vector2(0));
     const PlayArea& area() const { return area_; }
 
     /// Puts every piece on its target, shifted by `offset`.

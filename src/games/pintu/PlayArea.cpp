@@ -32,12 +32,17 @@ Rect PlayArea::band() const {
     return Rect::FromCorners(-size / 2.f + Vector2(0, offsetBottomWorld), size / 2.f - Vector2(0, heightTopbarWorld));
 }
 
-Rect PlayArea::Fit(Vector2 contentSize) const {
+Rect PlayArea::Fit(Vector2 contentSize, Vector2 besides) const {
     const Vector2 box = isLandscape() ? Vector2(size.x, size.y - 2 * heightTopbarWorld - offsetBottomWorld)
                                       : Vector2(kPortraitWidthShare * size.x, size.y - heightTopbarWorld);
     // The bars of a very flat window leave no room at all; the picture must not turn inside out then.
     const float boxHeight = std::max(box.y, size.y / 10);
-    const float scale = Common::GetBestFitScale(contentSize.x, contentSize.y, box.x, boxHeight);
+    float scale = Common::GetBestFitScale(contentSize.x, contentSize.y, box.x, boxHeight);
+    // The picture stays in the middle, so the narrower strip sets the limit: half the picture and the room beside it.
+    const float share = isLandscape() ? besides.x : besides.y;
+    const float halfRoom = isLandscape() ? size.x / 2 : std::min(band().max().y, -band().min().y);
+    const float side = isLandscape() ? contentSize.x : contentSize.y;
+    if (share > 0 && side > 0 && halfRoom > 0) scale = std::min(scale, halfRoom / (side * (0.5f + share)));
     return Rect::FromCenter({0, isLandscape() ? band().center().y : 0}, contentSize * scale);
 }
 

@@ -20,8 +20,10 @@ struct PlayArea {
     /// From above the banner up to the top bar.
     Rect band() const;
 
-    /// The rectangle that content of that size takes when it is fitted into the middle.
-    Rect Fit(Vector2 contentSize) const;
+    /// The rectangle that content of that size takes when it is fitted into the middle. `besides` is the room that the
+    /// loose pieces need in each strip, as a share of the content's width (landscape) or height (portrait); the
+    /// content shrinks where the strips would be narrower than that.
+    Rect Fit(Vector2 contentSize, Vector2 besides = Vector2(0)) const;
     /// The room for loose pieces: left and right of the picture in landscape, above and below it in portrait.
     std::array<Rect, 2> Strips(const Rect& picture) const;
     /// The nearest position at which a piece of that height stays within the band. Sideways it may hang over the

@@ -63,7 +63,8 @@ void GamePintuWord::LayOutGamePic() {
     // Without a character the empty grid still takes its place.
     const UIViewSVG* stroke = uiWordSVG_ ? uiWordSVG_->GetItemSVG(0) : nullptr;
     if (!stroke && !gamePicBg_) return;
-    const float fit = FitPicture(stroke ? stroke->shape()->canvasSize : Vector2(gamePicBg_->width, gamePicBg_->height));
+    const float fit = stroke ? FitPicture(stroke->shape()->canvasSize, RoomForStrokes())
+                             : FitPicture(Vector2(gamePicBg_->width, gamePicBg_->height));
     const auto place = [&](Object& layer, float z) {
         layer.SetLocalScale({fit, fit, 1});
         layer.SetLocalPosition({rectMain().center(), z});
@@ -74,6 +75,17 @@ void GamePintuWord::LayOutGamePic() {
         block->posNormal = rectMain().center();
         block->object().SetLocalScale({fit, fit, 1});
     }
+}
+
+Vector2 GamePintuWord::RoomForStrokes() const {
+    // The character gives way to its longest stroke, which would otherwise lie over it, as no strip could hold it.
+    Vector2 room(0);
+    for (const UIViewSVG* stroke : uiWordSVG_->listItem()) {
+        if (const SvgShapePtr& shape = stroke->shape(); shape && shape->canvasSize.x > 0 && shape->canvasSize.y > 0) {
+            room = glm::max(room, shape->ink.size() / shape->canvasSize);
+        }
+    }
+    return room + kScatterGap;
 }
 
 std::vector<Vector2> GamePintuWord::ScatterTargets(const Rect& strip,

@@ -36,6 +36,8 @@ protected:
 
 private:
     void LayOutGamePic();
+    /// The room that the strokes need beside the character, as for PlayArea::Fit.
+    Vector2 RoomForStrokes() const;
 
     Handle<UIWordSVG> uiWordSVG_;
     Handle<MeshTexture> gamePicBg_;

@@ -20,6 +20,20 @@ TEST(PlayArea, FitsThePictureAndLeavesTwoStripsBesideIt) {
     EXPECT_FALSE((PlayArea{.size = {100, 10}, .heightTopbarWorld = 8}.Fit({2, 2}).empty()));
 }
 
+TEST(PlayArea, ThePictureShrinksWhereTheStripsCouldNotHoldThePiecesBesideIt) {
+    // Each strip must hold as much as the picture's own side: the narrower strip of portrait decides there.
+    const Rect wide = kLandscape.Fit({2, 2}, {1, 0});
+    EXPECT_FLOAT_EQ(wide.width, 16.f / 3);
+    for (const Rect& strip : kLandscape.Strips(wide)) EXPECT_FLOAT_EQ(strip.width, wide.width);
+
+    const Rect tall = kPortrait.Fit({2, 2}, {0, 1});
+    EXPECT_FLOAT_EQ(tall.height, 2);
+    EXPECT_FLOAT_EQ(kPortrait.Strips(tall)[1].height, tall.height);
+
+    EXPECT_EQ(kLandscape.Fit({2, 2}, {0, 5}), kLandscape.Fit({2, 2})) << "room across the strips only";
+    EXPECT_EQ(kLandscape.Fit({2, 2}, {0.1f, 0}), kLandscape.Fit({2, 2})) << "where they are wide enough already";
+}
+
 TEST(PlayArea, SnapsOnTheNearEdgesOnlyAndKeepsPiecesWithinReach) {
     EXPECT_TRUE(kLandscape.Snaps({1, 1}, {0.75f, 0.75f}));
     EXPECT_FALSE(kLandscape.Snaps({1, 1}, {1.25f, 1}));

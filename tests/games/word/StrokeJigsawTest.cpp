@@ -62,6 +62,11 @@ TEST_P(EveryCharacterTest, IsWonByFinger) {
         SCOPED_TRACE(character);
         for (int stroke = 0; stroke < Board().GetCount(); ++stroke) {
             ExpectInkOnScreen(stroke);
+            const Rect ink = Block(stroke).ink();
+            const Rect loose =
+                Rect::FromCorners(Block(stroke).position() + ink.min(), Block(stroke).position() + ink.max());
+            EXPECT_TRUE(loose.Intersection(Board().rectMain()).empty())
+                << "stroke " << stroke << " lies on the character";
             ASSERT_TRUE(strokes::Grip(stroke)) << "stroke " << stroke << " is out of reach";
         }
         strokes::Solve(*game);
