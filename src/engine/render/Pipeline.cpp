@@ -106,6 +106,31 @@ void Pipeline::Draw(const DrawList& list, const Texture& target, const Rect& reg
     target.storage().MarkChanged();
 }
 
+void Pipeline::Present(const Texture& picture, const Rect& shown, PixelSize windowSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    if (shown.size() != Vector2(windowSize)) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // A software rasteriser takes a tenth of a second to prepare its first copy between framebuffers, but draws a
+    // quad with the plain shader at once.
+    const Vector2 min = shown.min(), max = shown.max();
+    const std::array<uint8_t, 4> white{255, 255, 255, 255};
+    const std::array<Vertex, 6> quad{{{{min.x, min.y, 0, 1}, {0, 0}, white},
+                                      {{max.x, min.y, 0, 1}, {1, 0}, white},
+                                      {{max.x, max.y, 0, 1}, {1, 1}, white},
+                                      {{min.x, min.y, 0, 1}, {0, 0}, white},
+                                      {{max.x, max.y, 0, 1}, {1, 1}, white},
+                                      {{min.x, max.y, 0, 1}, {0, 1}, white}}};
+    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad.data(), GL_STREAM_DRAW);
+    shaders_.try_emplace("", "").first->second.Use(Vector2(windowSize), nullptr, *white_);
+    picture.storage().BindForReading();
+    glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, quad.size());
+}
+
 void Pipeline::DrawBatch(const DrawList::Item& look, size_t vertexCount, Vector2 targetSize,
                          std::span<const Rect> parts) {
     const std::string name = look.material ? look.material->shader() : "";

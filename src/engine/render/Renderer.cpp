@@ -53,17 +53,7 @@ bool Renderer::RenderScreen() {
 void Renderer::Present() {
     Display& display = Display::main();
     if (!display.hasWindow() || !state_->screen) return;
-    const PixelSize size = state_->screen->size();
-    const Rect shown = display.ShownArea(size);
-    const PixelSize min = shown.min(), max = shown.max();
-    state_->screen->storage().BindAsTarget();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    if (max - min != display.windowSize()) {
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glBlitFramebuffer(0, 0, size.x, size.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
-                      max - min == size ? GL_NEAREST : GL_LINEAR);
+    state_->pipeline().Present(*state_->screen, display.ShownArea(state_->screen->size()), display.windowSize());
     display.SwapBuffers();
 }
 
