@@ -62,6 +62,9 @@ private:
             return false;
         }
         start = static_cast<uint64_t>(offered);
+        // A file that is cut short and then written again is flushed to the disk by some file systems when it is
+        // closed, which holds up a frame for as long as that takes. A new file is not.
+        if (start == 0) files::Remove(path_);
         file_.open(path_, std::ios::binary | (start == 0 ? std::ios::trunc : std::ios::app));
         return true;
     }
