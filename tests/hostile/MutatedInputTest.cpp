@@ -1,6 +1,7 @@
 // Every reader of outside bytes, on damaged input. PINTU_MUTATIONS=N runs N times as many rounds, and
 // PINTU_MUTATION_SEED is the number, and so the seed, of the first.
 
+#include "app/AppFolders.h"
 #include "app/LTLocalization.h"
 #include "app/media/Plist2Dictionary.h"
 #include "app/media/XmlParser.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Routine.h"
+#include "games/word/DBLoveWord.h"
 #include "games/word/SvgShape.h"
 #include "platform/IPInfo.h"
 #include "platform/ads/AdConfigParser.h"
@@ -20,6 +22,7 @@
 #include "platform/speech/TTSApiBaidu.h"
 #include "platform/version/HuaweiAppGalleryApi.h"
 #include "platform/version/StoreCheckers.h"
+#include "screens/home/UIHomeCenterBar.h"
 #include "screens/netimage/UINetImageBase.h"
 #include "services/LoopbackServices.h"
 #include "services/ZipMaker.h"
@@ -266,6 +269,32 @@ TEST_F(MutatedInputTest, StrokeFilesAndTheDictionaryInPlay) {
             game->Drag({120, 80}, {120, 200}, 2);
             for (int i = 0; i < 3 && Driver::Find("GamePintu"); ++i) game->Back();
         }
+    });
+}
+
+TEST_F(MutatedInputTest, AFilledFavouritesFile) {
+    options.edition = "word";
+    StartBare();
+    for (const char* id : {"山", "水", "it's", "日"}) {
+        DBWordItemInfo row;
+        row.id = row.title = id;
+        row.pinyin = "shān";
+        DBLoveWord::main().AddItem(row);
+    }
+    const files::Path file = AppFolders::main().data / "LoveWord.db";
+    Stop();
+    const Bytes filled = files::Read(file).value();
+    Rounds("favourites", 20, [&](Mutator& mutate) {
+        game.reset();
+        files::WriteAtomically(file, mutate(filled));
+        StartAtHome();
+        DBLoveWord& love = DBLoveWord::main();
+        for (const auto& day : love.GetAllDate()) love.GetItemByDate(day.date);
+        love.IsItemExistId("山");
+        Driver::Find<UIHomeCenterBar>()->OnClickBtnAddLove();
+        game->Wait(1);
+        if (const Object* first = Driver::Find("UILoveCellItem")) game->Tap(*first);
+        game->Wait(1);
     });
 }
 
