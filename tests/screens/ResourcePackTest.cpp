@@ -8,6 +8,7 @@
 #include "services/Routes.h"
 #include "services/ZipMaker.h"
 #include "support/GameTest.h"
+#include "support/Mutator.h"
 
 namespace pintu {
 namespace {
@@ -132,6 +133,21 @@ TEST_F(ResourcePackTest, FailureKeepsTheOldPackAndAgainRecovers) {
         game->Tap("btnAgain");
         game->Wait(1);
         ExpectAtHomeWith("1.0.10");
+    }
+}
+
+TEST_F(ResourcePackTest, ADamagedPackLeavesTheInstalledOneWhole) {
+    for (int seed = 0; seed < 12; ++seed) {
+        SCOPED_TRACE(seed);
+        InstallOldPack();
+        services.Answer(kZip, Mutator(seed)(zip));
+        Start();
+        game->Wait(1);
+        if (Driver::Find("UICloudResController")) {
+            EXPECT_EQ(Installed(), "1.0.9");
+        } else {
+            EXPECT_TRUE(Driver::Find("btnPlay"));
+        }
     }
 }
 
