@@ -50,24 +50,4 @@ void HorizontalOrVerticalLayoutBase::PlaceAlong(int axis, const std::vector<UiRe
     }
 }
 
-void LayOutHorizontal::Count() {
-    row = 1;
-    col = GetChildCount(enableHide);
-}
-
-void LayOutHorizontal::Apply() {
-    Count();
-    HorizontalOrVerticalLayoutBase::Apply();
-}
-
-void LayOutVertical::Count() {
-    row = GetChildCount(enableHide);
-    col = 1;
-}
-
-void LayOutVertical::Apply() {
-    Count();
-    HorizontalOrVerticalLayoutBase::Apply();
-}
-
 }  // namespace pintu

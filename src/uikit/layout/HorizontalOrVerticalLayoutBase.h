@@ -13,25 +13,28 @@ private:
     void PlaceAlong(int axis, const std::vector<UiRect*>& items);
 };
 
+/// All the children in one line: side by side along axis 0, or one above the other along axis 1.
+template <int kAxis>
+class LayOutLine : public HorizontalOrVerticalLayoutBase {
+protected:
+    void OnCreate() override { Count(); }
+    void Apply() override {
+        Count();
+        HorizontalOrVerticalLayoutBase::Apply();
+    }
+
+private:
+    void Count() {
+        const int count = GetChildCount(enableHide);
+        row = kAxis == 0 ? 1 : count;
+        col = kAxis == 0 ? count : 1;
+    }
+};
+
 /// One row of all the children.
-class LayOutHorizontal : public HorizontalOrVerticalLayoutBase {
-protected:
-    void OnCreate() override { Count(); }
-    void Apply() override;
-
-private:
-    void Count();
-};
-
+class LayOutHorizontal : public LayOutLine<0> {};
 /// One column of all the children.
-class LayOutVertical : public HorizontalOrVerticalLayoutBase {
-protected:
-    void OnCreate() override { Count(); }
-    void Apply() override;
-
-private:
-    void Count();
-};
+class LayOutVertical : public LayOutLine<1> {};
 
 /// A row or a column for one orientation. Unlike the plain ones, it lays out as soon as it is created.
 template <class Line, bool kIsForLandscape>
