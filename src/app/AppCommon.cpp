@@ -5,6 +5,7 @@
 #include "app/Common.h"
 #include "app/Device.h"
 #include "app/Settings.h"
+#include "app/Source.h"
 #include "app/StoreBuild.h"
 
 namespace pintu {
@@ -28,7 +29,7 @@ float AppCommon::scaleBase() {
 std::string AppCommon::urlAdConfig() {
     const std::string& base = Settings::main().adConfigUrl;
     if (Common::isBlankString(base)) return {};
-    const char* system = Common::isAndroid() ? "android" : Common::isWinUWP() ? "win" : "ios";
+    const char* system = Common::isAndroid() ? Source::ANDROID : Common::isWinUWP() ? Source::WIN : Source::IOS;
     return fmt::format("{}{}/{}/adconfig/ad_config_{}{}.json", base, Common::appType(), Common::appKeyName(), system,
                        StoreBuild::appForPad() ? "_hd" : "");
 }

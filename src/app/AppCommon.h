@@ -7,33 +7,17 @@ namespace pintu {
 /// Constants that many screens share.
 struct AppCommon {
     static constexpr const char* PREFAB_UICELLBASE = "Prefab/TableView/UICellBase";
-    static constexpr const char* PREFAB_UISettingCellItem = "Prefab/Setting/UISettingCellItem";
-    static constexpr const char* PREFAB_UILanguageCellItem = "Prefab/Setting/UILanguageCellItem";
     static constexpr const char* PREFAB_GUANKA_CELL_ITEM_COMMON = "Prefab/Guanka/UIGuankaCellItem";
     static constexpr const char* PREFAB_GUANKA_CELL_ITEM_APP = "App/Prefab/Guanka/UIGuankaCellItem";
     static constexpr const char* PREFAB_GUANKA_CELL_ITEM_APPCommon = "AppCommon/Prefab/Guanka/UIGuankaCellItem";
     static constexpr const char* PREFAB_MOREAPP_CELL_ITEM = "Prefab/MoreApp/UIMoreAppCellItem";
     static constexpr const char* PREFAB_PLACE_CELL_ITEM_COMMON = "Prefab/Place/UIPlaceCellItem";
     static constexpr const char* PREFAB_PLACE_CELL_ITEM_APP = "AppCommon/Prefab/Place/UIPlaceCellItem";
-    static constexpr const char* PREFAB_SHOP_CELL_ITEM = "Prefab/Shop/UIShopCellItem";
     static constexpr const char* PREFAB_SETTING = "Prefab/Setting/UISettingController";
-    static constexpr const char* PREFAB_UIImageText = "Prefab/UIKit/UIImageText";
-
-    static constexpr const char* NAME_SCENE_PLACE = "PlaceScene";
-    static constexpr const char* NAME_SCENE_GUANKA = "GuankaScene";
-    static constexpr const char* NAME_SCENE_MAIN = "MainScene";
-    static constexpr const char* NAME_SCENE_GAME = "GameScene";
-    static constexpr const char* NAME_SCENE_SETTING = "SettingScene";
-    static constexpr const char* NAME_SCENE_MOREAPP = "MoreAppScene";
-    static constexpr const char* NAME_SCENE_APPSCENE = "AppScene";
-    static constexpr const char* NAME_SCENE_SCREENSHOT = "ScreenShotScene";
-    static constexpr const char* NAME_SCENE_INTRODUCE = "IntroduceScene";
 
     /// Stands for a value in a language text.
     static constexpr const char* STR_LANGUAGE_REPLACE = "xxx";
-    static constexpr int NO_APPCENTER_DAYS = 1;
     static constexpr int NO_APPVERSION_UPDATE_DAYS = 3;
-    static constexpr float HEIGHT_AD_BANNER_CANVAS = 128;
 
     /// The days between two review prompts; the screenshot tool raises it.
     static int& USER_COMMENT_DAY_STEP();

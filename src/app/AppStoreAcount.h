@@ -8,13 +8,8 @@ namespace pintu {
 /// The developer's store credentials, from a file that the developer supplies and that is never shipped.
 class AppStoreAcount {
 public:
-    static constexpr const char* Type_password = "password";
     static constexpr const char* Type_ClientId = "ClientId";
     static constexpr const char* Type_ClientSecret = "ClientSecret";
-    static constexpr const char* Type_API_KEY_ID = "API_KEY_ID";
-    static constexpr const char* Type_API_USER_ID = "API_USER_ID";
-    static constexpr const char* Type_teamID = "teamID";
-    static constexpr const char* Type_CertificateID = "CertificateID";
 
     static AppStoreAcount& main() { return RunLocal<AppStoreAcount>(); }
     AppStoreAcount();

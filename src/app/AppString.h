@@ -48,7 +48,6 @@ struct AppString {
     static constexpr const char* STR_KEY_LANGUAGE = "STR_KEY_LANGUAGE";
     static constexpr const char* STR_KEY_COMMENT_VERSION = "key_comment_";
     static constexpr const char* STR_KEY_COMMENT_LAST_TIME = "key_comment_last_time";
-    static constexpr const char* STR_KEY_USER_GUIDE = "key_comment_user_guide_";
 };
 
 }  // namespace pintu

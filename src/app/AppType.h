@@ -5,9 +5,7 @@ namespace pintu {
 /// The game types that a configuration may name.
 struct AppType {
     static constexpr const char* PINTU = "pintu";
-    static constexpr const char* SHAPECOLOR = "shapecolor";
     static constexpr const char* STICKER = "sticker";
-    static constexpr const char* NONGCHANG = "nongchang";
     static constexpr const char* FILLCOLOR = "fillcolor";
     static constexpr const char* PAINT = "paint";
     static constexpr const char* XIEHANZI = "xiehanzi";

@@ -23,12 +23,9 @@ class Text;
 class Common {
 public:
     static constexpr const char* GAME_DATA_DIR = "GameData";
-    static constexpr const char* GAME_DATA_DIR_COMMON = "GameData/common";
     static constexpr const char* GAME_RES_DIR = "GameRes";
     static constexpr const char* RES_CONFIG_DATA = "ConfigData";
     static constexpr const char* RES_CONFIG_DATA_COMMON = "ConfigDataCommon";
-    static constexpr const char* THUMB_SUFFIX = "_thumb";
-    static constexpr float TOUCH_MOVE_STEP_MIN = 3;
     static std::string rootDirAppCenter() { return "ConfigData/app_center"; }
 
     static bool isAndroid() { return BuildFlags::main().isAndroid; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/AppString.h"
 #include "app/Common.h"
 #include "app/Device.h"
 #include "app/FileUtil.h"
@@ -72,7 +73,7 @@ std::string Config::GetStringCommon(std::string_view key, std::string_view def) 
 
 std::string Config::appKeyName() const {
     const std::string keyword = GetStringCommon("APP_NAME_KEYWORD");
-    return Common::isBlankString(keyword) ? GetStringCommon("APP_NAME") : keyword;
+    return Common::isBlankString(keyword) ? GetStringCommon(AppString::APP_NAME) : keyword;
 }
 
 std::string Config::GameTypeName() const {
@@ -131,7 +132,8 @@ std::string Config::PrivacyPolicy() const {
 }
 
 std::string Config::PrivacyDataGuide() const {
-    return fmt::format("PrivacyDataGuide_{}.txt", Language::main().IsChinese() ? "cn" : "en");
+    return fmt::format("PrivacyDataGuide_{}.txt",
+                       Language::main().IsChinese() ? Source::Language_cn : Source::Language_en);
 }
 
 std::string Config::GetAppNameJson(bool ishd) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ItemInfo.h"
+#include "app/Source.h"
 #include "engine/core/Json.h"
 #include "engine/core/RunLocal.h"
 
@@ -21,7 +22,7 @@ struct SharePlatformInfo {
 /// Whatever a missing or damaged file should have said answers its default.
 class Config {
 public:
-    static constexpr const char* osDefault = "android";
+    static constexpr const char* osDefault = Source::ANDROID;
 
     static Config& main() { return RunLocal<Config>(); }
     void OnFirstUse();

@@ -19,7 +19,6 @@ public:
     static constexpr const char* LANGUAGE_KOREA = "KR";
     static constexpr const char* LANGUAGE_RUSSIA = "RU";
     static constexpr const char* LANGUAGE_SPANISH = "SP";
-    static constexpr const char* KEY_CODE = "KEY";
 
     /// The title of the language's column.
     static std::string GetLanguageAB(SystemLanguage language);

@@ -7,8 +7,6 @@ namespace pintu {
 /// Whether this build uses the downloadable resource pack, and where the pack and the game resources lie.
 class PackFolders {
 public:
-    static constexpr const char* CLOUD_RES_DIR = "GameRes/CloudRes";
-
     static bool enable();
     /// The pack's own files.
     static std::string rootPath();

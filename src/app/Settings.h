@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/Source.h"
 #include "engine/core/RunLocal.h"
 #include "engine/storage/Files.h"
 
@@ -26,7 +27,7 @@ struct Settings {
     std::string package;
     std::string version = "1.0.0";
     /// The store account of a channel for which the configuration names none.
-    std::string defaultStoreAccount = "talvex";
+    std::string defaultStoreAccount = Source::TALVEX;
 
     // These stand in for what the edition's files or the system say.
     std::string channel;

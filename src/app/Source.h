@@ -20,7 +20,6 @@ struct Source {
     static constexpr const char* TAPTAP = "taptap";
     static constexpr const char* HUAWEI = "huawei";
     static constexpr const char* GP = "gp";
-    static constexpr const char* FACEBOOK = "fb";
     static constexpr const char* oppo = "oppo";
     static constexpr const char* vivo = "vivo";
     static constexpr const char* game4399 = "4399";
@@ -29,14 +28,10 @@ struct Source {
     static constexpr const char* ADMOB = "admob";
     static constexpr const char* GDT = "gdt";
     static constexpr const char* QUORL = "quorl";
-    static constexpr const char* WAPS = "waps";
-    static constexpr const char* ADVIEW = "adview";
     static constexpr const char* MICROSOFT = "microsoft";
     static constexpr const char* MOBVISTA = "mobvista";
     static constexpr const char* VUNGLE = "vungle";
     static constexpr const char* TALVEX = "talvex";
-    static constexpr const char* BAIDU = "baidu";
-    static constexpr const char* CHSJ = "chsj";
     static constexpr const char* Language_cn = "cn";
     static constexpr const char* Language_en = "en";
 };

@@ -8,7 +8,6 @@ namespace pintu {
 /// A reader of the current place's level list. It keeps the list until it is emptied.
 class LevelParseBase {
 public:
-    static constexpr int GUANKA_ITEM_NUM_ONE_GROUP = 5;
     static constexpr char PLACE_ITEM_TYPE_NONE[] = "none";
     static constexpr char PLACE_ITEM_TYPE_VIDEO[] = "video";
     static constexpr char PLACE_ITEM_TYPE_LOCK[] = "lock";

@@ -9,7 +9,6 @@ namespace pintu {
 /// The host's player for sound at an address.
 class MediaPlayer {
 public:
-    static constexpr const char* EVENT_OPEN = "media_open";
     static constexpr const char* EVENT_COMPLETE = "media_complete";
 
     static MediaPlayer& main();

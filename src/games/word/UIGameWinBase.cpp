@@ -1,5 +1,6 @@
 #include "games/word/UIGameWinBase.h"
 
+#include "app/AppString.h"
 #include "app/Common.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
@@ -53,7 +54,8 @@ void UIGameWinBase::UpdateText(const ItemInfo& tab) {
         if (tab.id == key) shown = infoGuanka_->dbInfo.*text;
     }
     if (textView)
-        textView->SetText(Common::isBlankString(shown) ? GetTextOfKey("STR_UIVIEWALERT_MSG_GAME_FINISH") : shown);
+        textView->SetText(Common::isBlankString(shown) ? GetTextOfKey(AppString::STR_UIVIEWALERT_MSG_GAME_FINISH)
+                                                       : shown);
 }
 
 void UIGameWinBase::LayOut() {

@@ -48,7 +48,6 @@ struct RewardAd {
 /// A video to watch.
 struct AdVideo : RewardAd<AdVideo> {
     static constexpr const char* JAVA_CLASS_AD = "com.talvex.common.AdVideoCommon";
-    static constexpr int ADVIDEO_TYPE_INSERT = 0;
     static constexpr int ADVIDEO_TYPE_REWARD = 1;
 
     static void InitAd(const std::string& source);

@@ -17,7 +17,6 @@ public:
     static constexpr const char* PACKAGE_APPSTORE_HUAWEI = "com.huawei.appmarket";
     static constexpr const char* PACKAGE_APPSTORE_XIAOMI = "com.xiaomi.market";
     static constexpr const char* PACKAGE_APPSTORE_TAPTAP = "com.taptap.market";
-    static constexpr const char* PACKAGE_APPSTORE_GP = "com.android.vending";
 
     static AppVersion& main();
     AppVersion();

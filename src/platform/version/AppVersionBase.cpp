@@ -2,6 +2,7 @@
 
 #include "app/Common.h"
 #include "app/Config.h"
+#include "app/Source.h"
 #include "app/StoreBuild.h"
 #include "app/media/HttpRequest.h"
 #include "engine/core/Log.h"
@@ -39,7 +40,8 @@ void AppVersionBase::ParseFinished() {
         appCheckForAppstore = order > 0;
     }
     const Config& config = Config::main();
-    if (config.channel() == "xiaomi" && Common::GetDayIndexOfUse() > config.NO_AD_DAY()) appCheckForAppstore = false;
+    if (config.channel() == Source::XIAOMI && Common::GetDayIndexOfUse() > config.NO_AD_DAY())
+        appCheckForAppstore = false;
 
     LOG_DEBUG("Appversion:appCheckForAppstore={} isNetWorkOk={}", appCheckForAppstore, isNetWorkOk);
     if (!appCheckForAppstore) Common::SetBool(StoreBuild::STRING_KEY_APP_CHECK_FINISHED, true);

@@ -3,6 +3,7 @@
 #include "app/Common.h"
 #include "app/Config.h"
 #include "app/Settings.h"
+#include "app/Source.h"
 #include "app/StoreBuild.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -17,7 +18,7 @@ namespace pintu {
 namespace {
 
 std::string AppId() {
-    return Config::main().GetAppIdOfStore("huawei");
+    return Config::main().GetAppIdOfStore(Source::HUAWEI);
 }
 
 }  // namespace
@@ -46,7 +47,7 @@ void AppVersionHuawei::ParseData(const Bytes& data) {
 }
 
 void AppVersionHuawei::StartParseVersionOld() {
-    Request(AppVersionMaker::ServiceAddress("huawei", AppId()));
+    Request(AppVersionMaker::ServiceAddress(Source::HUAWEI, AppId()));
 }
 
 void AppVersionHuawei::StartParseVersionWeixinJsonFile() {
@@ -59,7 +60,7 @@ void AppVersionHuawei::StartParseVersionWeixinJsonFile() {
 void AppVersionHuawei::DoParseJsonWeixinJsonFile(const Bytes& data) {
     const Json app = Json::Parse(data, "appversion.json")[Config::main().appKeyName()];
     strUpdateNote = app["update_note"]["cn"].String();
-    strVersionStore = app[StoreBuild::appForPad() ? "version_hd" : "version"]["android"].String();
+    strVersionStore = app[StoreBuild::appForPad() ? "version_hd" : "version"][Source::ANDROID].String();
 }
 
 void AppVersionHuawei::DoParse(const std::string& html) {

@@ -3,6 +3,7 @@
 #include "app/Common.h"
 #include "app/Config.h"
 #include "app/Settings.h"
+#include "app/Source.h"
 #include "engine/net/HttpClient.h"
 #include "platform/version/StorePages.h"
 
@@ -21,10 +22,10 @@ void AppVersionMaker::StartParseVersion() {
 }
 
 void AppVersionTaptap::StartParseVersion() {
-    const std::string appId = Config::main().GetAppId("taptap");
+    const std::string appId = Config::main().GetAppId(Source::TAPTAP);
     strUrlAppstore = store_pages::Taptap(appId);
     strUrlComment = store_pages::TaptapReview(appId);
-    Request(ServiceAddress("taptap", appId));
+    Request(ServiceAddress(Source::TAPTAP, appId));
 }
 
 void AppVersionTaptap::ParseDataFromWeb(std::string_view page) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Source.h"
 #include "platform/version/AppVersionBase.h"
 
 namespace pintu {
@@ -20,20 +21,20 @@ private:
 };
 
 struct AppVersionOppo : AppVersionMaker {
-    AppVersionOppo() : AppVersionMaker("oppo") {}
+    AppVersionOppo() : AppVersionMaker(Source::oppo) {}
 };
 
 struct AppVersionVivo : AppVersionMaker {
-    AppVersionVivo() : AppVersionMaker("vivo") {}
+    AppVersionVivo() : AppVersionMaker(Source::vivo) {}
 };
 
 struct AppVersionXiaomi : AppVersionMaker {
-    AppVersionXiaomi() : AppVersionMaker("xiaomi") {}
+    AppVersionXiaomi() : AppVersionMaker(Source::XIAOMI) {}
 };
 
 /// Has pages and an app id of its own, whatever the build's channel.
 struct AppVersionTaptap : AppVersionMaker {
-    AppVersionTaptap() : AppVersionMaker("taptap") {}
+    AppVersionTaptap() : AppVersionMaker(Source::TAPTAP) {}
 
     void StartParseVersion() override;
     /// Reads the note and the version from the store's own web page.

@@ -6,6 +6,7 @@
 #include "app/Common.h"
 #include "app/Config.h"
 #include "app/Settings.h"
+#include "app/Source.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
@@ -19,7 +20,8 @@ constexpr const char* kUnreleased = "0.0.0";
 
 std::string Credential(const std::string& setting, std::string_view field) {
     if (!setting.empty()) return setting;
-    return AppStoreAcount::main().GetAcountInfo("huawei", Config::main().GetAppStoreAcount("huawei"), field);
+    return AppStoreAcount::main().GetAcountInfo(Source::HUAWEI, Config::main().GetAppStoreAcount(Source::HUAWEI),
+                                                field);
 }
 
 HttpCall CallOf(const std::string& path) {

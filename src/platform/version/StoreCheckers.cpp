@@ -3,6 +3,7 @@
 #include "app/Common.h"
 #include "app/Config.h"
 #include "app/Settings.h"
+#include "app/Source.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
@@ -21,7 +22,7 @@ void AppVersionGP::ParseData(const Bytes& data) {
 }
 
 void AppVersionWin::StartParseVersion() {
-    strUrlAppstore = strUrlComment = store_pages::Microsoft(Config::main().GetAppIdOfStore("microsoft"));
+    strUrlAppstore = strUrlComment = store_pages::Microsoft(Config::main().GetAppIdOfStore(Source::MICROSOFT));
     ParseFinished();
 }
 

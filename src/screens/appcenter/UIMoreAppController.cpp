@@ -1,5 +1,6 @@
 #include "screens/appcenter/UIMoreAppController.h"
 
+#include "app/AppCommon.h"
 #include "app/AppRes.h"
 #include "dialogs/appcenter/AppPage.h"
 #include "engine/scene/Fields.h"
@@ -16,7 +17,7 @@ void UIMoreAppController::Describe(Fields<UIMoreAppController>& fields) {
 
 void UIMoreAppController::OnCreate() {
     list.callbackClick = {*this, &UIMoreAppController::OnCellItemDidClick};
-    list.Attach(*tableView, LoadFirstTemplate({AppRes::PREFAB_MOREAPP_CELL_ITEM, "Prefab/MoreApp/UIMoreAppCellItem"}),
+    list.Attach(*tableView, LoadFirstTemplate({AppRes::PREFAB_MOREAPP_CELL_ITEM, AppCommon::PREFAB_MOREAPP_CELL_ITEM}),
                 ColumnsRule(1, 2, 512));
 }
 

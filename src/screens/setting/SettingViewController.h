@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppCommon.h"
 #include "screens/setting/UISettingControllerBase.h"
 #include "uikit/ScreenController.h"
 
@@ -9,8 +10,7 @@ namespace pintu {
 class SettingViewController : public OverlayController<UISettingControllerBase> {
 public:
     static SettingViewController& main() { return RunLocal<SettingViewController>(); }
-    SettingViewController()
-        : ScreenController({"App/Prefab/Setting/UISettingController", "Prefab/Setting/UISettingController"}) {}
+    SettingViewController() : ScreenController({"App/Prefab/Setting/UISettingController", AppCommon::PREFAB_SETTING}) {}
 };
 
 }  // namespace pintu

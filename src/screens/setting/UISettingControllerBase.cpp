@@ -4,6 +4,7 @@
 #include "app/Common.h"
 #include "app/Config.h"
 #include "app/Language.h"
+#include "app/Source.h"
 #include "dialogs/UpdateAlert.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
@@ -35,7 +36,7 @@ void UISettingControllerBase::UpdateItem() {
         rows.back().title = GetTextOfKey(key) + suffix;
     };
     if (AppVersion::appCheckHasFinished()) {
-        if (Config::main().channel() != "4399") add(TAG_SETTING_COMMENT, AppString::STR_SETTING_COMMENT);
+        if (Config::main().channel() != Source::game4399) add(TAG_SETTING_COMMENT, AppString::STR_SETTING_COMMENT);
         add(TAG_SETTING_VERSION, AppString::STR_SETTING_VERSION, "(" + Common::GetAppVersion() + ")");
     }
     add(TAG_SETTING_LANGUAGE, AppString::STR_SETTING_LANGUAGE);

@@ -1,5 +1,6 @@
 #include "screens/shop/UIShop.h"
 
+#include "app/AppCommon.h"
 #include "app/Common.h"
 #include "app/Config.h"
 #include "app/Device.h"
@@ -55,7 +56,7 @@ void UIShop::UpdateRows() {
         row.gold = gold;
         row.icon = keyIcon;
         row.tag = static_cast<int>(rows.size());
-        row.title = Language::main().GetReplaceString(key, "xxx", std::to_string(gold));
+        row.title = Language::main().GetReplaceString(key, AppCommon::STR_LANGUAGE_REPLACE, std::to_string(gold));
         rows.push_back(row);
     };
     add(ID_GOLD_VIDEO, GOLD_VIDEO, "STR_SHOP_GOLD_VIDEO_TITLE", "PicCoin");

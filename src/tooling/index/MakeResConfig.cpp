@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ImageRes.h"
 #include "engine/core/Log.h"
 
 namespace pintu {
@@ -88,8 +89,10 @@ bool MakeResConfig::ScanImageFile(const Path& dir, const Path& filepathJson, boo
     for (const char* extension : {".png", ".jpg"}) {
         ForEachFile(dir, extension, [&](const Path& file) {
             const std::string key = file.stem().string();
-            table[key]["path"] = file.lexically_relative(isCloudRes ? dir : dirResource_).generic_string();
-            if (const std::string border = borderOfKey_(key); !Trim(border).empty()) table[key]["board"] = border;
+            table[key][ImageResInternal::KEY_PATH] =
+                file.lexically_relative(isCloudRes ? dir : dirResource_).generic_string();
+            if (const std::string border = borderOfKey_(key); !Trim(border).empty())
+                table[key][ImageResInternal::KEY_BOARD] = border;
         });
     }
     return WriteIfChanged(filepathJson, table, kImageIndent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppString.h"
 #include "app/LTLocalization.h"
 #include "engine/core/Callback.h"
 #include "engine/render/Texture.h"
@@ -11,13 +12,10 @@ namespace pintu {
 /// The base of store pages that are composed from pictures and captions rather than captured from the app.
 class ShotBase : public Component {
 public:
-    /// The corner radius of an icon of 1024 pixels.
-    static constexpr int roundRectRadiusIcon = 156;
-
     /// Reads the app's texts and the captions, in the current language.
     void Init();
     std::string GetTitle(int idx) const;
-    std::string GetTitleAdHome() const { return language_.GetText("APP_NAME"); }
+    std::string GetTitleAdHome() const { return language_.GetText(AppString::APP_NAME); }
     /// A packaged file, else a built-in resource.
     static TexturePtr LoadTex(const std::string& pic);
     /// The centre of the cell in row `i` and column `j`.

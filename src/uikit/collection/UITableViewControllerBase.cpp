@@ -1,5 +1,6 @@
 #include "uikit/collection/UITableViewControllerBase.h"
 
+#include "app/AppCommon.h"
 #include "app/PrefabCache.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
@@ -11,7 +12,7 @@ PINTU_COMPONENT(UITableViewControllerBase, UIView);
 
 void UITableViewControllerBase::OnCreate() {
     table_ = object().GetComponent<TableView>();
-    cellPrefab_ = PrefabCache::main().Load<UICellBase>("Prefab/TableView/UICellBase");
+    cellPrefab_ = PrefabCache::main().Load<UICellBase>(AppCommon::PREFAB_UICELLBASE);
 }
 
 void UITableViewControllerBase::LayOut() {

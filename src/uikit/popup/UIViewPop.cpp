@@ -1,5 +1,6 @@
 #include "uikit/popup/UIViewPop.h"
 
+#include "app/AppRes.h"
 #include "app/AudioPlay.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Scheduler.h"
@@ -29,7 +30,7 @@ void UIViewPop::Describe(Fields<UIViewPop>& fields) {
 
 void UIViewPop::OnStart() {
     UIView::OnStart();
-    PlaySound("AppCommon/Audio/PopUp/PopupOpen");
+    PlaySound(AppRes::Audio_PopupOpen);
     onOpen();
 }
 
@@ -37,7 +38,7 @@ void UIViewPop::Close() {
     if (std::exchange(isClosing_, true)) return;
     enabled = false;
     object().GetOrAddComponent<CanvasGroup>().interactable = false;
-    PlaySound("AppCommon/Audio/PopUp/PopupClose");
+    PlaySound(AppRes::Audio_PopupClose);
     onClose();
     if (PopUpManager* manager = PopUpManager::main()) manager->ClosePopup(*this);
     if (!isAlive()) return;

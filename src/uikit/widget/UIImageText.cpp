@@ -1,5 +1,6 @@
 #include "uikit/widget/UIImageText.h"
 
+#include "app/AppString.h"
 #include "app/Common.h"
 #include "engine/scene/Fields.h"
 
@@ -52,8 +53,9 @@ void UIImageText::LayOut() {
 
 void UIImageText::PlaceTitle(float height, float y) {
     const std::string& title = textTitle->text();
-    const float width =
-        Common::isBlankString(title) ? frame().width : Common::GetStringLength(title, "Arial", textTitle->fontSize());
+    const float width = Common::isBlankString(title)
+                            ? frame().width
+                            : Common::GetStringLength(title, AppString::STR_FONT_NAME, textTitle->fontSize());
     textTitle->rect().SetSize({width, height});
     textTitle->rect().anchoredPosition = {0, y};
 }

@@ -1,5 +1,6 @@
 #include "uikit/widget/UISegment.h"
 
+#include "app/AppString.h"
 #include "app/Common.h"
 #include "engine/scene/Fields.h"
 
@@ -33,7 +34,7 @@ void UISegment::AddItem(const ItemInfo& info) {
     listItem_.emplace_back(&item);
 
     UiRect& row = *objContent->rect();
-    const float width = Common::GetStringLength(info.title, "Arial", itemFontSize) + 2 * itemPadding;
+    const float width = Common::GetStringLength(info.title, AppString::STR_FONT_NAME, itemFontSize) + 2 * itemPadding;
     item.rect().SetSize({width, row.height()});
     item.rect().anchoredPosition = {totalWidth_ + width / 2, 0};
     totalWidth_ += width;

@@ -1,5 +1,6 @@
 #include "uikit/widget/UIText.h"
 
+#include "app/AppString.h"
 #include "app/Common.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
@@ -41,7 +42,7 @@ void UIText::SetFontSize(int size) {
 void UIText::LayOut() {
     UIView::LayOut();
     if (!isFitFontWidth) return;
-    width = offsetW + Common::GetStringLength(text(), "Arial", fontSize_);
+    width = offsetW + Common::GetStringLength(text(), AppString::STR_FONT_NAME, fontSize_);
     ResizeKeepingCorners({width, frame().height});
 }
 

@@ -1,5 +1,6 @@
 #include "uikit/widget/UITextView.h"
 
+#include "app/AppString.h"
 #include "app/Common.h"
 #include "engine/scene/Fields.h"
 
@@ -37,7 +38,7 @@ void UITextView::LayOut() {
     laidOutWidth_ = frame().width;
     if (laidOutWidth_ <= 0) return;
     const float size = textContent->fontSize;
-    const float lines = Common::GetStringLength(text(), "Arial", size) / laidOutWidth_ + 1;
+    const float lines = Common::GetStringLength(text(), AppString::STR_FONT_NAME, size) / laidOutWidth_ + 1;
     // The estimate knows nothing of line breaks, and would cut off the end of a text that has many.
     SetContentHeight(std::max(lines * size * kLineHeight, textContent->preferredHeight()));
 }

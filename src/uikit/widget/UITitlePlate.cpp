@@ -1,5 +1,6 @@
 #include "uikit/widget/UITitlePlate.h"
 
+#include "app/AppString.h"
 #include "app/Common.h"
 #include "engine/scene/Fields.h"
 
@@ -18,7 +19,8 @@ void UITitlePlate::SetText(std::string text) {
 
 void UITitlePlate::LayOut() {
     const float size = textTitle->fontSize();
-    rect().SetSize({size + Common::GetStringLength(textTitle->text(), "Arial", size), rect().height()});
+    rect().SetSize(
+        {size + Common::GetStringLength(textTitle->text(), AppString::STR_FONT_NAME, size), rect().height()});
     UIView::LayOut();
 }
 

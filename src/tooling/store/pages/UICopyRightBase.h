@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Source.h"
 #include "tooling/store/pages/UIShotBase.h"
 #include "uikit/widget/UIText.h"
 
@@ -8,7 +9,7 @@ namespace pintu {
 /// The store account's copyright statement, with the app's name and id written into its blanks.
 class UICopyRightBase : public UIShotBase {
 public:
-    static constexpr const char* kStore = "huawei";
+    static constexpr const char* kStore = Source::HUAWEI;
 
     static void Describe(Fields<UICopyRightBase>& fields);
     /// The picture of the statement.

@@ -1,5 +1,6 @@
 #include "tooling/store/pages/UIShotBase.h"
 
+#include "app/AppString.h"
 #include "app/FileUtil.h"
 #include "app/Language.h"
 #include "engine/scene/Fields.h"
@@ -18,7 +19,7 @@ void UIShotBase::ShowPackagedBackground(const std::string& pathWithoutExtension)
 }
 
 std::string UIShotBase::GetAppNameOfTarget() const {
-    return Language::main().GetString(isHd ? "APP_NAME_HD" : "APP_NAME");
+    return Language::main().GetString(isHd ? AppString::APP_NAME_HD : AppString::APP_NAME);
 }
 
 }  // namespace pintu
