@@ -96,7 +96,7 @@ void Open(const std::string& name) {
     if (name == "shop") {
         ShopViewController::main().Show();
     } else if (name == "stores") {
-        CommentViewController::main().Choose({});
+        CommentViewController::main().Choose({});  // A tapped store is only recorded.
     } else if (name == "favourites") {
         UIHomeCenterBar* home = Driver::Find<UIHomeCenterBar>();
         if (!home) throw std::runtime_error("the favourites open from the home screen");

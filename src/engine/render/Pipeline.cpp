@@ -114,8 +114,8 @@ void Pipeline::Present(const Texture& picture, const Rect& shown, PixelSize wind
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    // A software rasteriser takes a tenth of a second to prepare its first copy between framebuffers, but draws a
-    // quad with the plain shader at once.
+    // A quad rather than glBlitFramebuffer: a software rasteriser spends a tenth of a second preparing its first copy
+    // between framebuffers, but has the plain shader ready.
     const Vector2 min = shown.min(), max = shown.max();
     const std::array<uint8_t, 4> white{255, 255, 255, 255};
     const std::array<Vertex, 6> quad{{{{min.x, min.y, 0, 1}, {0, 0}, white},

@@ -78,7 +78,7 @@ void GamePintuWord::LayOutGamePic() {
 }
 
 Vector2 GamePintuWord::RoomForStrokes() const {
-    // The character gives way to its longest stroke, which would otherwise lie over it, as no strip could hold it.
+    // Without this room, a stroke wider than the strip beside the character would be dealt partly onto the character.
     Vector2 room(0);
     for (const UIViewSVG* stroke : uiWordSVG_->listItem()) {
         if (const SvgShapePtr& shape = stroke->shape(); shape && shape->canvasSize.x > 0 && shape->canvasSize.y > 0) {
