@@ -15,6 +15,11 @@ constexpr float kPreviewScale = 0.9f;
 constexpr float kPreviewShare = 0.95f;
 /// Pieces that are in place lie flatter, so that the loose ones stand out against them.
 constexpr float kLockedRelief = 0.55f;
+/// The air between loose pieces, as a part of a cell.
+constexpr float kPieceAir = 0.1f;
+/// Up to this many pieces a side, loose pieces lie apart; with more they may overlap, up to this part of a piece.
+constexpr int kApartUpTo = 4;
+constexpr float kMostCovered = 0.45f;
 
 }  // namespace
 
@@ -63,7 +68,7 @@ void GamePintu::UpdateTextureMask(Vector2 cellSize) {
 
 void GamePintu::LayOut(bool isOption) {
     if (!gamePic_) return;
-    LayOutGamePic();
+    LayOutGamePic(isOption);
     LayOutBlock(isOption);
     object().SetLocalScale(Vector3(1));
     isOption ? PlacePreview() : ScatterPieces();
@@ -79,10 +84,36 @@ void GamePintu::PlacePreview() {
     PlacePieces(false, middle / shrink - rectMain().center());
 }
 
-void GamePintu::LayOutGamePic() {
-    const float scale = FitPicture(gamePic_->sprite.texture->size() / kPixelsPerUnit);
+void GamePintu::LayOutGamePic(bool isOption) {
+    // The preview shows the whole cut, so only the play makes room for the pieces.
+    const Vector2 content = gamePic_->sprite.texture->size() / kPixelsPerUnit;
+    const float scale =
+        isOption ? FitPicture(content) : FitPicture(content, [this](const Rect& picture) { return HasRoom(picture); });
     gamePic_->object().SetLocalScale({scale, scale, 1});
     gamePic_->object().SetLocalPosition({rectMain().center(), 0});
+}
+
+bool GamePintu::HasRoom(const Rect& picture) const {
+    const float mostCovered = std::max(row, col) <= kApartUpTo ? 0 : kMostCovered;
+    const auto strips = area().Strips(picture);
+    const auto counts = stripCounts();
+    for (size_t i = 0; i < strips.size(); ++i) {
+        const ScatterGrid grid = ScatterGrid::For(strips[i], counts[i], PieceRoom(picture.size()));
+        if (counts[i] > 0 && (!grid.Holds() || grid.Covered() > mostCovered)) return false;
+    }
+    return true;
+}
+
+Vector2 GamePintu::PieceRoom(Vector2 pictureSize) const {
+    return pictureSize / Vector2(col, row) * (1 + kPieceAir);
+}
+
+std::vector<Vector2> GamePintu::ScatterTargets(const Rect& strip, const std::vector<Handle<Draggable>>& pieces) const {
+    const ScatterGrid grid = ScatterGrid::For(strip, static_cast<int>(pieces.size()), PieceRoom(rectMain().size()));
+    LOG_DEBUG("row={} col={}", grid.rows, grid.cols);
+    std::vector<Vector2> centers = grid.ShuffledCenters();
+    centers.resize(pieces.size());
+    return centers;
 }
 
 void GamePintu::LayOutBlock(bool isOption) {

@@ -34,6 +34,7 @@ public:
     Callback<> onDidNextLevel, onDidBack;
 
 protected:
+    std::vector<Vector2> ScatterTargets(const Rect& strip, const std::vector<Handle<Draggable>>& pieces) const override;
     void OnPieceLocked(Draggable& piece) override;
     void ShowGameWin() override;
     void OnDestroy() override;
@@ -42,7 +43,11 @@ private:
     void PlacePreview();
     void UpdateGameImage(const TexturePtr& tex);
     void UpdateTextureMask(Vector2 cellSize);
-    void LayOutGamePic();
+    void LayOutGamePic(bool isOption);
+    /// Whether every piece finds a place in its strip beside a picture of that rectangle.
+    bool HasRoom(const Rect& picture) const;
+    /// The room that one loose piece takes, beside a picture of that size.
+    Vector2 PieceRoom(Vector2 pictureSize) const;
     void LayOutBlock(bool isOption);
 
     std::vector<Handle<UIPintuBlock>> blocks_;

@@ -39,9 +39,9 @@ void JigsawBoard::SplitPieces() {
         (std::ranges::count(drawn, i) ? listItemLeft_ : listItemRight_).push_back(listItem_[i]);
 }
 
-float JigsawBoard::FitPicture(Vector2 contentSize, Vector2 besides) {
+float JigsawBoard::FitPicture(Vector2 contentSize, const PlayArea::Room& hasRoom) {
     area_ = PlayArea::Current();
-    rectMain_ = area_.Fit(contentSize, besides);
+    rectMain_ = area_.Fit(contentSize, hasRoom);
     const float scale = rectMain_.width / contentSize.x;
     LOG_DEBUG("game pic:gamePicBgScale=1 gameScaleX={} x={} y={} w={} h={}", scale, rectMain_.x, rectMain_.y,
               rectMain_.width, rectMain_.height);
@@ -72,17 +72,6 @@ void JigsawBoard::ScatterInto(const Rect& strip, std::vector<Handle<Draggable>> 
     std::erase_if(pieces, [](const Draggable* piece) { return piece->IsItemLock(); });
     const std::vector<Vector2> targets = ScatterTargets(strip, pieces);
     for (size_t k = 0; k < pieces.size(); ++k) pieces[k]->GlideTo(targets[k], kScatterSeconds);
-}
-
-std::vector<Vector2> JigsawBoard::ScatterTargets(const Rect& strip,
-                                                 const std::vector<Handle<Draggable>>& pieces) const {
-    const ScatterGrid grid(strip, static_cast<int>(pieces.size()), listItem_.back()->worldSize().y);
-    LOG_DEBUG("row={} col={}", grid.rows, grid.cols);
-    std::vector<Vector2> centers = grid.ShuffledCenters();
-    for (size_t k = 0; k < pieces.size(); ++k) {
-        centers[k].y = std::max(centers[k].y, strip.y + pieces[k]->worldSize().y / 2);
-    }
-    return centers;
 }
 
 Vector2 JigsawBoard::Limited(const Draggable& piece) const {

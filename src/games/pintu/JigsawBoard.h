@@ -35,8 +35,8 @@ protected:
     void SplitPieces();
 
     /// Measures the play area anew, fits content of that world size into it as `rectMain`, and answers the scale.
-    /// `besides` is as for PlayArea::Fit.
-    float FitPicture(Vector2 contentSize, Vector2 besides = Vector2(0));
+    /// `hasRoom` is as for PlayArea::Fit.
+    float FitPicture(Vector2 contentSize, const PlayArea::Room& hasRoom = {});
     const PlayArea& area() const { return area_; }
 
     /// Puts every piece on its target, shifted by `offset`.
@@ -46,8 +46,14 @@ protected:
     /// them.
     void ScatterPieces();
 
+    /// How many pieces each strip takes, when none is locked.
+    std::array<int, 2> stripCounts() const {
+        return {static_cast<int>(listItemLeft_.size()), static_cast<int>(listItemRight_.size())};
+    }
+
     /// Where these pieces go in the strip, in their order.
-    virtual std::vector<Vector2> ScatterTargets(const Rect& strip, const std::vector<Handle<Draggable>>& pieces) const;
+    virtual std::vector<Vector2> ScatterTargets(const Rect& strip,
+                                                const std::vector<Handle<Draggable>>& pieces) const = 0;
     /// The nearest position to its own at which a dragged piece may lie.
     virtual Vector2 Limited(const Draggable& piece) const;
     /// A loose piece was dragged onto its target. Answering false refuses it: it stays loose, and is put on the target.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,11 +21,14 @@ struct PlayArea {
     /// From above the banner up to the top bar.
     Rect band() const;
 
-    /// The rectangle that content of that size takes when it is fitted into the middle. `besides` is the room that the
-    /// loose pieces need in each strip, as a share of the content's width (landscape) or height (portrait); the
-    /// content shrinks where the strips would be narrower than that.
-    Rect Fit(Vector2 contentSize, Vector2 besides = Vector2(0)) const;
-    /// The room for loose pieces: left and right of the picture in landscape, above and below it in portrait.
+    /// Whether the loose pieces find room beside a picture of that rectangle.
+    using Room = std::function<bool(const Rect& picture)>;
+
+    /// The rectangle that content of that size takes when it is fitted into the middle. Where the pieces find no room
+    /// beside it, it shrinks just as far as they need.
+    Rect Fit(Vector2 contentSize, const Room& hasRoom = {}) const;
+    /// The room for loose pieces: left and right of the picture in landscape, above and below it in portrait, with a
+    /// little air towards the picture and the screen's edges.
     std::array<Rect, 2> Strips(const Rect& picture) const;
     /// The nearest position at which a piece of that height stays within the band. Sideways it may hang over the
     /// screen's edge up to its middle, so that there is always something to take it by.
@@ -42,16 +46,25 @@ struct PlayArea {
     float pixelsPerUnit = 0;
 };
 
-/// The grid of cells over which some pieces are scattered in a strip.
+/// The grid of cells over which some pieces are scattered in a strip. Where pieces of the given size are larger than
+/// the cells, they overlap their neighbours, and the outer ones still lie wholly in the strip.
 struct ScatterGrid {
-    ScatterGrid(const Rect& area, int pieceCount, float pieceHeight);
+    ScatterGrid(const Rect& area, int rows, int cols, Vector2 pieceSize = Vector2(0));
+    /// Of the grids with a cell for each piece, the one that lets the pieces overlap least, and then keeps them
+    /// farthest apart for their size.
+    static ScatterGrid For(const Rect& area, int pieceCount, Vector2 pieceSize);
 
+    /// Whether a piece fits into the strip at all.
+    bool Holds() const;
+    /// The largest part of a piece on which its neighbours may lie, from 0 to 1.
+    float Covered() const;
     /// The centres of all cells, shuffled so that none keeps its place in the order.
     std::vector<Vector2> ShuffledCenters() const;
 
     Rect strip;
     int rows;
     int cols;
+    Vector2 pieceSize;
 };
 
 }  // namespace pintu

@@ -1,5 +1,7 @@
 #include "games/word/GamePintuWord.h"
 
+#include <algorithm>
+
 #include "app/PrefabCache.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
@@ -63,7 +65,8 @@ void GamePintuWord::LayOutGamePic() {
     // Without a character the empty grid still takes its place.
     const UIViewSVG* stroke = uiWordSVG_ ? uiWordSVG_->GetItemSVG(0) : nullptr;
     if (!stroke && !gamePicBg_) return;
-    const float fit = stroke ? FitPicture(stroke->shape()->canvasSize, RoomForStrokes())
+    const auto hasRoom = [this](const Rect& character) { return HasRoom(character); };
+    const float fit = stroke ? FitPicture(stroke->shape()->canvasSize, hasRoom)
                              : FitPicture(Vector2(gamePicBg_->width, gamePicBg_->height));
     const auto place = [&](Object& layer, float z) {
         layer.SetLocalScale({fit, fit, 1});
@@ -77,15 +80,17 @@ void GamePintuWord::LayOutGamePic() {
     }
 }
 
-Vector2 GamePintuWord::RoomForStrokes() const {
-    // Without this room, a stroke wider than the strip beside the character would be dealt partly onto the character.
-    Vector2 room(0);
+bool GamePintuWord::HasRoom(const Rect& character) const {
+    // Without this room, a stroke larger than the strip beside the character would be dealt partly onto the character.
+    Vector2 largest(0);
     for (const UIViewSVG* stroke : uiWordSVG_->listItem()) {
         if (const SvgShapePtr& shape = stroke->shape(); shape && shape->canvasSize.x > 0 && shape->canvasSize.y > 0) {
-            room = glm::max(room, shape->ink.size() / shape->canvasSize);
+            largest = glm::max(largest, shape->ink.size() / shape->canvasSize);
         }
     }
-    return room + kScatterGap;
+    const Vector2 needed = largest * character.size() + kScatterGap * character.width;
+    return std::ranges::all_of(area().Strips(character),
+                               [&](const Rect& strip) { return needed.x <= strip.width && needed.y <= strip.height; });
 }
 
 std::vector<Vector2> GamePintuWord::ScatterTargets(const Rect& strip,

@@ -36,8 +36,8 @@ protected:
 
 private:
     void LayOutGamePic();
-    /// The room that the strokes need beside the character, as for PlayArea::Fit.
-    Vector2 RoomForStrokes() const;
+    /// Whether the largest stroke fits into each strip beside a character of that rectangle.
+    bool HasRoom(const Rect& character) const;
 
     Handle<UIWordSVG> uiWordSVG_;
     Handle<MeshTexture> gamePicBg_;

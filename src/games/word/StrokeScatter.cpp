@@ -35,7 +35,7 @@ std::vector<Vector2> ScatterStrokes(std::span<const Vector2> sizes, const Rect& 
     for (int step = 0; step < count; ++step) {
         // A single line along the strip looks tidiest, so it is tried first.
         const int rows = strip.width > strip.height ? step + 1 : count - step;
-        const ScatterGrid grid(strip, count, strip.height / (static_cast<float>(rows) + 0.5f));
+        const ScatterGrid grid(strip, rows, (count + rows - 1) / rows);
         for (int deal = 0; deal < kDealsPerGrid; ++deal) {
             std::vector<Vector2> centers = grid.ShuffledCenters();
             centers.resize(count);

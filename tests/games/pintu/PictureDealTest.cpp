@@ -1,0 +1,84 @@
+#include "engine/storage/Preferences.h"
+#include "games/LevelManager.h"
+#include "games/pintu/PintuSetup.h"
+#include "games/pintu/UIGamePintu.h"
+#include "games/pintu/UIPintuOption.h"
+#include "support/Deal.h"
+#include "support/GameTest.h"
+#include "support/Jigsaw.h"
+
+namespace pintu {
+namespace {
+
+using namespace jigsaw;
+
+/// The window shapes that a family meets, each with the shape it is turned to during play.
+const PixelSize kWindows[] = {{480, 800},  {800, 480},   {720, 1280},  {1280, 720},  {800, 1280},
+                              {1280, 800}, {1536, 2048}, {2048, 1536}, {2732, 2048}, {2048, 2732}};
+
+class PictureDeal : public GameTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    /// Every loose piece's cell, on the screen.
+    static std::vector<Rect> LooseCells() {
+        const Vector2 cell = Board().rectMain().size() / Vector2(Board().col, Board().row);
+        std::vector<Rect> cells;
+        for (const Draggable* piece : Board().listItem()) {
+            if (!piece->IsItemLock()) cells.push_back(OnScreenRect(Rect::FromCenter(piece->position(), cell)));
+        }
+        return cells;
+    }
+    static Rect OnScreenRect(const Rect& board) {
+        const Vector2 a = OnScreen(board.min()), b = OnScreen(board.max());
+        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    }
+
+    void ExpectDealt(PixelSize window, int perSide, const char* when) {
+        const deal::Measure measure = deal::Measure::Of(LooseCells(), OnScreenRect(Board().rectMain()), window);
+        deal::Report(fmt::format("{}x{}", window.x, window.y), perSide, when, measure);
+        const std::string where = fmt::format("{}x{}, {} a side, {}", window.x, window.y, perSide, when);
+        measure.Expect(where, perSide <= 4);
+        for (const Draggable* piece : Board().listItem()) {
+            if (piece->IsItemLock()) {
+                EXPECT_EQ(piece->position(), piece->posNormal) << where;
+            }
+        }
+    }
+
+    void Deal(int perSide) {
+        PintuSetup::main().rowGame = PintuSetup::main().colGame = perSide;
+        Driver::Find<UIGamePintu>()->UpdateLevel(LevelManager::main().gameLevel());
+        // The options show only when the screen opens.
+        if (Driver::Find("btnPlay")) game->Tap("btnPlay");
+        game->Wait(1);
+    }
+};
+
+TEST_P(PictureDeal, KeepsEveryLoosePieceInSightAndTheGuideLarge) {
+    const PixelSize window = GetParam(), turned{window.y, window.x};
+    options.size = window;
+    StartBare();
+    Preferences::main().SetInt(UIPintuOption::STR_KEY_PINTU_OPTION_BLOCK_N, 3);
+    Open(*game);
+    for (int perSide = 2; perSide <= 12; ++perSide) {
+        Deal(perSide);
+        ExpectDealt(window, perSide, "dealt");
+
+        Board().onDidNextLevel();
+        game->Wait(1);
+        ExpectDealt(window, perSide, "next level");
+
+        Solve(*game, perSide);
+        game->Resize(turned);
+        game->Wait(1);
+        ExpectDealt(turned, perSide, "turned");
+        game->Resize(window);
+        game->Wait(1);
+        ExpectDealt(window, perSide, "turned back");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PictureDeal, testing::ValuesIn(kWindows),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+}  // namespace
+}  // namespace pintu

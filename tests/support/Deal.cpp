@@ -1,0 +1,78 @@
+#include "support/Deal.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "support/Driver.h"
+
+namespace pintu::deal {
+namespace {
+
+/// Touching edges are no overlap; rounding leaves a little less than a pixel.
+constexpr float kSlack = 0.5f;
+constexpr int kSamples = 24;
+
+bool Overlap(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return !both.empty() && both.width > kSlack && both.height > kSlack;
+}
+
+/// The part of the piece on which any of the others lie, by points spread evenly over it.
+float Covered(const std::vector<Rect>& pieces, size_t which) {
+    const Rect& piece = pieces[which];
+    int covered = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        for (int k = 0; k < kSamples; ++k) {
+            const Vector2 point = piece.min() + piece.size() * (Vector2(i, k) + 0.5f) / float(kSamples);
+            for (size_t other = 0; other < pieces.size(); ++other) {
+                if (other != which && pieces[other].Contains(point)) {
+                    ++covered;
+                    break;
+                }
+            }
+        }
+    }
+    return float(covered) / (kSamples * kSamples);
+}
+
+}  // namespace
+
+Measure Measure::Of(const std::vector<Rect>& pieces, const Rect& guide, Vector2 screen) {
+    Measure measure{.pieces = int(pieces.size()), .guide = guide.size()};
+    const Rect topBar = *Driver::RectOf(Driver::Get("objTopBar"));
+    const Rect sight = Rect::FromCorners({-kSlack, topBar.max().y - kSlack}, screen + kSlack);
+    std::vector<Rect> buttons;
+    for (const char* name : {"btnBack", "btnTitle"}) {
+        if (const Object* button = Driver::Find(name)) buttons.push_back(*Driver::RectOf(*button));
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Rect& piece = pieces[i];
+        const bool isHidden = std::ranges::any_of(buttons, [&](const Rect& button) { return Overlap(piece, button); });
+        if (!sight.Contains(piece.min()) || !sight.Contains(piece.max()) || isHidden) ++measure.outOfSight;
+        if (Overlap(piece, guide)) ++measure.onGuide;
+        for (size_t k = 0; k < i; ++k) measure.overlaps += Overlap(piece, pieces[k]);
+        measure.mostCovered = std::max(measure.mostCovered, Covered(pieces, i));
+    }
+    return measure;
+}
+
+void Measure::Expect(const std::string& where, bool isApart) const {
+    EXPECT_EQ(outOfSight, 0) << where;
+    EXPECT_EQ(onGuide, 0) << where;
+    if (isApart) {
+        EXPECT_EQ(overlaps, 0) << where;
+    }
+    EXPECT_LE(mostCovered, 0.5f) << where;
+}
+
+void Report(const std::string& window, int perSide, const std::string& when, const Measure& measure) {
+    std::printf(
+        "deal %-10s %2d a side, %-11s guide %4.0f x %-4.0f pieces %3d: out of sight %3d, on the guide %3d, "
+        "overlapping pairs %4d, most covered %3.0f%%\n",
+        window.c_str(), perSide, when.c_str(), measure.guide.x, measure.guide.y, measure.pieces, measure.outOfSight,
+        measure.onGuide, measure.overlaps, 100 * measure.mostCovered);
+}
+
+}  // namespace pintu::deal

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+/// What a child sees of a deal of loose pieces, measured on the screen from the laid-out pieces.
+namespace pintu::deal {
+
+struct Measure {
+    /// Takes the loose pieces' rectangles and the picture's, in pixels from the top left, and the screen's size; the
+    /// top bar, the Back button and the title are found on the screen.
+    static Measure Of(const std::vector<Rect>& pieces, const Rect& guide, Vector2 screen);
+
+    /// Fails the test where a piece is out of sight, on the guide, or (with `isApart`) touches another.
+    void Expect(const std::string& where, bool isApart) const;
+
+    int pieces = 0;
+    /// Pieces that lie partly past the screen's edge, under the top bar, or on the Back button or the title.
+    int outOfSight = 0;
+    int onGuide = 0;
+    /// Pairs of pieces that overlap.
+    int overlaps = 0;
+    /// The largest part of a piece that other pieces lie on, from 0 to 1.
+    float mostCovered = 0;
+    Vector2 guide{0};
+};
+
+/// Writes a line of the measured table to the standard output.
+void Report(const std::string& window, int perSide, const std::string& when, const Measure& measure);
+
+}  // namespace pintu::deal
