@@ -71,6 +71,7 @@ void UIGamePintu::UpdateLevel(int level) {
     gamePintu_->onDidBack = {*this, &UIGamePintu::OnClickBtnBack};
     gamePintu_->CreateBlock();
 
+    boardSource_ = PintuSetup::main().imageSource;
     const Stopwatch watch;
     LoadGameTexture();
     LOG_DEBUG("LoadGameTexture:tick={}ms", watch.milliseconds());
@@ -167,7 +168,14 @@ void UIGamePintu::OnGamePintuDidGameWin() {
 }
 
 void UIGamePintu::OnGamePintuDidNextLevel() {
-    LevelManager::main().GotoNextLevel();
+    // Only the app's own pictures are levels. After any other picture Next deals the app's picture that the current
+    // place has reached, and stores nothing.
+    if (boardSource_ == PintuSetup::ImageSource::GAME_INNER) {
+        LevelManager::main().GotoNextLevel();
+    } else {
+        PintuSetup::main().imageSource = PintuSetup::ImageSource::GAME_INNER;
+        UpdateLevel(LevelManager::main().gameLevel());
+    }
     OnUIPintuOptionDidClose();
 }
 
