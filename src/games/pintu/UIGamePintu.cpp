@@ -168,12 +168,14 @@ void UIGamePintu::OnGamePintuDidGameWin() {
 }
 
 void UIGamePintu::OnGamePintuDidNextLevel() {
-    // Only the app's own pictures are levels. After any other picture Next deals the app's picture that the current
-    // place has reached, and stores nothing.
+    // Only the app's own pictures are levels. After any other picture Next deals another one and stores nothing: the
+    // next net picture of the same list, or else the app's picture that the current place has reached.
+    PintuSetup& setup = PintuSetup::main();
     if (boardSource_ == PintuSetup::ImageSource::GAME_INNER) {
         LevelManager::main().GotoNextLevel();
     } else {
-        PintuSetup::main().imageSource = PintuSetup::ImageSource::GAME_INNER;
+        const bool isNet = boardSource_ == PintuSetup::ImageSource::NET && setup.TakeNextNetImage();
+        setup.imageSource = isNet ? PintuSetup::ImageSource::NET : PintuSetup::ImageSource::GAME_INNER;
         UpdateLevel(LevelManager::main().gameLevel());
     }
     OnUIPintuOptionDidClose();
