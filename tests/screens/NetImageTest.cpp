@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
 #include "games/LevelManager.h"
 #include "screens/netimage/NetImageViewController.h"
 #include "services/LoopbackServices.h"
@@ -27,6 +28,15 @@ protected:
         if (!tile) throw std::runtime_error("no tile in sight for item " + std::to_string(index));
         return static_cast<UINetImageCellItem&>(*tile);
     }
+    /// The places' levels and the levels' status.
+    static Preferences::Values Progress() {
+        Preferences::Values progress = Preferences::main().values();
+        std::erase_if(progress, [](const auto& stored) {
+            return !stored.first.starts_with("KEY_GAME_LEVEL_PLACE") &&
+                   !stored.first.starts_with(GameBase::KEY_GAME_STATUS_ITEM);
+        });
+        return progress;
+    }
     void TapTile(int index) {
         game->Tap(Tile(index).object());
         game->Wait(0.5);
@@ -35,22 +45,41 @@ protected:
     LoopbackServices services;
 };
 
-TEST_F(NetImageTest, FromHomeThroughCategoryAndPictureToAWonJigsaw) {
+TEST_F(NetImageTest, FromHomeThroughCategoryAndPictureToAWonJigsawAndOnThroughTheList) {
     options.settings.Set("channel", "taptap");
+    // Each picture says by its height which it is.
+    services.Route("/pictures/wall/*", [](const ServiceRequest& request) {
+        const int index = std::stoi(request.path.substr(request.path.rfind('-') + 1));
+        return ServiceReply(EncodeJpeg(Bitmap(100, 10 * (index + 1), PixelFormat::RGB24)));
+    });
+    const auto played = [] {
+        return std::lround(10 * jigsaw::Board().rectMain().height / jigsaw::Board().rectMain().width) - 1;
+    };
     StartAtHome();
+    LevelManager::main().SetGameLevel(4);
+    const Preferences::Values progress = Progress();
     game->Tap("btnNetImage");
     game->Wait(0.5);
     EXPECT_EQ(services.requests("/pintu").at(0).target, "/pintu/common/netimage/image_channel_360_kids.json");
     TapTile(1);
-    Screen().tableView->SetOffset({0, 25.f * Screen().list.source()->heightCell()});
+    Screen().tableView->SetOffset({0, 47.f * Screen().list.source()->heightCell()});
     game->Wait(0.5);
-    TapTile(50);
-    EXPECT_EQ(LevelManager::main().gameLevel(), 50);
-    EXPECT_EQ(services.requests("/pictures/wall/2-50.jpg").size(), 1u) << "the game reads the tile's download";
+    TapTile(95);
+    EXPECT_EQ(services.requests("/pictures/wall/2-95.jpg").size(), 1u) << "the game reads the tile's download";
 
     game->Tap("btnPlay");
+    // Next goes on through the same list, from its last picture to its first; no place's progress changes.
+    for (const int next : {0, 1}) {
+        game->Wait(3);
+        ASSERT_TRUE(jigsaw::TopLoosePiece());
+        jigsaw::Solve(*game);
+        game->Wait(3);
+        game->Tap("btnYes");
+        game->Wait(3);
+        EXPECT_EQ(played(), next);
+        EXPECT_EQ(Progress(), progress);
+    }
     game->Wait(3);
-    ASSERT_TRUE(jigsaw::TopLoosePiece());
     jigsaw::Solve(*game);
     game->Wait(3);
     ASSERT_TRUE(Driver::Find("UIViewAlert"));
@@ -58,6 +87,7 @@ TEST_F(NetImageTest, FromHomeThroughCategoryAndPictureToAWonJigsaw) {
     game->Wait(1);
     EXPECT_EQ(Screen().textTitle->text(), "风景");
     EXPECT_TRUE(Tile(0).rawImagePic->texture);
+    EXPECT_EQ(Progress(), progress);
 }
 
 TEST_F(NetImageTest, RequestsCarryTheSignatureAndAnEncodedCategory) {

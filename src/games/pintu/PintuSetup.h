@@ -22,6 +22,12 @@ struct PintuSetup {
     TexturePtr texGamePic;
     /// For NET; its `pic` is the picture's address.
     ItemInfoPtr infoNetImage;
+    /// The pictures that `infoNetImage` was chosen among, in their order.
+    ItemList listNetImage;
+
+    /// Makes the picture after `infoNetImage` in its list the one to play, and the first after the last. Answers false,
+    /// changing nothing, when the list holds no other picture.
+    bool TakeNextNetImage();
 };
 
 }  // namespace pintu

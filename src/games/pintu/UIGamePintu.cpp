@@ -71,6 +71,7 @@ void UIGamePintu::UpdateLevel(int level) {
     gamePintu_->onDidBack = {*this, &UIGamePintu::OnClickBtnBack};
     gamePintu_->CreateBlock();
 
+    boardSource_ = PintuSetup::main().imageSource;
     const Stopwatch watch;
     LoadGameTexture();
     LOG_DEBUG("LoadGameTexture:tick={}ms", watch.milliseconds());
@@ -167,7 +168,16 @@ void UIGamePintu::OnGamePintuDidGameWin() {
 }
 
 void UIGamePintu::OnGamePintuDidNextLevel() {
-    LevelManager::main().GotoNextLevel();
+    // Only the app's own pictures are levels. After any other picture Next deals another one and stores nothing: the
+    // next net picture of the same list, or else the app's picture that the current place has reached.
+    PintuSetup& setup = PintuSetup::main();
+    if (boardSource_ == PintuSetup::ImageSource::GAME_INNER) {
+        LevelManager::main().GotoNextLevel();
+    } else {
+        const bool isNet = boardSource_ == PintuSetup::ImageSource::NET && setup.TakeNextNetImage();
+        setup.imageSource = isNet ? PintuSetup::ImageSource::NET : PintuSetup::ImageSource::GAME_INNER;
+        UpdateLevel(LevelManager::main().gameLevel());
+    }
     OnUIPintuOptionDidClose();
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Fields.h"
 #include "games/GameManager.h"
-#include "games/LevelManager.h"
 #include "games/pintu/PintuSetup.h"
 #include "platform/netimage/NetImageParseCommon.h"
 
@@ -22,9 +21,15 @@ void UINetImageList::StartParseImageList(const ImageItemInfo& info) {
 
 void UINetImageList::OnCellItemDidClick(UINetImageCellItem& item) {
     if (!controller()) return;
-    PintuSetup::main().imageSource = PintuSetup::ImageSource::NET;
-    PintuSetup::main().infoNetImage = std::make_shared<ImageItemInfo>(list.RecordOf(item));
-    LevelManager::main().SetGameLevel(item.index);
+    // The game keeps the whole list, so that Next goes on through it. A net picture is no level of a place, so the
+    // places' progress stays as it is.
+    PintuSetup& setup = PintuSetup::main();
+    setup.listNetImage.clear();
+    for (const ImageItemInfo& record : list.listItem()) {
+        setup.listNetImage.push_back(std::make_shared<ImageItemInfo>(record));
+    }
+    setup.imageSource = PintuSetup::ImageSource::NET;
+    setup.infoNetImage = setup.listNetImage.at(item.index);
     GameManager::main().GotoGame(*controller());
 }
 

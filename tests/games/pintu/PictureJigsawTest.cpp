@@ -214,6 +214,43 @@ TEST_F(PictureJigsaw, APhotoPlaysWithoutALevel) {
     EXPECT_FALSE(Driver::Find("gameEndParticle"));
 }
 
+TEST_F(PictureJigsaw, NextAfterAPhotoDealsTheLevelThatThePlaceHasReachedAndThePhotoStoresNothing) {
+    const files::Path photo = folder.path() / "photo.jpg";
+    files::WriteAtomically(photo, TallPhoto());
+    for (const bool fromHome : {true, false}) {
+        SCOPED_TRACE(fromHome ? "picked on the home screen" : "picked in the options");
+        options.dataFolder = folder.path() / (fromHome ? "home" : "options");
+        fromHome ? StartAtHome() : StartBare();
+        LevelManager::main().SetGameLevel(2);
+        if (!fromHome) Open(*game);
+        game->Tap("btnPhoto");
+        game->Pick(photo);
+        game->Wait(1);
+        Play();
+        const Preferences::Values stored = Preferences::main().values();
+        ASSERT_FLOAT_EQ(GuideSize().y / GuideSize().x, 160.f / 90);
+        Solve(*game);
+        game->Wait(1);
+        game->Tap("btnYes");
+        game->Wait(1.5);
+
+        const ItemList levels = GameLevelParse::main().listGuanka();
+        EXPECT_EQ(Board().infoGuankaItem, levels[2]);
+        EXPECT_FLOAT_EQ(GuideSize().y / GuideSize().x, 1) << "not the photo again";
+        EXPECT_EQ(Preferences::main().values(), stored);
+        EXPECT_TRUE(TopLoosePiece()) << "scattered at once";
+
+        // From there on the app's pictures go on as ever.
+        Solve(*game);
+        game->Wait(1);
+        game->Tap("btnYes");
+        game->Wait(1.5);
+        EXPECT_EQ(GameBase::GetGameItemStatus(*levels[2]), GameBase::GAME_STATUS_FINISH);
+        EXPECT_EQ(LevelManager::main().gameLevel(), 3);
+        EXPECT_EQ(Board().infoGuankaItem, levels[3]);
+    }
+}
+
 TEST_F(PictureJigsaw, ANetPictureThatArrivesAfterPlayIsScatteredAndStoresNoStatus) {
     LoopbackServices services;
     services.Answer("/tall.jpg", {TallPhoto(), "image/jpeg"});
