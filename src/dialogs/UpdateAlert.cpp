@@ -2,6 +2,7 @@
 
 #include "app/AppString.h"
 #include "app/Common.h"
+#include "dialogs/gate/ParentGateViewController.h"
 #include "host/HostKit.h"
 #include "platform/version/AppVersion.h"
 #include "uikit/popup/ViewAlertManager.h"
@@ -13,7 +14,9 @@ constexpr char STR_KEYNAME_VIEWALERT_UPDATE_VERSION[] = "STR_KEYNAME_VIEWALERT_U
 
 void OnUIViewAlertFinished(UIViewAlert& alert, bool isYes) {
     if (!isYes || alert.keyName != STR_KEYNAME_VIEWALERT_UPDATE_VERSION || !AppVersion::main().appNeedUpdate()) return;
-    if (const std::string url = AppVersion::main().strUrlAppstore(); !Common::isBlankString(url)) HostKit::OpenURL(url);
+    const std::string url = AppVersion::main().strUrlAppstore();
+    if (Common::isBlankString(url)) return;
+    ParentGateViewController::main().Guard({AppVersion::main(), [url] { HostKit::OpenURL(url); }});
 }
 
 }  // namespace

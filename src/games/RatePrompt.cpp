@@ -4,6 +4,7 @@
 #include "app/AppString.h"
 #include "app/Common.h"
 #include "app/StoreBuild.h"
+#include "dialogs/gate/ParentGateViewController.h"
 #include "engine/core/RunLocal.h"
 #include "engine/storage/Preferences.h"
 #include "games/GameAlert.h"
@@ -25,6 +26,8 @@ RatePrompt& RatePrompt::main() {
 
 void RatePrompt::ShowUserComment() {
     if (Common::isEditor() || !StoreBuild::appCheckHasFinished() || Common::GetBool(AgreedKey())) return;
+    // Asking is pointless while Yes would have no page to open.
+    if (Common::isBlankString(AppVersion::main().strUrlComment())) return;
     const int64_t lastDay = Preferences::main().GetInt(AppString::STR_KEY_COMMENT_LAST_TIME);
     if (std::abs(Common::GetDayIndexOfUse() - lastDay) < AppCommon::USER_COMMENT_DAY_STEP()) return;
 
@@ -32,11 +35,16 @@ void RatePrompt::ShowUserComment() {
 }
 
 void RatePrompt::OnAnswered(bool isYes) {
-    const std::string url = AppVersion::main().strUrlComment();
-    if (!isYes || Common::isBlankString(url)) return;
-    Common::SetBool(AgreedKey(), true);
+    // Either answer is left alone for a few days, so that No does not bring the question back at the next game.
     Preferences::main().SetInt(AppString::STR_KEY_COMMENT_LAST_TIME, Common::GetDayIndexOfUse());
-    HostKit::OpenURL(url);
+    if (!isYes) return;
+    // The player has agreed only once the page opens: a child who cannot pass the gate is asked again later.
+    ParentGateViewController::main().Guard({*this, [] {
+                                                const std::string url = AppVersion::main().strUrlComment();
+                                                if (Common::isBlankString(url)) return;
+                                                Common::SetBool(AgreedKey(), true);
+                                                HostKit::OpenURL(url);
+                                            }});
 }
 
 }  // namespace pintu

@@ -4,7 +4,8 @@
 
 namespace pintu {
 
-/// Asks for a review in the store when a game opens, every few days, until the player has agreed for this version.
+/// Asks for a review in the store when a game opens, every few days after each answer, until the player has agreed
+/// for this version. There is no asking while the build has no review page to open.
 class RatePrompt : public Tracked {
 public:
     static constexpr char STR_KEYNAME_VIEWALERT_COMMENT[] = "STR_KEYNAME_VIEWALERT_COMMENT";

@@ -63,6 +63,10 @@ void UIGameBase::UpdateBtnMusic() {
     pintu::UpdateBtnMusic(btnMusic);
 }
 
+void UIGameBase::OnClickBtnShare() {
+    ParentGateViewController::main().Guard({*this, [this] { ShowShare(); }});
+}
+
 void UIGameBase::ShowShare() {
     LOG_DEBUG("gamebase showshare");
     ShareViewController::main().Choose({*this, &UIGameBase::OnUIShareDidClick});

@@ -35,7 +35,8 @@ public:
     void OnBack() override { OnClickBtnBack(); }
     void OnClickBtnMusic();
     void UpdateBtnMusic();
-    void OnClickBtnShare() { ShowShare(); }
+    /// In a kids' app the share chooser stands behind the parent gate.
+    void OnClickBtnShare();
     void ShowShare();
     virtual void OnUIShareDidClick(const ItemInfo& item);
 

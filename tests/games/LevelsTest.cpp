@@ -1,12 +1,14 @@
+#include <span>
+
 #include "app/Common.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Clock.h"
 #include "games/GameLevelParse.h"
 #include "games/GameManager.h"
 #include "games/LanguageManager.h"
 #include "games/LevelManager.h"
 #include "platform/version/AppVersion.h"
-#include "services/LoopbackServices.h"
 #include "support/GameTest.h"
 #include "support/Jigsaw.h"
 #include "uikit/popup/UIViewAlert.h"
@@ -97,28 +99,38 @@ TEST_F(Levels, AsksForAnInterstitialOnEveryStep) {
     }
 }
 
-TEST_F(Levels, AsksForAReviewEveryOtherDayUntilThePlayerAgrees) {
-    LoopbackServices services;
-    options.settings.Set("services", services.url());
-    StartAtHome();
-    const auto isAsked = [&](int lastDay, const char* answer) {
-        Preferences::main().SetInt("key_comment_last_time", lastDay);
-        AppSceneBase::main()->SetRootViewController(RunLocal<NaviViewController>());
-        RunLocal<NaviViewController>().Push(&RunLocal<UIViewController>());
-        jigsaw::Open(*game);
-        const bool isShown = Driver::Find<UIViewAlert>() != nullptr;
-        if (isShown) game->Tap(answer);
-        game->Wait(1);
-        game->Back();
-        return isShown;
+TEST_F(Levels, AsksForAReviewSomeDaysAfterEachAnswerUntilThePlayerAgreesAndOnlyWithAPageToOpen) {
+    // A day, and the answer when the game should ask on it; none when it should not.
+    struct Visit {
+        int day;
+        const char* answer;
     };
-    ASSERT_EQ(Common::GetDayIndexOfUse(), 1);
-    EXPECT_FALSE(isAsked(0, "btnNo"));
-    EXPECT_TRUE(isAsked(3, "btnNo"));
-    EXPECT_EQ(Preferences::main().GetInt("key_comment_last_time"), 3);
-    EXPECT_TRUE(isAsked(-1, "btnYes"));
-    EXPECT_THAT(game->host().OpenedLinks(), testing::ElementsAre(AppVersion::main().strUrlComment()));
-    EXPECT_FALSE(isAsked(-1, "btnYes"));
+    const Visit asked[] = {{1, nullptr}, {2, "btnNo"},  {3, nullptr}, {4, "btnNo"},
+                           {5, nullptr}, {6, "btnYes"}, {8, nullptr}, {9, nullptr}};
+    const Visit never[] = {{1, nullptr}, {2, nullptr}, {3, nullptr}, {4, nullptr}, {6, nullptr}};
+    const std::pair<const char*, std::span<const Visit>> cases[] = {{"https://store.example", asked}, {"", never}};
+    options.settings.channel = "taptap";  // Never waits for the store's review.
+    options.settings.kids = false;
+    for (const auto& [store, visits] : cases) {
+        SCOPED_TRACE(store);
+        options.dataFolder = folder.path() / (std::string("profile") + (*store ? "-store" : ""));
+        options.settings.storeTaptap = store;
+        StartBare();
+        AppVersion::main().StartParseVersion();
+        const int64_t firstDay = Clock::main().localTimeMs();
+        ASSERT_EQ(Common::GetDayIndexOfUse(), 1);
+        for (const auto& [day, answer] : visits) {
+            Clock::main().SetLocalTimeMs(firstDay + (day - 1) * int64_t{86'400'000});
+            jigsaw::Open(*game);
+            EXPECT_EQ(Driver::Find<UIViewAlert>() != nullptr, answer != nullptr) << "day " << day;
+            if (answer) game->Tap(answer);
+            game->Wait(1);
+            game->Back();
+        }
+        const std::vector<std::string> pages =
+            *store ? std::vector{store + std::string("/app/1001/review")} : std::vector<std::string>{};
+        EXPECT_EQ(game->host().OpenedLinks(), pages);
+    }
 }
 
 }  // namespace

@@ -125,6 +125,7 @@ TEST_F(HomeTest, AnUpdateIsOfferedOnOneChannelOnlyFromTheFourthDay) {
     options.settings.Set("services", services.url());
     options.settings.channel = "xiaomi";
     options.settings.version = "0.9";
+    options.settings.kids = false;  // Else the parent gate stands before the store.
     StartAtHome();
     for (int day = 2; day <= 4; ++day) {
         EXPECT_FALSE(Driver::Find("UIViewAlert"));

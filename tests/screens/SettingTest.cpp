@@ -87,6 +87,7 @@ TEST_F(SettingTest, TheSwitchesActAtOnce) {
 
 TEST_F(SettingTest, TheNewestVersionOpensNothingAndTheReviewRowOpensTheStore) {
     options.settings.channel = "taptap";
+    options.settings.kids = false;  // Else the parent gate stands before the store.
     options.settings.storeTaptap = "https://store.example";
     Open();
     TapRow(TAG_SETTING_VERSION);

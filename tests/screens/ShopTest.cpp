@@ -19,6 +19,7 @@ protected:
     void StartOn(const char* channel) {
         options.settings.channel = channel;
         options.settings.storeTaptap = "https://store.example";
+        options.settings.kids = false;  // Else the parent gate stands before the store and the share.
         StartBare();
         ShowRootStack();
     }

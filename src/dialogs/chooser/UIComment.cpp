@@ -1,6 +1,7 @@
 #include "dialogs/chooser/UIComment.h"
 
 #include "app/Config.h"
+#include "dialogs/gate/ParentGateViewController.h"
 #include "engine/scene/Fields.h"
 #include "platform/version/AppVersion.h"
 
@@ -16,7 +17,9 @@ std::vector<ItemInfo> UIComment::Rows() const {
 
 void UIComment::OnCellItemDidClick(const ItemInfo& row) {
     callBackClick(row);
-    AppVersion::main().DoComment(row);
+    // The page opens even when the report closed the chooser meanwhile.
+    ParentGateViewController::main().Guard(
+        {AppVersion::main(), [store = row] { AppVersion::main().DoComment(store); }});
 }
 
 }  // namespace pintu

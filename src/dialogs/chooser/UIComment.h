@@ -4,7 +4,8 @@
 
 namespace pintu {
 
-/// Lists the configured stores; a tap opens this app's review page there.
+/// Lists the configured stores; a tap opens this app's review page there, in a kids' app once a parent has passed the
+/// gate.
 class UIComment : public UIChooser {
 protected:
     std::vector<ItemInfo> Rows() const override;

@@ -5,6 +5,7 @@
 #include "app/Source.h"
 #include "app/StoreBuild.h"
 #include "dialogs/chooser/ShareViewController.h"
+#include "dialogs/gate/ParentGateViewController.h"
 #include "engine/scene/Fields.h"
 #include "games/LevelManager.h"
 #include "platform/ads/AdKitCommon.h"
@@ -81,6 +82,10 @@ void UIHomeButtons::OnClickBtnMore() {
 
 void UIHomeButtons::OnClickBtnAdVideo() {
     AdKitCommon::main()->ShowAdVideo();
+}
+
+void UIHomeButtons::OnClickBtnShare() {
+    ParentGateViewController::main().Guard({*this, [this] { ShowShare(); }});
 }
 
 void UIHomeButtons::ShowShare() {

@@ -11,7 +11,8 @@ public:
 
     /// Opens the place list, or the level list when there is only one place.
     virtual void OnClickBtnPlay();
-    virtual void OnClickBtnShare() { ShowShare(); }
+    /// In a kids' app the share chooser stands behind the parent gate.
+    void OnClickBtnShare();
     void OnClickBtnMusic();
     void OnClickBtnSound();
     void OnClickBtnSetting();

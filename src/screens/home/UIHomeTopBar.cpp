@@ -2,7 +2,6 @@
 
 #include "app/Common.h"
 #include "app/Config.h"
-#include "dialogs/gate/ParentGateViewController.h"
 #include "engine/scene/Fields.h"
 
 namespace pintu {
@@ -17,10 +16,6 @@ void UIHomeTopBar::OnCreate() {
     UIHomeButtons::OnCreate();
     ShowButton(btnMore, Common::isEditor() || (IsMoreAppsAllowed() && !Common::isWinUWP()));
     ShowButton(btnShare, Config::main().isHaveShare());
-}
-
-void UIHomeTopBar::OnClickBtnShare() {
-    ParentGateViewController::main().Guard({*this, [this] { ShowShare(); }});
 }
 
 }  // namespace pintu

@@ -6,6 +6,7 @@
 #include "app/Language.h"
 #include "app/Source.h"
 #include "dialogs/UpdateAlert.h"
+#include "dialogs/gate/ParentGateViewController.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Preferences.h"
@@ -46,7 +47,9 @@ void UISettingControllerBase::UpdateItem() {
 }
 
 void UISettingControllerBase::OnCellItemDidClick(UISettingCellItem& item) {
-    if (item.tagValue == TAG_SETTING_COMMENT) AppVersion::main().GotoComment();
+    if (item.tagValue == TAG_SETTING_COMMENT) {
+        ParentGateViewController::main().Guard({*this, [] { AppVersion::main().GotoComment(); }});
+    }
     if (item.tagValue == TAG_SETTING_VERSION) ShowUpdateAlert(/*mayDecline=*/true);
     if (item.tagValue == TAG_SETTING_LANGUAGE) ShowLanguage();
     OnClickItem(item);

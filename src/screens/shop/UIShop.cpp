@@ -7,6 +7,7 @@
 #include "app/Language.h"
 #include "app/Source.h"
 #include "dialogs/chooser/ShareViewController.h"
+#include "dialogs/gate/ParentGateViewController.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Preferences.h"
 #include "platform/ads/AdConfig.h"
@@ -79,10 +80,13 @@ void UIShop::OnCellItemDidClick(UIShopCellItem& item) {
         AdKitCommon::main()->ShowAdVideo();
         if (Common::isEditor()) OnBuyFinish();
     } else if (row.id == ID_GOLD_SHARE) {
-        ShareViewController::main().Choose({*this, &UIShop::OnUIShareDidClick});
+        ParentGateViewController::main().Guard(
+            {*this, [this] {
+                 ShareViewController::main().Choose({*this, &UIShop::OnUIShareDidClick});
+             }});
     } else if (row.id == ID_GOLD_COMMENT) {
         Preferences::main().SetString(KEY_HAS_COMMENT, GetDateString());
-        AppVersion::main().GotoComment();
+        ParentGateViewController::main().Guard({*this, [] { AppVersion::main().GotoComment(); }});
     }
 }
 
