@@ -28,15 +28,6 @@ protected:
         if (!tile) throw std::runtime_error("no tile in sight for item " + std::to_string(index));
         return static_cast<UINetImageCellItem&>(*tile);
     }
-    /// The places' levels and the levels' status.
-    static Preferences::Values Progress() {
-        Preferences::Values progress = Preferences::main().values();
-        std::erase_if(progress, [](const auto& stored) {
-            return !stored.first.starts_with("KEY_GAME_LEVEL_PLACE") &&
-                   !stored.first.starts_with(GameBase::KEY_GAME_STATUS_ITEM);
-        });
-        return progress;
-    }
     void TapTile(int index) {
         game->Tap(Tile(index).object());
         game->Wait(0.5);
@@ -57,7 +48,7 @@ TEST_F(NetImageTest, FromHomeThroughCategoryAndPictureToAWonJigsawAndOnThroughTh
     };
     StartAtHome();
     LevelManager::main().SetGameLevel(4);
-    const Preferences::Values progress = Progress();
+    const Preferences::Values progress = jigsaw::StoredProgress();
     game->Tap("btnNetImage");
     game->Wait(0.5);
     EXPECT_EQ(services.requests("/pintu").at(0).target, "/pintu/common/netimage/image_channel_360_kids.json");
@@ -77,7 +68,7 @@ TEST_F(NetImageTest, FromHomeThroughCategoryAndPictureToAWonJigsawAndOnThroughTh
         game->Tap("btnYes");
         game->Wait(3);
         EXPECT_EQ(played(), next);
-        EXPECT_EQ(Progress(), progress);
+        EXPECT_EQ(jigsaw::StoredProgress(), progress);
     }
     game->Wait(3);
     jigsaw::Solve(*game);
@@ -87,7 +78,7 @@ TEST_F(NetImageTest, FromHomeThroughCategoryAndPictureToAWonJigsawAndOnThroughTh
     game->Wait(1);
     EXPECT_EQ(Screen().textTitle->text(), "风景");
     EXPECT_TRUE(Tile(0).rawImagePic->texture);
-    EXPECT_EQ(Progress(), progress);
+    EXPECT_EQ(jigsaw::StoredProgress(), progress);
 }
 
 TEST_F(NetImageTest, RequestsCarryTheSignatureAndAnEncodedCategory) {

@@ -8,6 +8,10 @@
 /// What a child sees of a deal of loose pieces, measured on the screen from the laid-out pieces.
 namespace pintu::deal {
 
+/// The window shapes that a family meets: portrait and landscape, 5:3, 16:9, 16:10 and 4:3, phone to large pad.
+inline constexpr PixelSize kWindows[] = {{480, 800},  {800, 480},   {720, 1280},  {1280, 720},  {800, 1280},
+                                         {1280, 800}, {1536, 2048}, {2048, 1536}, {2732, 2048}, {2048, 2732}};
+
 struct Measure {
     /// Takes the loose pieces' rectangles and the picture's, in pixels from the top left, and the screen's size; the
     /// top bar, the Back button and the title are found on the screen.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/RunLocal.h"
+#include "engine/storage/Preferences.h"
 #include "games/GameViewController.h"
 #include "games/pintu/GamePintu.h"
 #include "games/pintu/UIPintuBlock.h"
@@ -38,6 +39,16 @@ inline Vector2 OnScreen(Vector2 boardPoint) {
 inline UIPintuBlock* TopLoosePiece() {
     UIPintuBlock* piece = Driver::Find<UIPintuBlock>();
     return piece && !piece->IsItemLock() ? piece : nullptr;
+}
+
+/// The places' levels and the levels' status, as stored.
+inline Preferences::Values StoredProgress() {
+    Preferences::Values progress = Preferences::main().values();
+    std::erase_if(progress, [](const auto& stored) {
+        return !stored.first.starts_with("KEY_GAME_LEVEL_PLACE") &&
+               !stored.first.starts_with(GameBase::KEY_GAME_STATUS_ITEM);
+    });
+    return progress;
 }
 
 /// Drags the piece by its middle onto its place.

@@ -17,9 +17,6 @@ constexpr float kPreviewShare = 0.95f;
 constexpr float kLockedRelief = 0.55f;
 /// The air between loose pieces, as a part of a cell.
 constexpr float kPieceAir = 0.1f;
-/// Up to this many pieces a side, loose pieces lie apart; with more they may overlap, up to this part of a piece.
-constexpr int kApartUpTo = 4;
-constexpr float kMostCovered = 0.45f;
 
 }  // namespace
 
@@ -94,12 +91,13 @@ void GamePintu::LayOutGamePic(bool isOption) {
 }
 
 bool GamePintu::HasRoom(const Rect& picture) const {
-    const float mostCovered = std::max(row, col) <= kApartUpTo ? 0 : kMostCovered;
+    const float mostCovered = PlayArea::MostCovered(row * col);
     const auto strips = area().Strips(picture);
-    const auto counts = stripCounts();
+    const auto pieces = stripPieces();
     for (size_t i = 0; i < strips.size(); ++i) {
-        const ScatterGrid grid = ScatterGrid::For(strips[i], counts[i], PieceRoom(picture.size()));
-        if (counts[i] > 0 && (!grid.Holds() || grid.Covered() > mostCovered)) return false;
+        const int count = static_cast<int>(pieces[i]->size());
+        const ScatterGrid grid = ScatterGrid::For(strips[i], count, PieceRoom(picture.size()));
+        if (count > 0 && (!grid.Holds() || grid.Covered() > mostCovered)) return false;
     }
     return true;
 }

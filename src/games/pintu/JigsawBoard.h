@@ -46,9 +46,9 @@ protected:
     /// them.
     void ScatterPieces();
 
-    /// How many pieces each strip takes, when none is locked.
-    std::array<int, 2> stripCounts() const {
-        return {static_cast<int>(listItemLeft_.size()), static_cast<int>(listItemRight_.size())};
+    /// The pieces that go to each strip, locked ones too.
+    std::array<const std::vector<Handle<Draggable>>*, 2> stripPieces() const {
+        return {&listItemLeft_, &listItemRight_};
     }
 
     /// Where these pieces go in the strip, in their order.

@@ -16,6 +16,9 @@ struct PlayArea {
 
     /// The area as the screen, the system bars and the ad banner leave it now.
     static PlayArea Current();
+    /// How much of a loose piece the others may cover when they are dealt: nothing while there are few of them, and
+    /// less than half when there are too many to lie apart.
+    static float MostCovered(int pieceCount) { return pieceCount <= 16 ? 0 : 0.45f; }
 
     bool isLandscape() const { return size.x > size.y; }
     /// From above the banner up to the top bar.

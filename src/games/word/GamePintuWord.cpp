@@ -1,7 +1,5 @@
 #include "games/word/GamePintuWord.h"
 
-#include <algorithm>
-
 #include "app/PrefabCache.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
@@ -81,24 +79,33 @@ void GamePintuWord::LayOutGamePic() {
 }
 
 bool GamePintuWord::HasRoom(const Rect& character) const {
-    // Without this room, a stroke larger than the strip beside the character would be dealt partly onto the character.
-    Vector2 largest(0);
-    for (const UIViewSVG* stroke : uiWordSVG_->listItem()) {
-        if (const SvgShapePtr& shape = stroke->shape(); shape && shape->canvasSize.x > 0 && shape->canvasSize.y > 0) {
-            largest = glm::max(largest, shape->ink.size() / shape->canvasSize);
+    // Without this room, a stroke larger than the strip beside the character would be dealt partly onto it.
+    const float mostCovered = PlayArea::MostCovered(GetCount());
+    const auto strips = area().Strips(character);
+    const auto pieces = stripPieces();
+    for (size_t side = 0; side < strips.size(); ++side) {
+        std::vector<Vector2> sizes;
+        for (const Draggable* piece : *pieces[side]) {
+            const SvgShapePtr& shape = static_cast<const UIPintuBlockWord&>(*piece).stroke();
+            if (!shape || shape->canvasSize.x <= 0) continue;
+            sizes.push_back(shape->ink.size() * (character.width / shape->canvasSize.x) +
+                            kScatterGap * character.width);
         }
+        const StrokeDeal deal(sizes, strips[side], false);
+        if (!deal.holds || deal.covered > mostCovered) return false;
     }
-    const Vector2 needed = largest * character.size() + kScatterGap * character.width;
-    return std::ranges::all_of(area().Strips(character),
-                               [&](const Rect& strip) { return needed.x <= strip.width && needed.y <= strip.height; });
+    return true;
 }
 
 std::vector<Vector2> GamePintuWord::ScatterTargets(const Rect& strip,
                                                    const std::vector<Handle<Draggable>>& pieces) const {
     std::vector<Vector2> sizes;
     for (const Draggable* piece : pieces) sizes.push_back(piece->worldSize() + kScatterGap * rectMain().width);
-    std::vector<Vector2> targets = ScatterStrokes(sizes, strip, area().band());
-    for (size_t i = 0; i < targets.size(); ++i) targets[i] -= InkOf(*pieces[i]).center();
+    std::vector<Vector2> targets = StrokeDeal(sizes, strip, true).centers;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        // The smallest character still leaves the largest stroke of a very flat window too little room.
+        targets[i] = KeepInside(targets[i], sizes[i], area().band()) - InkOf(*pieces[i]).center();
+    }
     return targets;
 }
 

@@ -16,6 +16,7 @@ public:
     Vector2 worldSize() const override { return ink().size(); }
     /// The box around the stroke, in world units from the block's position.
     Rect ink() const;
+    const SvgShapePtr& stroke() const { return stroke_; }
 
     Handle<UIViewSVG> uiSVG;
     Color colorWord = Color::Black();

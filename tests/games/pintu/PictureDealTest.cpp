@@ -12,10 +12,6 @@ namespace {
 
 using namespace jigsaw;
 
-/// The window shapes that a family meets, each with the shape it is turned to during play.
-const PixelSize kWindows[] = {{480, 800},  {800, 480},   {720, 1280},  {1280, 720},  {800, 1280},
-                              {1280, 800}, {1536, 2048}, {2048, 1536}, {2732, 2048}, {2048, 2732}};
-
 class PictureDeal : public GameTest, public testing::WithParamInterface<PixelSize> {
 protected:
     /// Every loose piece's cell, on the screen.
@@ -36,7 +32,7 @@ protected:
         const deal::Measure measure = deal::Measure::Of(LooseCells(), OnScreenRect(Board().rectMain()), window);
         deal::Report(fmt::format("{}x{}", window.x, window.y), perSide, when, measure);
         const std::string where = fmt::format("{}x{}, {} a side, {}", window.x, window.y, perSide, when);
-        measure.Expect(where, perSide <= 4);
+        measure.Expect(where, /*isApart=*/perSide <= 4);
         for (const Draggable* piece : Board().listItem()) {
             if (piece->IsItemLock()) {
                 EXPECT_EQ(piece->position(), piece->posNormal) << where;
@@ -77,7 +73,7 @@ TEST_P(PictureDeal, KeepsEveryLoosePieceInSightAndTheGuideLarge) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PictureDeal, testing::ValuesIn(kWindows),
+INSTANTIATE_TEST_SUITE_P(Windows, PictureDeal, testing::ValuesIn(deal::kWindows),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace

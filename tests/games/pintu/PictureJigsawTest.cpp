@@ -227,7 +227,7 @@ TEST_F(PictureJigsaw, NextAfterAPhotoDealsTheLevelThatThePlaceHasReachedAndThePh
         game->Pick(photo);
         game->Wait(1);
         Play();
-        const Preferences::Values stored = Preferences::main().values();
+        const Preferences::Values stored = StoredProgress();
         ASSERT_FLOAT_EQ(GuideSize().y / GuideSize().x, 160.f / 90);
         Solve(*game);
         game->Wait(1);
@@ -237,7 +237,7 @@ TEST_F(PictureJigsaw, NextAfterAPhotoDealsTheLevelThatThePlaceHasReachedAndThePh
         const ItemList levels = GameLevelParse::main().listGuanka();
         EXPECT_EQ(Board().infoGuankaItem, levels[2]);
         EXPECT_FLOAT_EQ(GuideSize().y / GuideSize().x, 1) << "not the photo again";
-        EXPECT_EQ(Preferences::main().values(), stored);
+        EXPECT_EQ(StoredProgress(), stored);
         EXPECT_TRUE(TopLoosePiece()) << "scattered at once";
 
         // From there on the app's pictures go on as ever.

@@ -3,6 +3,7 @@
 #include "games/word/UIGameFail.h"
 #include "games/word/UIGameWinWord.h"
 #include "games/word/UIWordDetail.h"
+#include "support/Deal.h"
 #include "support/GameTest.h"
 #include "support/Strokes.h"
 
@@ -83,6 +84,39 @@ TEST_P(EveryCharacterTest, IsWonByFinger) {
 }
 INSTANTIATE_TEST_SUITE_P(Orientations, EveryCharacterTest, testing::Values(PixelSize(480, 800), PixelSize(1024, 768)),
                          [](const auto& shape) { return shape.param.x > shape.param.y ? "Landscape" : "Portrait"; });
+
+class StrokeDealTest : public StrokeJigsawTest, public testing::WithParamInterface<PixelSize> {
+protected:
+    static Rect OnScreenRect(const Rect& board) {
+        const Vector2 a = jigsaw::OnScreen(board.min()), b = jigsaw::OnScreen(board.max());
+        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+    }
+    static deal::Measure Measure(PixelSize window) {
+        std::vector<Rect> inks;
+        for (int stroke = 0; stroke < Board().GetCount(); ++stroke) {
+            inks.push_back(OnScreenRect(
+                Rect::FromCenter(Block(stroke).position() + Block(stroke).ink().center(), Block(stroke).ink().size())));
+        }
+        return deal::Measure::Of(inks, OnScreenRect(Board().rectMain()), window);
+    }
+};
+
+TEST_P(StrokeDealTest, KeepsEveryStrokeOfEveryCharacterInSight) {
+    const PixelSize window = GetParam();
+    options.size = window;
+    Play(0, 0);
+    for (int level = 0; level < 100; ++level) {
+        const std::string character = Board().infoGuankaItem->id;
+        const deal::Measure measure = Measure(window);
+        deal::Report(fmt::format("{}x{}", window.x, window.y), Board().GetCount(), character, measure);
+        // As many strokes as a picture of 4 a side has pieces lie apart.
+        measure.Expect(fmt::format("{}x{}, {}", window.x, window.y, character), /*isApart=*/Board().GetCount() <= 16);
+        LevelManager::main().GotoNextLevel();
+        game->Wait(1);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Windows, StrokeDealTest, testing::ValuesIn(deal::kWindows),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(StrokeJigsawTest, APlacedStrokeTurnsGreenAndStaysSoWhenTheScreenTurns) {
     Play(4, 19);
