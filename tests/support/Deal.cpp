@@ -40,9 +40,10 @@ float Covered(const std::vector<Rect>& pieces, size_t which) {
 }  // namespace
 
 Measure Measure::Of(const std::vector<Rect>& pieces, const Rect& guide, Vector2 screen) {
-    Measure measure{.pieces = int(pieces.size()), .guide = guide.size()};
+    Measure measure{.pieces = int(pieces.size()), .leastAir = screen.x, .guide = guide.size()};
     const Rect topBar = *Driver::RectOf(Driver::Get("objTopBar"));
     const Rect sight = Rect::FromCorners({-kSlack, topBar.max().y - kSlack}, screen + kSlack);
+    const Rect open = Rect::FromCorners({0, topBar.max().y}, screen);
     std::vector<Rect> buttons;
     for (const char* name : {"btnBack", "btnTitle"}) {
         if (const Object* button = Driver::Find(name)) buttons.push_back(*Driver::RectOf(*button));
@@ -51,6 +52,8 @@ Measure Measure::Of(const std::vector<Rect>& pieces, const Rect& guide, Vector2 
         const Rect& piece = pieces[i];
         const bool isHidden = std::ranges::any_of(buttons, [&](const Rect& button) { return Overlap(piece, button); });
         if (!sight.Contains(piece.min()) || !sight.Contains(piece.max()) || isHidden) ++measure.outOfSight;
+        const Vector2 air = glm::min(piece.min() - open.min(), open.max() - piece.max());
+        measure.leastAir = std::min({measure.leastAir, air.x, air.y});
         if (Overlap(piece, guide)) ++measure.onGuide;
         for (size_t k = 0; k < i; ++k) measure.overlaps += Overlap(piece, pieces[k]);
         measure.mostCovered = std::max(measure.mostCovered, Covered(pieces, i));
@@ -60,6 +63,7 @@ Measure Measure::Of(const std::vector<Rect>& pieces, const Rect& guide, Vector2 
 
 void Measure::Expect(const std::string& where, bool isApart) const {
     EXPECT_EQ(outOfSight, 0) << where;
+    EXPECT_GE(leastAir, 1) << where;
     EXPECT_EQ(onGuide, 0) << where;
     if (isApart) {
         EXPECT_EQ(overlaps, 0) << where;
@@ -67,12 +71,12 @@ void Measure::Expect(const std::string& where, bool isApart) const {
     EXPECT_LE(mostCovered, 0.5f) << where;
 }
 
-void Report(const std::string& window, int perSide, const std::string& when, const Measure& measure) {
+void Report(const std::string& window, int count, const std::string& when, const Measure& measure) {
     std::printf(
-        "deal %-10s %2d a side, %-11s guide %4.0f x %-4.0f pieces %3d: out of sight %3d, on the guide %3d, "
-        "overlapping pairs %4d, most covered %3.0f%%\n",
-        window.c_str(), perSide, when.c_str(), measure.guide.x, measure.guide.y, measure.pieces, measure.outOfSight,
-        measure.onGuide, measure.overlaps, 100 * measure.mostCovered);
+        "deal %-10s %2d, %-11s guide %4.0f x %-4.0f pieces %3d: out of sight %3d, on the guide %3d, "
+        "overlapping pairs %4d, most covered %3.0f%%, least air %4.0f\n",
+        window.c_str(), count, when.c_str(), measure.guide.x, measure.guide.y, measure.pieces, measure.outOfSight,
+        measure.onGuide, measure.overlaps, 100 * measure.mostCovered, measure.leastAir);
 }
 
 }  // namespace pintu::deal

@@ -17,7 +17,8 @@ struct Measure {
     /// top bar, the Back button and the title are found on the screen.
     static Measure Of(const std::vector<Rect>& pieces, const Rect& guide, Vector2 screen);
 
-    /// Fails the test where a piece is out of sight, on the guide, or (with `isApart`) touches another.
+    /// Fails the test where a piece is out of sight or touches its edge, lies on the guide, or (with `isApart`) touches
+    /// another.
     void Expect(const std::string& where, bool isApart) const;
 
     int pieces = 0;
@@ -28,10 +29,12 @@ struct Measure {
     int overlaps = 0;
     /// The largest part of a piece that other pieces lie on, from 0 to 1.
     float mostCovered = 0;
+    /// The least room between a piece and the screen's edge or the top bar, in pixels; negative past it.
+    float leastAir = 0;
     Vector2 guide{0};
 };
 
 /// Writes a line of the measured table to the standard output.
-void Report(const std::string& window, int perSide, const std::string& when, const Measure& measure);
+void Report(const std::string& window, int count, const std::string& when, const Measure& measure);
 
 }  // namespace pintu::deal

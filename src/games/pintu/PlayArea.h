@@ -52,7 +52,7 @@ struct PlayArea {
 /// The grid of cells over which some pieces are scattered in a strip. Where pieces of the given size are larger than
 /// the cells, they overlap their neighbours, and the outer ones still lie wholly in the strip.
 struct ScatterGrid {
-    ScatterGrid(const Rect& area, int rows, int cols, Vector2 pieceSize = Vector2(0));
+    ScatterGrid(const Rect& area, int rows, int cols, Vector2 pieceSize);
     /// Of the grids with a cell for each piece, the one that lets the pieces overlap least, and then keeps them
     /// farthest apart for their size.
     static ScatterGrid For(const Rect& area, int pieceCount, Vector2 pieceSize);

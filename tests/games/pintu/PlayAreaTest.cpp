@@ -52,7 +52,7 @@ TEST(PlayArea, SnapsOnTheNearEdgesOnlyAndKeepsPiecesWithinReach) {
 }
 
 TEST(ScatterGrid, HasACellForEveryPieceAndMovesEachCell) {
-    const ScatterGrid grid({0, 0, 3, 2}, 2, 3);
+    const ScatterGrid grid({0, 0, 3, 2}, 2, 3, {0.9f, 0.9f});
     const std::vector<Vector2> centers = grid.ShuffledCenters();
     ASSERT_EQ(centers.size(), 6u);
     for (int cell = 0; cell < 6; ++cell) {
