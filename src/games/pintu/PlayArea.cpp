@@ -21,8 +21,8 @@ constexpr float kAirShare = 0.015f;
 constexpr float kSmallestShare = 0.1f;
 constexpr int kFitSteps = 20;
 
-/// The centres of `count` pieces of length `piece` along a line of that length from 0. They take the middles of equal
-/// cells while those are large enough; else they overlap evenly, the outer ones at the ends.
+/// The step between the centres of `count` pieces of length `piece` along a line of that length. They take the middles
+/// of equal cells while those are large enough; else they overlap evenly, the outer ones at the ends.
 float Spacing(float length, int count, float piece) {
     if (count < 2) return 0;
     return count * piece <= length ? length / count : (length - piece) / (count - 1);
