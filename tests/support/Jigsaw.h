@@ -35,6 +35,12 @@ inline Vector2 OnScreen(Vector2 boardPoint) {
     return Driver::PointOfWorld({boardPoint, 0});
 }
 
+/// A rectangle of the board, in pixels from the screen's top left.
+inline Rect OnScreen(const Rect& board) {
+    const Vector2 a = OnScreen(board.min()), b = OnScreen(board.max());
+    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
 /// The loose piece that is drawn last, so that nothing hides it; none when all are locked.
 inline UIPintuBlock* TopLoosePiece() {
     UIPintuBlock* piece = Driver::Find<UIPintuBlock>();

@@ -95,7 +95,7 @@ bool GamePintu::HasRoom(const Rect& picture) const {
     const auto strips = area().Strips(picture);
     const auto pieces = stripPieces();
     for (size_t i = 0; i < strips.size(); ++i) {
-        const int count = static_cast<int>(pieces[i]->size());
+        const int count = static_cast<int>(pieces[i].size());
         const ScatterGrid grid = ScatterGrid::For(strips[i], count, PieceRoom(picture.size()));
         if (count > 0 && (!grid.Holds() || grid.Covered() > mostCovered)) return false;
     }

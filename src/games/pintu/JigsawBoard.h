@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "games/GameBase.h"
@@ -47,9 +48,7 @@ protected:
     void ScatterPieces();
 
     /// The pieces that go to each strip, locked ones too.
-    std::array<const std::vector<Handle<Draggable>>*, 2> stripPieces() const {
-        return {&listItemLeft_, &listItemRight_};
-    }
+    std::array<std::span<const Handle<Draggable>>, 2> stripPieces() const { return {listItemLeft_, listItemRight_}; }
 
     /// Where these pieces go in the strip, in their order.
     virtual std::vector<Vector2> ScatterTargets(const Rect& strip,

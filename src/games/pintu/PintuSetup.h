@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/ItemInfo.h"
 #include "engine/core/RunLocal.h"
 #include "engine/render/Texture.h"
@@ -11,6 +13,8 @@ namespace pintu {
 struct PintuSetup {
     /// A level of the app, a photo from the device, or a net picture.
     enum class ImageSource { GAME_INNER, SYSTEM_IMAGE_LIB, NET };
+    /// The message with which the host hands a picked photo to the object that asked for it.
+    static constexpr char kPhotoMessage[] = "OnSysImageLibDidOpenFinish";
 
     static PintuSetup& main() { return RunLocal<PintuSetup>(); }
 
@@ -28,6 +32,12 @@ struct PintuSetup {
     /// Makes the picture after `infoNetImage` in its list the one to play, and the first after the last. Answers false,
     /// changing nothing, when the list holds no other picture.
     bool TakeNextNetImage();
+
+    /// Asks the host for a photo from the gallery or, with `fromCamera`, a new one. The host answers the object of that
+    /// name with `kPhotoMessage`, and says nothing when none was picked.
+    static void PickPhoto(const std::string& receiver, bool fromCamera);
+    /// Takes the picked photo as `texGamePic`. Answers false, changing nothing, when the file is no picture.
+    bool TakePhoto(const std::string& file);
 };
 
 }  // namespace pintu

@@ -4,7 +4,6 @@
 #include "app/Common.h"
 #include "app/Device.h"
 #include "app/StoreBuild.h"
-#include "app/media/LoadTexture.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Preferences.h"
@@ -13,7 +12,6 @@
 #include "games/pintu/PlayArea.h"
 #include "games/pintu/UIPintuBlock.h"
 #include "games/pintu/UIShapeBar.h"
-#include "platform/SysImageLib.h"
 #include "uikit/touch/UITouchEvent.h"
 #include "uikit/widget/AudioButtons.h"
 #include "uikit/widget/UIButton.h"
@@ -24,7 +22,6 @@ namespace pintu {
 namespace {
 
 constexpr char kAdVideoTipsKey[] = "KEY_ADVIDEO_TIPS";
-constexpr char kPhotoMessage[] = "OnSysImageLibDidOpenFinish";
 constexpr float kSliderSteps = UIPintuOption::kMostPieces - UIPintuOption::kFewestPieces;
 
 constexpr float kMargin = 20;
@@ -60,7 +57,7 @@ void UIPintuOption::Describe(Fields<UIPintuOption>& fields) {
         .Handler("OnClickBtnShape", &UIPintuOption::OnClickBtnShape)
         .Handler("OnClickBtnPhoto", &UIPintuOption::OnClickBtnPhoto)
         .Handler("OnClickBtnCamera", &UIPintuOption::OnClickBtnCamera)
-        .Message(kPhotoMessage, &UIPintuOption::OnSysImageLibDidOpenFinish);
+        .Message(PintuSetup::kPhotoMessage, &UIPintuOption::OnSysImageLibDidOpenFinish);
 }
 
 bool UIPintuOption::isNeedAdVideoTips() {
@@ -189,27 +186,18 @@ void UIPintuOption::OnUIShapeBarItemDidClick(UIShapeBarItem& item) {
     callbackSlider();
 }
 
-void UIPintuOption::ListenForPhoto() {
-    SysImageLib::main().SetObjectInfo(object().name, kPhotoMessage);
-}
-
 void UIPintuOption::OnClickBtnPhoto() {
-    ListenForPhoto();
-    SysImageLib::main().OpenImage();
+    PintuSetup::PickPhoto(object().name, /*fromCamera=*/false);
 }
 
 void UIPintuOption::OnClickBtnCamera() {
-    ListenForPhoto();
-    SysImageLib::main().OpenCamera();
+    PintuSetup::PickPhoto(object().name, /*fromCamera=*/true);
 }
 
 void UIPintuOption::OnSysImageLibDidOpenFinish(const std::string& file) {
-    const TexturePtr photo = LoadTexture::LoadFromFile(file);
-    if (!photo) return LOG_WARNING("The photo {} cannot be loaded", file);
-
-    // The photo serves this board only; the next one goes back to where its pictures came from.
     PintuSetup& setup = PintuSetup::main();
-    setup.texGamePic = photo;
+    if (!setup.TakePhoto(file)) return;
+    // The photo serves this board only; the next one goes back to where its pictures came from.
     const auto source = std::exchange(setup.imageSource, PintuSetup::ImageSource::SYSTEM_IMAGE_LIB);
     callbackSlider();
     setup.imageSource = source;

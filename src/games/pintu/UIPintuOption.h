@@ -68,7 +68,6 @@ private:
     void OnSliderTouchEvent(UITouchEvent& ev, const PointerEvent& eventData, int status);
     void OnSliderValueChanged(float value);
     void OnUIShapeBarItemDidClick(UIShapeBarItem& item);
-    void ListenForPhoto();
     void LayOutTools(Vector2 center);
 
     /// The slider's value when it was last acted on.

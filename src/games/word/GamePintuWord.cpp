@@ -85,7 +85,7 @@ bool GamePintuWord::HasRoom(const Rect& character) const {
     const auto pieces = stripPieces();
     for (size_t side = 0; side < strips.size(); ++side) {
         std::vector<Vector2> sizes;
-        for (const Draggable* piece : *pieces[side]) {
+        for (const Draggable* piece : pieces[side]) {
             const SvgShapePtr& shape = static_cast<const UIPintuBlockWord&>(*piece).stroke();
             if (!shape || shape->canvasSize.x <= 0) continue;
             sizes.push_back(shape->ink.size() * (character.width / shape->canvasSize.x) +

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <ranges>
 
 #include "engine/core/Random.h"
 
@@ -26,65 +25,53 @@ StrokeDeal::StrokeDeal(std::span<const Vector2> sizes, const Rect& strip, bool i
     // Along the strip's longer side the boxes of a line follow one another; across it the lines stand side by side.
     const int along = strip.height >= strip.width ? 1 : 0, across = 1 - along;
     const float length = strip.size()[along], breadth = strip.size()[across];
+    struct Line {
+        std::vector<int> boxes;
+        float used = 0;   // along the strip
+        float width = 0;  // across it
+    };
 
     std::vector<int> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, std::greater{}, [&](int i) { return sizes[i][across]; });
-    std::vector<std::vector<int>> lines;
-    std::vector<float> used;
+    std::vector<Line> lines;
     for (const int i : order) {
         holds &= sizes[i][along] <= length && sizes[i][across] <= breadth;
-        size_t line = 0;
-        while (line < lines.size() && used[line] + sizes[i][along] > length) ++line;
-        if (line == lines.size()) {
-            lines.emplace_back();
-            used.push_back(0);
-        }
-        lines[line].push_back(i);
-        used[line] += sizes[i][along];
+        // The first line with room takes it; the boxes come broadest first, so a new line is never broader.
+        auto line = std::ranges::find_if(lines, [&](const Line& l) { return l.used + sizes[i][along] <= length; });
+        if (line == lines.end()) line = lines.insert(lines.end(), Line{.width = sizes[i][across]});
+        line->boxes.push_back(i);
+        line->used += sizes[i][along];
     }
     if (isShuffled) {
-        for (std::vector<int>& line : lines) Shuffle(line);
-        std::vector<size_t> places(lines.size());
-        std::iota(places.begin(), places.end(), 0);
-        Shuffle(places);
-        std::vector<std::vector<int>> shuffled;
-        std::vector<float> usedShuffled;
-        for (const size_t place : places) {
-            shuffled.push_back(lines[place]);
-            usedShuffled.push_back(used[place]);
-        }
-        lines = std::move(shuffled);
-        used = std::move(usedShuffled);
+        for (Line& line : lines) Shuffle(line.boxes);
+        Shuffle(lines);
     }
 
     const int count = static_cast<int>(lines.size());
-    std::vector<float> widths;
-    for (const std::vector<int>& line : lines) {
-        widths.push_back(std::ranges::max(line | std::views::transform([&](int i) { return sizes[i][across]; })));
-    }
-    const float total = std::accumulate(widths.begin(), widths.end(), 0.f);
+    const float total =
+        std::accumulate(lines.begin(), lines.end(), 0.f, [](float sum, const Line& l) { return sum + l.width; });
     // Spare room goes evenly between the lines and beside them; missing room is taken evenly from between them.
     const bool isSqueezed = total > breadth && count > 1;
     const float gap = isSqueezed ? (breadth - total) / (count - 1) : (breadth - total) / (count + 1);
     // A single line too broad for the strip lies in its middle.
     float start = isSqueezed ? 0 : gap;
-    for (int k = 0; k < count; ++k) {
-        const float spare = (length - used[k]) / (static_cast<float>(lines[k].size()) + 1);
+    for (const Line& line : lines) {
+        const float spare = (length - line.used) / (static_cast<float>(line.boxes.size()) + 1);
         float at = spare;
-        for (const int i : lines[k]) {
+        for (const int i : line.boxes) {
             Vector2 center;
             center[along] = at + sizes[i][along] / 2;
-            center[across] = start + widths[k] / 2;
+            center[across] = start + line.width / 2;
             centers[i] = strip.min() + center;
             at += sizes[i][along] + spare;
             if (isSqueezed && sizes[i][across] > 0) {
                 // A neighbouring line reaches into this one by the squeeze, and the box keeps its inset from the edge.
-                const float reach = std::max(0.f, -gap - (widths[k] - sizes[i][across]) / 2);
+                const float reach = std::max(0.f, -gap - (line.width - sizes[i][across]) / 2);
                 covered = std::max(covered, std::min(1.f, std::min(2, count - 1) * reach / sizes[i][across]));
             }
         }
-        start += widths[k] + gap;
+        start += line.width + gap;
     }
 }
 

@@ -14,6 +14,20 @@
 #include "uikit/AppSceneBase.h"
 
 namespace pintu {
+namespace {
+
+/// Hands a failed ad of that kind to the next source in the configured order, and answers that source; none when no
+/// source is left.
+template <class Ad, class... Shown>
+const AdInfo* ShowNextSource(int kind, Shown... shown) {
+    const AdInfo* next = AdConfig::main().GetNextPriority(kind);
+    if (!next) return nullptr;
+    Ad::InitAd(next->source);
+    Ad::ShowAd(shown...);
+    return next;
+}
+
+}  // namespace
 
 void AdKitCommon::AdBannerDidReceiveAd(const std::string& str) {
     const size_t colon = str.find(':');
@@ -32,11 +46,9 @@ void AdKitCommon::AdBannerDidReceiveAd(const std::string& str) {
 }
 
 void AdKitCommon::AdBannerDidReceiveAdFail(const std::string& /*adsource*/) {
-    const AdInfo* next = AdConfig::main().GetNextPriority(AdConfigParser::SOURCE_TYPE_BANNER);
+    const AdInfo* next = ShowNextSource<AdBanner>(AdConfigParser::SOURCE_TYPE_BANNER, /*isShow=*/true);
     if (!next) return callbackFinish(AdType::BANNER, AdStatus::FAIL, {});
     LOG_DEBUG("AdBannerDidReceiveAdFail AdBanner:InitAd source={}", next->source);
-    AdBanner::InitAd(next->source);
-    AdBanner::ShowAd(true);
 }
 
 void AdKitCommon::AdBannerDidClick(const std::string& adsource) {
@@ -53,10 +65,8 @@ void AdKitCommon::AdInsertDidClose(const std::string& /*str*/) {
 }
 
 void AdKitCommon::AdInsertDidFail(const std::string& /*adsource*/) {
-    const AdInfo* next = AdConfig::main().GetNextPriority(AdConfigParser::SOURCE_TYPE_INSERT);
-    if (!next) return callbackFinish(AdType::INSERT, AdStatus::FAIL, {});
-    AdInsert::InitAd(next->source);
-    AdInsert::ShowAd();
+    if (!ShowNextSource<AdInsert>(AdConfigParser::SOURCE_TYPE_INSERT))
+        callbackFinish(AdType::INSERT, AdStatus::FAIL, {});
 }
 
 void AdKitCommon::AdSplashDidFail(const std::string& adsource) {
@@ -75,10 +85,9 @@ void AdKitCommon::AdVideoDidStart(const std::string& /*str*/) {
 }
 
 void AdKitCommon::AdVideoDidFail(const std::string& /*str*/) {
-    const AdInfo* next = AdConfig::main().GetNextPriority(AdConfigParser::SOURCE_TYPE_VIDEO);
-    if (!next) return callbackAdVideoFinish(AdType::VIDEO, AdStatus::FAIL, {});
-    AdVideo::InitAd(next->source);
-    AdVideo::ShowAd();
+    if (!ShowNextSource<AdVideo>(AdConfigParser::SOURCE_TYPE_VIDEO)) {
+        callbackAdVideoFinish(AdType::VIDEO, AdStatus::FAIL, {});
+    }
 }
 
 void AdKitCommon::AdVideoDidFinish(const std::string& /*str*/) {

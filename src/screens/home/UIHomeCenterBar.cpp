@@ -6,11 +6,9 @@
 #include "app/Config.h"
 #include "app/Device.h"
 #include "app/StoreBuild.h"
-#include "app/media/LoadTexture.h"
 #include "engine/scene/Fields.h"
 #include "games/GameViewController.h"
 #include "games/pintu/PintuSetup.h"
-#include "platform/SysImageLib.h"
 #include "screens/learn/LearnProgressViewController.h"
 #include "screens/love/LoveViewController.h"
 #include "screens/netimage/NetImageViewController.h"
@@ -37,7 +35,7 @@ void UIHomeCenterBar::Describe(Fields<UIHomeCenterBar>& fields) {
         .Handler("OnClickBtnNetImage", &UIHomeCenterBar::OnClickBtnNetImage)
         .Handler("OnClickBtnLearn", &UIHomeCenterBar::OnClickBtnLearn)
         .Handler("OnClickBtnAddLove", &UIHomeCenterBar::OnClickBtnAddLove)
-        .Message("OnSysImageLibDidOpenFinish", &UIHomeCenterBar::OnSysImageLibDidOpenFinish);
+        .Message(PintuSetup::kPhotoMessage, &UIHomeCenterBar::OnSysImageLibDidOpenFinish);
 }
 
 void UIHomeCenterBar::OnCreate() {
@@ -62,24 +60,16 @@ void UIHomeCenterBar::OnClickBtnPlay() {
     UIHomeButtons::OnClickBtnPlay();
 }
 
-void UIHomeCenterBar::ListenForPicture() const {
-    SysImageLib::main().SetObjectInfo(object().name, "OnSysImageLibDidOpenFinish");
-}
-
 void UIHomeCenterBar::OnClickBtnPhoto() {
-    ListenForPicture();
-    SysImageLib::main().OpenImage();
+    PintuSetup::PickPhoto(object().name, /*fromCamera=*/false);
 }
 
 void UIHomeCenterBar::OnClickBtnCamera() {
-    ListenForPicture();
-    SysImageLib::main().OpenCamera();
+    PintuSetup::PickPhoto(object().name, /*fromCamera=*/true);
 }
 
 void UIHomeCenterBar::OnSysImageLibDidOpenFinish(const std::string& file) {
-    const TexturePtr photo = LoadTexture::LoadFromFile(file);
-    if (!photo) return;
-    PintuSetup::main().texGamePic = photo;
+    if (!PintuSetup::main().TakePhoto(file)) return;
     PintuSetup::main().imageSource = PintuSetup::ImageSource::SYSTEM_IMAGE_LIB;
     Push(GameViewController::main());
 }

@@ -29,9 +29,6 @@ public:
 
 protected:
     void OnCreate() override;
-
-private:
-    void ListenForPicture() const;
 };
 
 }  // namespace pintu

@@ -19,17 +19,13 @@ protected:
         const Vector2 cell = Board().rectMain().size() / Vector2(Board().col, Board().row);
         std::vector<Rect> cells;
         for (const Draggable* piece : Board().listItem()) {
-            if (!piece->IsItemLock()) cells.push_back(OnScreenRect(Rect::FromCenter(piece->position(), cell)));
+            if (!piece->IsItemLock()) cells.push_back(OnScreen(Rect::FromCenter(piece->position(), cell)));
         }
         return cells;
     }
-    static Rect OnScreenRect(const Rect& board) {
-        const Vector2 a = OnScreen(board.min()), b = OnScreen(board.max());
-        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-    }
 
     void ExpectDealt(PixelSize window, int perSide, const char* when) {
-        const deal::Measure measure = deal::Measure::Of(LooseCells(), OnScreenRect(Board().rectMain()), window);
+        const deal::Measure measure = deal::Measure::Of(LooseCells(), OnScreen(Board().rectMain()), window);
         deal::Report(fmt::format("{}x{}", window.x, window.y), perSide, when, measure);
         const std::string where = fmt::format("{}x{}, {} a side, {}", window.x, window.y, perSide, when);
         measure.Expect(where, /*isApart=*/perSide <= 4);

@@ -87,17 +87,13 @@ INSTANTIATE_TEST_SUITE_P(Orientations, EveryCharacterTest, testing::Values(Pixel
 
 class StrokeDealTest : public StrokeJigsawTest, public testing::WithParamInterface<PixelSize> {
 protected:
-    static Rect OnScreenRect(const Rect& board) {
-        const Vector2 a = jigsaw::OnScreen(board.min()), b = jigsaw::OnScreen(board.max());
-        return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
-    }
     static deal::Measure Measure(PixelSize window) {
         std::vector<Rect> inks;
         for (int stroke = 0; stroke < Board().GetCount(); ++stroke) {
-            inks.push_back(OnScreenRect(
+            inks.push_back(jigsaw::OnScreen(
                 Rect::FromCenter(Block(stroke).position() + Block(stroke).ink().center(), Block(stroke).ink().size())));
         }
-        return deal::Measure::Of(inks, OnScreenRect(Board().rectMain()), window);
+        return deal::Measure::Of(inks, jigsaw::OnScreen(Board().rectMain()), window);
     }
 };
 
