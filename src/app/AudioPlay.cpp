@@ -3,9 +3,9 @@
 #include "app/AppRes.h"
 #include "app/AppString.h"
 #include "app/AudioCache.h"
-#include "app/BuildFlags.h"
 #include "app/Common.h"
 #include "app/ConfigAudio.h"
+#include "app/Platform2.h"
 #include "app/media/MediaPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
@@ -55,7 +55,7 @@ void AudioPlay::PlayAudioClip(const AudioClipPtr& clip, Callback<> onEnd) {
 }
 
 void AudioPlay::PlayUrl(const std::string& url, Callback<> onEnd) {
-    const BuildFlags& flags = BuildFlags::main();
+    const Platform2& flags = Platform2::main();
     if (flags.isWinUWP) {
         // The host's player takes over, and its end is not waited for.
         MediaPlayer::main().Open(url);

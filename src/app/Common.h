@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/BuildFlags.h"
+#include "app/Platform2.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
@@ -28,15 +28,15 @@ public:
     static constexpr const char* RES_CONFIG_DATA_COMMON = "ConfigDataCommon";
     static std::string rootDirAppCenter() { return "ConfigData/app_center"; }
 
-    static bool isAndroid() { return BuildFlags::main().isAndroid; }
-    static bool isiOS() { return BuildFlags::main().isiOS; }
-    static bool isWeb() { return BuildFlags::main().isWeb; }
-    static bool isPC() { return BuildFlags::main().isPC; }
-    static bool isMac() { return BuildFlags::main().isMac; }
-    static bool isWin() { return BuildFlags::main().isWin; }
-    static bool isWinUWP() { return BuildFlags::main().isWinUWP; }
-    static bool isMonoPlayer() { return BuildFlags::main().isMonoPlayer; }
-    static bool isEditor() { return BuildFlags::main().isEditor; }
+    static bool isAndroid() { return Platform2::main().isAndroid; }
+    static bool isiOS() { return Platform2::main().isiOS; }
+    static bool isWeb() { return Platform2::main().isWeb; }
+    static bool isPC() { return Platform2::main().isPC; }
+    static bool isMac() { return Platform2::main().isMac; }
+    static bool isWin() { return Platform2::main().isWin; }
+    static bool isWinUWP() { return Platform2::main().isWinUWP; }
+    static bool isMonoPlayer() { return Platform2::main().isMonoPlayer; }
+    static bool isEditor() { return Platform2::main().isEditor; }
 
     // The app and its host (CommonApp.cpp).
 

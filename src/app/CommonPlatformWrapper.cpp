@@ -1,8 +1,8 @@
 #include "app/CommonPlatformWrapper.h"
 
 #include "app/AppFolders.h"
-#include "app/BuildFlags.h"
 #include "app/FileUtil.h"
+#include "app/Platform2.h"
 #include "app/Settings.h"
 #include "app/Source.h"
 #include "host/HostKit.h"
@@ -68,7 +68,7 @@ std::string CommonBasePlatformWrapper::GetChannelName() const {
 const CommonBasePlatformWrapper& CommonPlatformWrapper::platform() {
     static const CommonAndroidWrapper android;
     static const CommonBasePlatformWrapper withoutHost;
-    return BuildFlags::main().isAndroid ? android : withoutHost;
+    return Platform2::main().isAndroid ? android : withoutHost;
 }
 
 }  // namespace pintu

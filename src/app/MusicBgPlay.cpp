@@ -3,8 +3,8 @@
 #include "app/AppRes.h"
 #include "app/AppString.h"
 #include "app/AudioCache.h"
-#include "app/BuildFlags.h"
 #include "app/Common.h"
+#include "app/Platform2.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/scene/Fields.h"
@@ -37,7 +37,7 @@ void MusicBgPlay::OnStart() {
 }
 
 void MusicBgPlay::PlayMusicBg() {
-    if (BuildFlags::main().isMonoPlayer) return;
+    if (Platform2::main().isMonoPlayer) return;
     audioSource_->clip = AudioCache::main().Load(AppRes::AUDIO_BG);
     audioSource_->Play();
 }

@@ -133,7 +133,7 @@ void RunOptions::Apply() const {
         throw std::runtime_error(fmt::format("There is no content in {}; ./run builds it.", where.content.string()));
     }
     AppFolders::main() = where;
-    BuildFlags::main() = flags;
+    Platform2::main() = flags;
     Settings::main() = settings;
     Settings::main().package = package();
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/AppFolders.h"
-#include "app/BuildFlags.h"
+#include "app/Platform2.h"
 #include "app/Settings.h"
 #include "engine/Engine.h"
 #include "host/desktop/DesktopKit.h"
@@ -43,7 +43,7 @@ struct RunOptions {
     /// Holds one folder per edition. Empty: "content" beside the program's folder.
     files::Path contentFolder;
     Settings settings;
-    BuildFlags flags;
+    Platform2 flags;
     bool verbose = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "app/BuildFlags.h"
+#include "app/Platform2.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Clock.h"
@@ -32,7 +32,7 @@ void ShowFPS::OnCreate() {
 
     text_ = &label.AddComponent<Text>();
     text_->color = {1, 0, 0, 1};
-    text_->fontSize = BuildFlags::main().isAndroid || BuildFlags::main().isiOS ? 40 : 20;
+    text_->fontSize = Platform2::main().isAndroid || Platform2::main().isiOS ? 40 : 20;
     text_->align = Text::Align::Left;
     text_->verticalAlign = Text::VerticalAlign::Top;
     text_->isTouchTarget = false;

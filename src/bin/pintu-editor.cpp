@@ -27,7 +27,7 @@ int RunEditor(int argc, char** argv) {
     if (const auto status =
             options.Parse(argc, argv, "Rewrites Pintu's index files, then opens the game or a developer scene", addOwn))
         return *status;
-    PrepareToolRun(options, BuildFlags::Editor());
+    PrepareToolRun(options, Platform2::Editor());
 
     PageController<DeveloperScene> controller({scene.empty() ? "" : kScenes.at(scene)});
     LaunchOptions launch{.hasWindow = HasDisplay()};

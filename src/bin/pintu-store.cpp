@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
                                           [&store](CLI::App& app) { store.Declare(app); })) {
         return *status;
     }
-    PrepareToolRun(options, BuildFlags::DesktopPlayer());
+    PrepareToolRun(options, Platform2::DesktopPlayer());
 
     // With one seed, the pieces lie the same way in every run.
     LaunchOptions launch{.hasWindow = HasDisplay() && !store.isOffscreen && !store.isAutomatic && !store.makesIcons,

@@ -1,8 +1,8 @@
 #include "games/GameLevelParse.h"
 
-#include "app/BuildFlags.h"
 #include "app/Config.h"
 #include "app/FileUtil.h"
+#include "app/Platform2.h"
 #include "app/ResManager.h"
 #include "app/StoreBuild.h"
 #include "engine/core/Json.h"
@@ -27,7 +27,7 @@ std::string FindPlacePicture(const std::string& id) {
 
 bool IsAdGated(const std::string& type) {
     if (type != LevelParseBase::PLACE_ITEM_TYPE_VIDEO && type != LevelParseBase::PLACE_ITEM_TYPE_LOCK) return false;
-    return StoreBuild::appCheckHasFinished() || (BuildFlags::main().isiOS && Config::main().isNoIDFASDK());
+    return StoreBuild::appCheckHasFinished() || (Platform2::main().isiOS && Config::main().isNoIDFASDK());
 }
 
 ItemInfoPtr ReadPlace(const Json& entry, int index) {

@@ -4,7 +4,7 @@
 
 namespace pintu {
 
-void PrepareToolRun(RunOptions& options, BuildFlags flags) {
+void PrepareToolRun(RunOptions& options, Platform2 flags) {
     options.flags = flags;
     // The tools show phone and pad screens alike, so their package must not be a pad's.
     options.settings.package = ReplaceAll(options.package(), ".pad", "") + ".tools";

@@ -16,7 +16,7 @@ TEST_F(FileUtilTest, AResourceComesBeforeAPackagedFileInEveryBuild) {
     content.Write("Resources/x/both.txt", "resource");
     content.Write("Packaged/x/both.json", "packaged");
     content.Write("Packaged/x/one.json", "packaged");
-    for (const BuildFlags& flags : {BuildFlags::Android(), BuildFlags::DesktopPlayer()}) {
+    for (const Platform2& flags : {Platform2::Android(), Platform2::DesktopPlayer()}) {
         options.flags = flags;
         StartBare();
         EXPECT_EQ(FileUtil::ReadStringAuto("x/both.json"), "resource");
@@ -30,7 +30,7 @@ TEST_F(FileUtilTest, AResourceComesBeforeAPackagedFileInEveryBuild) {
 }
 
 TEST_F(FileUtilTest, TheToolsPreferTheDevelopersGameResourcesAndWriteBesideTheProduct) {
-    options.flags = BuildFlags::DesktopPlayer();
+    options.flags = Platform2::DesktopPlayer();
     options.settings.productFolder = folder.path() / "product/";
     StartBare();
     Device::main().isScreenShot = true;

@@ -117,12 +117,11 @@ TEST_F(AdsTest, ABannerReplyReservesAQuarterMoreThanItsHeight) {
 }
 
 TEST_F(AdsTest, EveryBuildHasItsFilesAndRegistersSevenKeysForEachNetwork) {
-    for (const BuildFlags& flags :
-         {BuildFlags::Android(), BuildFlags::Editor(), {.isAndroid = false, .isWinUWP = true}}) {
+    for (const Platform2& flags : {Platform2::Android(), Platform2::Editor(), {.isAndroid = false, .isWinUWP = true}}) {
         for (const PixelSize size : {kPortrait, kLandscape}) {
             options.size = size;
             StartBare();
-            BuildFlags::main() = flags;
+            Platform2::main() = flags;
             LogCapture log;
             const size_t networks = AdConfig::main().adConfigParser.listPlatform.size();
             EXPECT_EQ(log.text(Log::Level::Error), "");

@@ -33,7 +33,7 @@ class EditorTest : public GameTest {
 protected:
     EditorTest() {
         options.settings.productFolder = folder.path() / "product";
-        PrepareToolRun(options, BuildFlags::Editor());
+        PrepareToolRun(options, Platform2::Editor());
         StartBare();
         app = ResManager::dirResourceDataApp();
         output = ResManager::dirProjectOutPutApp();

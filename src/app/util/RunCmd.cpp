@@ -11,7 +11,7 @@
 #include <future>
 #include <thread>
 
-#include "app/BuildFlags.h"
+#include "app/Platform2.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 
@@ -85,7 +85,7 @@ std::optional<RunCmd::Output> RunCmd::Run(const std::string& cmd, const std::vec
 }
 
 std::string RunCmd::FormatPath(const std::string& path) {
-    return BuildFlags::main().isEditor && BuildFlags::main().isMac ? path : ReplaceAll(path, "/", "\\");
+    return Platform2::main().isEditor && Platform2::main().isMac ? path : ReplaceAll(path, "/", "\\");
 }
 
 }  // namespace pintu

@@ -1,7 +1,7 @@
 #include "platform/speech/TTSApiBase.h"
 
 #include "app/AudioPlay.h"
-#include "app/BuildFlags.h"
+#include "app/Platform2.h"
 #include "app/media/MediaPlayer.h"
 #include "platform/speech/TTSCommon.h"
 
@@ -21,7 +21,7 @@ Callback<> TTSApiBase::BeginSpeech() {
 }
 
 void TTSApiBase::PlayUrl(const std::string& url, Callback<> onEnd) {
-    if (BuildFlags::main().isWinUWP) {
+    if (Platform2::main().isWinUWP) {
         MediaPlayer::main().callbackMediaPlayerEvent = {*this, &TTSApiBase::OnMediaPlayerEvent};
         MediaPlayer::main().Open(url);
     } else if (AudioPlay* player = AudioPlay::main()) {

@@ -33,7 +33,7 @@ class DatabaseTest : public GameTest, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         options.edition = "word";
-        options.flags = GetParam() ? BuildFlags::Android() : BuildFlags::Editor();
+        options.flags = GetParam() ? Platform2::Android() : Platform2::Editor();
         StartBare();
     }
     static std::unique_ptr<DBToolBase> MakeTool() {

@@ -17,7 +17,7 @@ protected:
     /// Without `createTargets` the tool has the stores' own.
     UIScreenShotController& Open(const std::function<void(ScreenDeviceInfo&)>& createTargets = {}) {
         options.settings.productFolder = folder.path() / "tree/product";
-        PrepareToolRun(options, options.flags.isWin ? options.flags : BuildFlags::DesktopPlayer());
+        PrepareToolRun(options, options.flags.isWin ? options.flags : Platform2::DesktopPlayer());
         launch.firstScreen = [createTargets] {
             if (createTargets) {
                 ScreenDeviceInfo::main().listDevice.clear();
@@ -126,7 +126,7 @@ TEST_F(ScreenShotToolTest, ButtonsWrapRoundPagesAndSkipResizedTargets) {
 }
 
 TEST_F(ScreenShotToolTest, OnWindowsTheScreenFitsTheMonitorAndTheFileStillHasTheTargetsSize) {
-    options.flags = BuildFlags::DesktopPlayer();
+    options.flags = Platform2::DesktopPlayer();
     options.flags.isWin = true;
     Open([](ScreenDeviceInfo& devices) { devices.CreateDevice("phone", 450, 300, false, true); });
     EXPECT_EQ(Screen::main().size(), Vector2(1620, 1080));

@@ -5,13 +5,13 @@
 namespace pintu {
 
 /// Which build this run behaves as. A program sets them once, before the start scene loads.
-struct BuildFlags {
-    static BuildFlags& main() { return RunLocal<BuildFlags>(); }
+struct Platform2 {
+    static Platform2& main() { return RunLocal<Platform2>(); }
 
-    static BuildFlags Android() { return {}; }
+    static Platform2 Android() { return {}; }
     /// The desktop player, in which the store-asset tools run.
-    static BuildFlags DesktopPlayer() { return {.isAndroid = false, .isPC = true, .isMonoPlayer = true}; }
-    static BuildFlags Editor() { return {.isAndroid = false, .isEditor = true}; }
+    static Platform2 DesktopPlayer() { return {.isAndroid = false, .isPC = true, .isMonoPlayer = true}; }
+    static Platform2 Editor() { return {.isAndroid = false, .isEditor = true}; }
 
     bool isAndroid = true;
     bool isiOS = false;
