@@ -9,6 +9,7 @@ namespace pintu {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class HttpClientTest : public testing::Test {
 protected:
@@ -45,6 +46,61 @@ TEST_F(HttpClientTest, FollowsOnlyWebAddresses) {
     call.headers = {"client_id: a\r\nX: y"};
     EXPECT_FALSE(Send(services.url() + "/json").ok());
     EXPECT_TRUE(services.requests("/json").empty());
+}
+
+TEST_F(HttpClientTest, ASecretIsNeverTakenToAnotherHost) {
+    LoopbackServices other;
+    const std::string elsewhere = "http://localhost" + other.url().substr(other.url().rfind(':'));
+    services.Answer("/away", ServiceReply::Redirect(elsewhere + "/json", 307));
+    services.Answer("/kept", ServiceReply::Redirect("/echo", 307));
+    services.Answer("/seen", ServiceReply::Redirect("/echo", 303));
+    services.Route("/echo", [](const ServiceRequest& sent) { return ServiceReply(sent.method + " " + sent.body); });
+
+    EXPECT_THAT(Send(services.url() + "/away").body, HasSubstr("Hangzhou"));
+    ASSERT_EQ(other.requests().size(), 1u);
+
+    call.carriesSecret = true;
+    call.method = HttpCall::Method::Post;
+    call.body = "client_secret=hush-hush";
+    const HttpResponse refused = Send(services.url() + "/away");
+    EXPECT_FALSE(refused.ok());
+    EXPECT_THAT(refused.error, HasSubstr(elsewhere.substr(7)));
+    EXPECT_THAT(refused.error + refused.body, Not(HasSubstr("hush")));
+    EXPECT_EQ(other.requests().size(), 1u);
+
+    EXPECT_EQ(Send(services.url() + "/kept").body, "POST client_secret=hush-hush");
+    EXPECT_EQ(Send(services.url() + "/seen").body, "GET ");
+}
+
+TEST(RedirectTest, GoesNeitherDownToHttpNorWithASecretToAnotherHost) {
+    const struct {
+        const char *from, *to;
+        bool carriesSecret;
+        const char* refusalNames;  // None when the redirect is followed.
+    } cases[] = {
+        {"http://a.test/x", "http://b.test/y", false, nullptr},
+        {"https://a.test/x", "https://b.test:8443/y", false, nullptr},
+        {"http://a.test/x", "https://a.test/y", true, nullptr},
+        {"https://A.test/x", "https://a.TEST:443/y?q=1", true, nullptr},
+        {"https://a.test/x", "http://a.test/x", false, "a.test"},
+        {"https://a.test/x", "HTTP://b.test/x", true, "b.test"},
+        {"https://a.test/x", "https://b.test/y?token=hush", true, "b.test"},
+        {"https://a.test/x", "https://a.test@b.test/y", true, "b.test"},
+        {"https://a.test/x", "https://me:hush@b.test/y", true, "b.test"},
+        {"https://a.test/x", "https://a.test:444/y", true, "a.test:444"},
+        {"http://a.test:8080/x", "https://a.test/y", true, "a.test"},
+        {"http://a.test/x", "ftp://a.test/y", false, "not http"},
+    };
+    for (const auto& test : cases) {
+        const std::string refusal = RedirectObjection(test.from, test.to, test.carriesSecret);
+        SCOPED_TRACE(fmt::format("{} -> {} ({}): {}", test.from, test.to, test.carriesSecret, refusal));
+        if (!test.refusalNames) {
+            EXPECT_EQ(refusal, "");
+            continue;
+        }
+        EXPECT_THAT(refusal, HasSubstr(test.refusalNames));
+        EXPECT_THAT(refusal, Not(HasSubstr("hush")));
+    }
 }
 
 TEST_F(HttpClientTest, BoundsSizeAndTime) {

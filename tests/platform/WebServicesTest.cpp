@@ -149,6 +149,25 @@ TEST_F(WebServicesTest, FailedSpeechBringsTheMusicBack) {
     }
 }
 
+TEST_F(WebServicesTest, TokenRequestsAreNotRedirectedToAnotherHost) {
+    LoopbackServices other;
+    const std::string elsewhere = "http://localhost" + other.url().substr(other.url().rfind(':'));
+    for (const char* path : {kSpeechToken, "/api/oauth2/v1/token"}) {
+        services.Answer(path, ServiceReply::Redirect(elsewhere + path, 307));
+    }
+    options.settings.channel = "huawei";
+    StartWithConsent();
+    AppVersion::main().StartParseVersion();
+    TTS::main().Speak("猫");
+    game->Wait(1);
+
+    EXPECT_EQ(services.requests(kSpeechToken).size(), 1u);
+    EXPECT_EQ(services.requests("/api/oauth2").size(), 1u);
+    EXPECT_TRUE(other.requests().empty());
+    EXPECT_TRUE(services.requests(kSpeech).empty());
+    EXPECT_TRUE(IsMusicPlaying());
+}
+
 TEST_F(WebServicesTest, VerboseRunLeavesNoSecretInLogOrFiles) {
     Log::SetVerbose(true);
     options.settings.channel = "huawei";

@@ -93,8 +93,8 @@ struct LoopbackServices::State {
     std::vector<ServiceRequest> requests;
 };
 
-ServiceReply ServiceReply::Redirect(std::string location) {
-    ServiceReply reply = Error(302);
+ServiceReply ServiceReply::Redirect(std::string location, int status) {
+    ServiceReply reply = Error(status);
     reply.location = std::move(location);
     return reply;
 }

@@ -31,7 +31,7 @@ struct ServiceReply {
     ServiceReply(Bytes content = {}, std::string contentType = "application/json", int statusCode = 200)
         : body(std::make_shared<const Bytes>(std::move(content))), type(std::move(contentType)), status(statusCode) {}
     static ServiceReply Error(int status) { return {"<h1>Something went wrong</h1>", "text/html", status}; }
-    static ServiceReply Redirect(std::string location);
+    static ServiceReply Redirect(std::string location, int status = 302);
 
     std::shared_ptr<const Bytes> body;
     std::string type;

@@ -33,6 +33,7 @@ void HttpRequest::Get(std::string url) {
     HttpCall call;
     call.url = strUrl;
     call.timeLimit = timeLimit;
+    call.carriesSecret = carriesSecret;
     HttpClient::main().Send(owner_, std::move(call), [request = *this](const HttpResponse& response) {
         LOG_DEBUG("HttpRequest OnRequestFinished 1");
         if (!response.error.empty()) {

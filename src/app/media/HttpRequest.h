@@ -35,6 +35,8 @@ public:
     bool isEnableCache = true;
     /// In real seconds.
     double timeLimit = 30;
+    /// The address holds a credential: no redirect takes it to another host.
+    bool carriesSecret = false;
     OnHttpRequestFinishedDelegate callback;
 
 private:

@@ -58,8 +58,11 @@ struct HttpClient::State {
         int left = 0;
         while (const CURLMsg* message = LIBCURL(curl_multi_info_read)(multi, &left)) {
             const auto ended = std::ranges::find(running, message->easy_handle, &HttpTransfer::handle);
-            ended->Finish(message->data.result);
-            running.erase(ended);
+            if (ended->Finish(message->data.result)) {
+                waiting.splice(waiting.end(), running, ended);
+            } else {
+                running.erase(ended);
+            }
         }
     }
 

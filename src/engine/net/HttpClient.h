@@ -38,11 +38,15 @@ struct HttpCall {
     /// For the whole transfer, in real seconds; a streamed one only has to keep moving.
     double timeLimit = 30;
     size_t largestBody = size_t{32} << 20;
+    /// The request holds a credential or a token, in its address, its headers or its body: a redirect may not take
+    /// it to another host.
+    bool carriesSecret = false;
     /// When set, the body is handed over piece by piece and not kept. Answering false ends the transfer as failed.
     std::function<bool(const HttpResponse& head, std::string_view piece)> onData;
 };
 
-/// HTTP and HTTPS, nothing else, redirects included. Pumped by the frame loop; every callback runs on the main thread.
+/// HTTP and HTTPS, nothing else, redirects included as far as `RedirectObjection` lets them go. Pumped by the frame
+/// loop; every callback runs on the main thread.
 class HttpClient {
 public:
     static HttpClient& main();
@@ -59,6 +63,10 @@ private:
     std::unique_ptr<State> state_;
 };
 
+/// Why a redirect from one address to the other may not be followed; empty when it may. Nothing goes from https down
+/// to http, and a request that carries a secret stays with its host, though it may move from http up to https there.
+/// The reason names the target's host and nothing more of the address.
+std::string RedirectObjection(std::string_view from, std::string_view to, bool carriesSecret);
 /// Whether the text is an http or https address with no white space or control character in it.
 bool IsWebUrl(std::string_view url);
 /// A service's address followed by a path that begins with "/". Empty when the address is blank: the service is off.

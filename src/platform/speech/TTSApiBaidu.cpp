@@ -29,6 +29,7 @@ void TTSApiBaidu::SpeakWeb(const std::string& text) {
     });
     request.isEnableCache = false;
     request.timeLimit = 10;
+    request.carriesSecret = true;
     const Settings& settings = Settings::main();
     request.Get(
         ServiceUrl(settings.speechToken,

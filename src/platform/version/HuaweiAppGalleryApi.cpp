@@ -29,6 +29,8 @@ HttpCall CallOf(const std::string& path) {
     call.url = ServiceUrl(Settings::main().publishingApi, path);
     call.headers = {"Content-Type: application/json"};
     call.timeLimit = AppVersionBase::kTimeLimit;
+    // The token request holds the client's secret, and the version request the client id and the token.
+    call.carriesSecret = true;
     return call;
 }
 
