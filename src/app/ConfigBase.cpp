@@ -4,6 +4,7 @@
 #include "app/FileUtil.h"
 #include "app/ResManager.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 namespace pintu {
 
@@ -25,7 +26,11 @@ bool ConfigInternalBase::IsHasKey(std::string_view key) const {
 std::string ConfigInternalBase::ResolvePath(const Json& value) const {
     const std::string path = value.String();
     if (Common::isBlankString(path)) return {};
-    return isCloud ? ResManager::dirCloudRes() + "/" + path : path;
+    if (!isCloud) return path;
+    // The pack comes from the web: what it names must lie inside it.
+    if (const auto inside = files::Inside(ResManager::dirCloudRes(), path)) return inside->string();
+    LOG_ERROR("{} names {}, which lies outside the resource pack", fileJson, path);
+    return {};
 }
 
 }  // namespace pintu

@@ -118,6 +118,42 @@ TEST_F(ConfigTest, KeysAreLookedUpFromTheEditionDownToThePack) {
     EXPECT_EQ(ColorConfig::main().GetColor("none"), Color::Black());
 }
 
+TEST_F(ConfigTest, ThePacksIndexFilesNameOnlyFilesInsideThePack) {
+    const struct {
+        const char* path;
+        const char* resolved;  // Empty when it is refused.
+    } cases[] = {
+        {"image/cow.png", "GameRes/CloudRes/image/cow.png"},
+        {"image/../cow.png", "GameRes/CloudRes/cow.png"},
+        {"../GameData/common/channel.json", ""},
+        {"image/../../../x.png", ""},
+        {"/etc/passwd", ""},
+        {"..", ""},
+    };
+    std::string images = "{", sounds = "{";
+    for (const auto& test : cases) {
+        images += fmt::format(R"("{}": {{"path": "{}"}},)", test.path, test.path);
+        sounds += fmt::format(R"("{}": "{}",)", test.path, test.path);
+    }
+    images.back() = sounds.back() = '}';
+    content.Write("Packaged/GameRes/CloudRes/ImageResCloudRes.json", images);
+    content.Write("Packaged/GameRes/CloudRes/AudioCloudRes.json", sounds);
+    StartBare();
+
+    for (const auto& test : cases) {
+        const LogCapture log;
+        EXPECT_EQ(ImageRes::main().GetImage(test.path), test.resolved);
+        EXPECT_EQ(ConfigAudio::main().GetAudio(test.path), test.resolved);
+        const std::string errors = log.text(Log::Level::Error);
+        if (*test.resolved) {
+            EXPECT_EQ(errors, "") << test.path;
+        } else {
+            EXPECT_THAT(errors, HasSubstr("ImageResCloudRes.json names " + std::string(test.path))) << test.path;
+            EXPECT_THAT(errors, HasSubstr("AudioCloudRes.json names " + std::string(test.path))) << test.path;
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace pintu
