@@ -10,6 +10,8 @@
 #include "dialogs/chooser/ShareCommon.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
+#include "games/GameManager.h"
+#include "games/LevelManager.h"
 #include "launch/AppPreLoad.h"
 #include "platform/IPInfo.h"
 #include "platform/Tongji.h"
@@ -48,7 +50,9 @@ void AppScene::BeforeInit() {
 }
 
 void AppScene::AddServices() {
-    object().AddComponent<AdKitCommon>();
+    AdKitCommon& ads = object().AddComponent<AdKitCommon>();
+    ads.gameLevel = [] { return LevelManager::main().gameLevel(); };
+    ads.setShowGameAdInsert = [](bool isShown) { GameManager::main().isShowGameAdInsert = isShown; };
     object().AddComponent<AnimateCommon>();
     object().AddComponent<ShareCommon>();
     object().AddComponent<TTSCommon>();

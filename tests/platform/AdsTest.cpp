@@ -1,8 +1,13 @@
 #include "app/BannerHeights.h"
 #include "app/Common.h"
 #include "app/Config.h"
+#include "app/MusicBgPlay.h"
 #include "app/StoreBuild.h"
+#include "app/media/HttpRequest.h"
 #include "engine/core/Log.h"
+#include "engine/time/Routine.h"
+#include "games/GameManager.h"
+#include "games/LevelManager.h"
 #include "platform/ads/AdConfig.h"
 #include "platform/ads/AdKitCommon.h"
 #include "support/GameTest.h"
@@ -76,7 +81,7 @@ TEST_F(AdsTest, EachFailureTriesTheNextNetworkOnceAndThenReports) {
         std::function<void()> show;
     } kinds[] = {
         {"priority_banner", "adBanner_setAd", [] { ads().InitAdBanner(); }},
-        {"priority_insert", "adIndsert_setAd", [] { ads().ShowAdInsertWithStep(6, 3, false); }},
+        {"priority_insert", "adIndsert_setAd", [] { ads().ShowAdInsertWithStep(3, true); }},
         {"priority_video", "setAd", [] { ads().ShowAdVideo(); }},
     };
     StartOn("xiaomi");
@@ -94,6 +99,59 @@ TEST_F(AdsTest, EachFailureTriesTheNextNetworkOnceAndThenReports) {
         EXPECT_THAT(SourcesOf(kind.setAd), ElementsAre("xiaomi", "b", "c"));
         EXPECT_THAT(std::exchange(results, {}), ElementsAre(Status::FAIL));
     }
+}
+
+TEST_F(AdsTest, AnInterstitialEveryFewLevelsSkipsTheFirstAndIsNoted) {
+    const struct {
+        int level, step;
+        bool isAlways, isShown;
+    } cases[] = {
+        {0, 3, false, false}, {6, 3, false, true}, {7, 3, false, false}, {0, 3, true, true},
+        {5, 0, false, true},  {5, 1, false, true}, {4, 2, false, true},  {5, 2, false, false},
+    };
+    StartOn("oppo");
+    Clock::main().SetLocalTimeMs(Clock::main().localTimeMs() + 9 * 86'400'000LL);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("level {}, step {}, always {}", test.level, test.step, test.isAlways));
+        LevelManager::main().SetGameLevel(test.level);
+        GameManager::main().isShowGameAdInsert = !test.isShown;
+        ads().ShowAdInsertWithStep(test.step, test.isAlways);
+        EXPECT_EQ(game->host().TakeCalls().size(), test.isShown ? 2u : 0u);
+        EXPECT_EQ(GameManager::main().isShowGameAdInsert, test.isShown);
+    }
+}
+
+TEST_F(AdsTest, TheLaterVideoFinishWaitsAFramePassesTheTextOnAndBringsTheMusicBack) {
+    StartOn("oppo");
+    std::vector<std::string> texts;
+    ads().callbackAdVideoFinish = {
+        ads(), [&](AdKitCommon::AdType, Status, const std::string& text) { texts.push_back(text); }};
+    MusicBgPlay::main()->Stop();
+    StartRoutine(ads(), ads().AdVideoDidFinishMainThread("gdt"));
+    EXPECT_TRUE(texts.empty());
+    game->Wait(0.1);
+    EXPECT_THAT(texts, ElementsAre("gdt"));
+    EXPECT_TRUE(MusicBgPlay::main()->isPlaying());
+}
+
+TEST_F(AdsTest, TheAppsOwnNetworksAreAnnouncedFromTheFileOrTheWeb) {
+    StartOn("oppo");
+    AdConfigParser parser;
+    std::vector<std::string> heard;
+    parser.callback = {ads(), [&heard](AdConfigParser& read) {
+                           std::string sources;
+                           for (const AdInfo& info : read.listPlatform) sources += info.source + " ";
+                           heard.push_back(sources);
+                       }};
+    parser.StartParseConfig("");
+    EXPECT_GT(parser.listPlatform.size(), 3u);
+
+    const HttpRequest request(ads(), nullptr);
+    parser.listPlatform.clear();
+    parser.OnHttpRequestFinished(request, true, R"({"platform": [{"source": "web"}, {"source": "gdt"}]})");
+    parser.listPlatform.clear();
+    parser.OnHttpRequestFinished(request, false, "<h1>Something went wrong</h1>");
+    EXPECT_THAT(heard, ElementsAre("gdt oppo xiaomi ", "web gdt ", "gdt oppo xiaomi "));
 }
 
 TEST_F(AdsTest, TheDesktopGrantsARewardedVideo) {

@@ -17,10 +17,9 @@ public:
     static AdConfig& main();
     void OnFirstUse();
 
-    /// The network that every type of ad starts with.
-    std::string GetAdSource(int /*type*/) const { return DataAd::mainSource(); }
-    /// Keys reach the host at start-up only; whoever asks later gets "0".
-    std::string GetAdKey(const std::string& /*source*/, int /*type*/) const { return "0"; }
+    std::string GetAdSource(int type) const { return adConfigParser.GetAdSource(type); }
+    std::string GetAppId(const std::string& source) const { return adConfigParser.GetAppId(source); }
+    std::string GetAdKey(const std::string& source, int type) const { return adConfigParser.GetAdKey(source, type); }
     void InitPriority(const std::string& src, int type) { adConfigParser.InitPriority(src, type); }
     const AdInfo* GetNextPriority(int type) { return adConfigParser.GetNextPriority(type); }
 

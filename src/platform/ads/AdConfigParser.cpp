@@ -6,9 +6,11 @@
 #include "app/ResManager.h"
 #include "app/Source.h"
 #include "app/StoreBuild.h"
+#include "app/media/HttpRequest.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "platform/IPInfo.h"
+#include "platform/ads/AdConfig.h"
 
 namespace pintu {
 namespace {
@@ -51,15 +53,34 @@ void AdConfigParser::StartParseConfig(const std::string& url) {
     const std::string appFile = AppFile();
     LOG_DEBUG("ParseJsonDataApp filename={} Config.main.channel{}", appFile.substr(appFile.rfind('/') + 1),
               Config::main().channel());
-    ReadPlatforms(FileUtil::ReadJsonAuto(appFile), appFile);
+    ReadAppPlatforms(FileUtil::ReadJsonAuto(appFile), appFile);
 
     const std::string folder = fmt::format("{}/adconfig/{}", Common::RES_CONFIG_DATA_COMMON,
-                                           Common::isAndroid() || IPInfo::isInChina() ? "cn" : "other");
+                                           Common::isAndroid() || IPInfo::isInChina() ? COUNTRY_CN : COUNTRY_OTHER);
     const std::string commonFile = folder + "/ad_config_common_" + SystemName() + ".json";
     ReadPlatforms(FileUtil::ReadJsonAuto(commonFile), commonFile);
     const std::string priorityFile =
         folder + "/ad_config_priority_" + (Common::isAndroid() ? Source::ANDROID : Source::IOS) + ".json";
     ReadPriorities(FileUtil::ReadJsonAuto(priorityFile), priorityFile);
+}
+
+void AdConfigParser::OnHttpRequestFinished(const HttpRequest& req, bool isSuccess, const Bytes& data) {
+    if (isSuccess) return ReadAppPlatforms(Json::Parse(data, "the ad configuration"), UrlForLog(req.strUrl));
+    const std::string appFile = AppFile();
+    ReadAppPlatforms(FileUtil::ReadJsonAuto(appFile), appFile);
+}
+
+void AdConfigParser::OnConfiFinish() {
+    callback(*this);
+}
+
+void AdConfigParser::ReadAppPlatforms(const Json& root, const std::string& file) {
+    ReadPlatforms(root, file);
+    OnConfiFinish();
+}
+
+std::string AdConfigParser::GetAdSource(int /*type*/) const {
+    return DataAd::mainSource();
 }
 
 void AdConfigParser::ReadPlatforms(const Json& root, const std::string& file) {

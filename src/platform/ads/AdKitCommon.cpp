@@ -106,11 +106,17 @@ void AdKitCommon::ShowAdInsert(int rate) {
     if (Random::main().Range(0, 100) <= rate) AdInsert::ShowAd();
 }
 
-bool AdKitCommon::ShowAdInsertWithStep(int level, int step, bool isAlways) {
-    if (!isAlways && (level == 0 || level % std::max(step, 1) != 0)) return false;
-    InitAdInsert();
-    ShowAdInsert(100);
-    return true;
+void AdKitCommon::ShowAdInsertWithStep(int step, bool isAlwasy) {
+    AdKitCommon& ads = *main();
+    const auto note = [&ads](bool isShown) {
+        if (ads.setShowGameAdInsert) ads.setShowGameAdInsert(isShown);
+    };
+    note(false);
+    const int level = ads.gameLevel ? ads.gameLevel() : 0;
+    if (!isAlwasy && (level == 0 || level % std::max(step, 1) != 0)) return;
+    ads.InitAdInsert();
+    ads.ShowAdInsert(100);
+    note(true);
 }
 
 void AdKitCommon::InitAdVideo() {

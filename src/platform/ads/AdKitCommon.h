@@ -30,8 +30,8 @@ public:
     void InitAdInsert();
     /// `rate` is the chance in percent.
     void ShowAdInsert(int rate);
-    /// Asks for an interstitial on every `step`th level but the first, and answers whether it asked.
-    bool ShowAdInsertWithStep(int level, int step, bool isAlways);
+    /// Asks for an interstitial on every `step`th level of the game host but the first, or always.
+    void ShowAdInsertWithStep(int step, bool isAlwasy);
     void InitAdVideo();
     /// The result arrives at `callbackAdVideoFinish`.
     void ShowAdVideo();
@@ -52,6 +52,8 @@ public:
     void AdVideoDidStart(const std::string& str);
     void AdVideoDidFail(const std::string& str);
     void AdVideoDidFinish(const std::string& str);
+    /// The same a frame later, passing the host's text on.
+    Task<> AdVideoDidFinishMainThread(std::string str);
 
     // The same, for a host that names the event in an argument.
 
@@ -66,6 +68,10 @@ public:
     /// Hears of everything but videos. Whoever set a slot last is called.
     OnAdKitFinishDelegate callbackFinish;
     OnAdKitFinishDelegate callbackAdVideoFinish;
+    /// The game host's side of the stepped interstitial, which the app fills in: the current level, and the note of
+    /// whether an interstitial was asked for.
+    std::function<int()> gameLevel;
+    std::function<void(bool)> setShowGameAdInsert;
 
 protected:
     void OnCreate() override;
@@ -73,6 +79,7 @@ protected:
 private:
     Task<> CheckLocation();
     bool IsInsertHeldBack() const;
+    void FinishVideo(const std::string& text);
     void Ignore(const std::string& /*str*/) {}
 };
 

@@ -8,6 +8,7 @@
 #include "app/Source.h"
 #include "engine/core/Log.h"
 #include "engine/time/Dispatcher.h"
+#include "engine/time/Routine.h"
 #include "platform/ads/AdConfig.h"
 #include "platform/ads/AdFacades.h"
 #include "platform/ads/AdKitCommon.h"
@@ -91,10 +92,17 @@ void AdKitCommon::AdVideoDidFail(const std::string& /*str*/) {
 }
 
 void AdKitCommon::AdVideoDidFinish(const std::string& /*str*/) {
-    Dispatcher::main().Post(*this, [this] {
-        if (MusicBgPlay::main() && MusicBgPlay::isOn()) MusicBgPlay::main()->PlayMusicBg();
-        callbackAdVideoFinish(AdType::VIDEO, AdStatus::SUCCESFULL, "advideo");
-    });
+    Dispatcher::main().Post(*this, [this] { FinishVideo("advideo"); });
+}
+
+Task<> AdKitCommon::AdVideoDidFinishMainThread(std::string str) {
+    co_await NextFrame();
+    FinishVideo(str);
+}
+
+void AdKitCommon::FinishVideo(const std::string& text) {
+    if (MusicBgPlay::main() && MusicBgPlay::isOn()) MusicBgPlay::main()->PlayMusicBg();
+    callbackAdVideoFinish(AdType::VIDEO, AdStatus::SUCCESFULL, text);
 }
 
 void AdKitCommon::AdBannerCallbackQuorl(const std::string& source, const std::string& method, int w, int h) {
