@@ -34,6 +34,11 @@ Task<> IPInfo::GetIpInfoAsync() {
     if (response.ok()) ParseData(response.body);
 }
 
+void IPInfo::OnHttpRequestFinished(const HttpRequest& /*req*/, bool isSuccess, const Bytes& data) {
+    if (isSuccess) ParseData(data);
+    isHttpFinish_ = true;
+}
+
 bool IPInfo::IsHuaweiAppStoreCheck() const {
     const std::string city = ToLower(jsonRoot_["city"].String());
     return city == "shenzhen" || city == "dongguan";

@@ -4,9 +4,12 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Json.h"
+#include "engine/core/Strings.h"
 #include "engine/time/Task.h"
 
 namespace pintu {
+
+class HttpRequest;
 
 /// Asks a geolocation service where the device is: once per run, and only after privacy consent.
 class IPInfo : public Tracked {
@@ -24,6 +27,8 @@ public:
     /// Whether the device is in one of the cities from which the store's reviewers work.
     bool IsHuaweiAppStoreCheck() const;
 
+    /// The lookup's answer when it came by way of the run's cache: read like any, and then the lookup counts as done.
+    void OnHttpRequestFinished(const HttpRequest& req, bool isSuccess, const Bytes& data);
     /// Reads a reply that names the country in English.
     void ParseData(std::string_view data);
     /// Reads a reply that names the country in Chinese.

@@ -110,6 +110,16 @@ TEST_F(WebServicesTest, LocationIsAskedOncePerRunAndAFailureKeepsTheFlag) {
     }
 }
 
+TEST_F(WebServicesTest, ALocationReadFromTheCacheEndsTheLookup) {
+    StartWithConsent();
+    IPInfo& location = IPInfo::main();
+    location.OnHttpRequestFinished(HttpRequest(location, nullptr), true, R"({"country": "France", "city": "Lyon"})");
+    IPInfo::main().StartParserInfo();
+    game->Wait(0.1);
+    EXPECT_FALSE(IPInfo::isInChina());
+    EXPECT_TRUE(services.requests("/json").empty());
+}
+
 TEST_F(WebServicesTest, MusicRestsUntilTheLastSpeechIsOver) {
     StartWithConsent();
     TTS::main().Speak("dropped");
