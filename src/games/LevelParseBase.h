@@ -11,6 +11,8 @@ public:
     static constexpr char PLACE_ITEM_TYPE_NONE[] = "none";
     static constexpr char PLACE_ITEM_TYPE_VIDEO[] = "video";
     static constexpr char PLACE_ITEM_TYPE_LOCK[] = "lock";
+    /// The learning-progress grid shows levels in rows of this many.
+    static constexpr int GUANKA_ITEM_NUM_ONE_GROUP = 5;
 
     virtual ~LevelParseBase() = default;
 
@@ -27,8 +29,11 @@ public:
     /// The current level's record; none outside the list.
     ItemInfoPtr GetItemInfo() const;
 
-    /// The current place's picture levels as `id` and `pic`, filled up with its first ones to whole groups.
-    ItemList ParseGuankaItemId(int countOneGroup) const;
+    /// Reads the current place's picture levels as `id` and `pic` into `listGuankaItemId`, filled up with its first
+    /// ones to whole groups of `count_one_group`.
+    const ItemList& ParseGuankaItemId(int count_one_group);
+
+    ItemList listGuankaItemId;
 
 protected:
     /// None, after an error that names it, when the file is missing or has no "items".
