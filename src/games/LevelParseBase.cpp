@@ -15,6 +15,11 @@ Json LevelParseBase::ReadListFile(const std::string& path) {
     return {};
 }
 
+int LevelParseBase::ParseGuanka() {
+    LOG_DEBUG("ParseGuanka UIGameBase");
+    return 0;
+}
+
 ItemInfoPtr LevelParseBase::GetGuankaItemInfo(int idx) const {
     return idx >= 0 && idx < std::ssize(listGuanka()) ? listGuanka()[idx] : nullptr;
 }

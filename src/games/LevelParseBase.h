@@ -18,7 +18,8 @@ public:
 
     virtual const ItemList& listGuanka() const { return listGuanka_; }
     /// Reads the list unless it is there already, and answers its length. A missing or faulty file gives no levels.
-    virtual int ParseGuanka() = 0;
+    /// Only a reader of some game has levels to read.
+    virtual int ParseGuanka();
     virtual void CleanGuankaList() { listGuanka_.clear(); }
     /// Completes a level's record with what is too costly to read for a whole list.
     virtual void ParseItem(ItemInfo& /*info*/) {}

@@ -66,7 +66,7 @@ void UIGamePintu::UpdateLevel(int level) {
     gamePintu_->col = PintuSetup::main().colGame;
     gamePintu_->onDidGameWin = {*this, &UIGamePintu::OnGamePintuDidGameWin};
     gamePintu_->onDidNextLevel = {*this, &UIGamePintu::OnGamePintuDidNextLevel};
-    gamePintu_->onDidBack = {*this, &UIGamePintu::OnClickBtnBack};
+    gamePintu_->onDidBack = {*this, &UIGamePintu::OnGamePintuDidBack};
     gamePintu_->CreateBlock();
 
     boardSource_ = PintuSetup::main().imageSource;

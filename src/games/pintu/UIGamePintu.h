@@ -45,6 +45,7 @@ private:
     std::string LevelName() const;
     void UpdateTitle();
 
+    void OnGamePintuDidBack() { OnClickBtnBack(); }
     void OnGamePintuDidGameWin();
     void OnGamePintuDidNextLevel();
 
