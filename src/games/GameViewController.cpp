@@ -47,7 +47,7 @@ void GameViewController::ViewDidUnLoad() {
     LOG_DEBUG("UIGameController.ViewDidUnLoad");
     AppSceneBase::main()->ClearMainWorld();
     AdKitCommon::main()->ShowAdBanner(false);
-    if (uiAdBanner_) uiAdBanner_->Destroy();
+    DestroyUIAdBanner();
 }
 
 void GameViewController::LayOutView() {
@@ -57,9 +57,14 @@ void GameViewController::LayOutView() {
 
 void GameViewController::ShowUIAdBanner() {
     // The banner lies on the main canvas, so it outlives a page that was dropped together with its stack.
-    if (uiAdBanner_) uiAdBanner_->Destroy();
+    DestroyUIAdBanner();
     const PrefabPtr prefab = PrefabCache::main().Load("Prefab/AdKit/Banner/UIAdBanner");
     if (prefab) uiAdBanner_ = &prefab->Instantiate(&AppSceneBase::main()->canvasMain->object());
+}
+
+void GameViewController::DestroyUIAdBanner() {
+    if (uiAdBanner_) uiAdBanner_->Destroy();
+    uiAdBanner_ = nullptr;
 }
 
 }  // namespace pintu

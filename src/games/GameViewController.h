@@ -24,6 +24,7 @@ public:
 
 private:
     void ShowUIAdBanner();
+    void DestroyUIAdBanner();
 
     Handle<Object> uiAdBanner_;
 };

@@ -1,6 +1,5 @@
 #include "games/LevelManager.h"
 
-#include "app/ResManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/storage/Preferences.h"
@@ -118,13 +117,7 @@ ItemList LevelManager::GetGuankaListOfAllPlace() {
 }
 
 const ItemList& LevelManager::ParseGuankaItemId(int idxPlace) {
-    const Json file = LevelParsePintu::ReadLevelFile(idxPlace);
-    listGuankaItemId.clear();
-    for (const Json& entry : file["items"].items()) {
-        ItemInfo& level = *listGuankaItemId.emplace_back(std::make_shared<ItemInfo>());
-        level.id = entry["id"].String();
-        level.pic = fmt::format("{}/image/{}/{}.png", ResManager::dirGameRes(), file["type"].String(), level.id);
-    }
+    listGuankaItemId = LevelParsePintu::ReadItemIds(idxPlace);
     return listGuankaItemId;
 }
 

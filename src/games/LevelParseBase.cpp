@@ -3,6 +3,7 @@
 #include "app/FileUtil.h"
 #include "engine/core/Log.h"
 #include "games/LevelManager.h"
+#include "games/LevelParsePintu.h"
 
 namespace pintu {
 
@@ -14,6 +15,11 @@ Json LevelParseBase::ReadListFile(const std::string& path) {
     return {};
 }
 
+int LevelParseBase::ParseGuanka() {
+    LOG_DEBUG("ParseGuanka UIGameBase");
+    return 0;
+}
+
 ItemInfoPtr LevelParseBase::GetGuankaItemInfo(int idx) const {
     return idx >= 0 && idx < std::ssize(listGuanka()) ? listGuanka()[idx] : nullptr;
 }
@@ -22,13 +28,13 @@ ItemInfoPtr LevelParseBase::GetItemInfo() const {
     return GetGuankaItemInfo(LevelManager::main().gameLevel());
 }
 
-ItemList LevelParseBase::ParseGuankaItemId(int countOneGroup) const {
-    LevelManager& levels = LevelManager::main();
-    ItemList items = levels.ParseGuankaItemId(levels.placeLevel);
-    for (size_t i = 0; countOneGroup > 0 && items.size() % countOneGroup != 0; ++i) {
-        items.push_back(std::make_shared<ItemInfo>(*items[i]));
+const ItemList& LevelParseBase::ParseGuankaItemId(int count_one_group) {
+    listGuankaItemId = LevelParsePintu::ReadItemIds(LevelManager::main().placeLevel);
+    // A list shorter than the gap goes on with the copies it has just been given.
+    for (size_t i = 0; count_one_group > 0 && listGuankaItemId.size() % count_one_group != 0; ++i) {
+        listGuankaItemId.push_back(std::make_shared<ItemInfo>(*listGuankaItemId[i]));
     }
-    return items;
+    return listGuankaItemId;
 }
 
 }  // namespace pintu

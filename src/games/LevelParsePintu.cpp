@@ -25,6 +25,17 @@ Json LevelParsePintu::ReadLevelFile(int indexPlace) {
     return place ? ReadListFile(ResManager::dirGameRes() + "/guanka/item_" + place->id + ".json") : Json();
 }
 
+ItemList LevelParsePintu::ReadItemIds(int indexPlace) {
+    const Json file = ReadLevelFile(indexPlace);
+    ItemList levels;
+    for (const Json& entry : file["items"].items()) {
+        ItemInfo& level = *levels.emplace_back(std::make_shared<ItemInfo>());
+        level.id = entry["id"].String();
+        level.pic = fmt::format("{}/image/{}/{}.png", ResManager::dirGameRes(), file["type"].String(), level.id);
+    }
+    return levels;
+}
+
 int LevelParsePintu::ParseGuanka() {
     if (listGuanka_.empty()) {
         const int indexPlace = LevelManager::main().placeLevel;

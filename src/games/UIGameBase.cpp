@@ -40,7 +40,7 @@ void UIGameBase::Init() {
 
 void UIGameBase::UpdateLevel(int /*level*/) {
     UpdateLanguage();
-    AdKitCommon::main()->callbackFinish = {*this, &UIGameBase::OnGameAdKitFinish};
+    AdKitCommon::main()->callbackFinish = {*this, &UIGameBase::OnAdKitFinish};
     AppSceneBase::main()->ClearMainWorld();
 }
 

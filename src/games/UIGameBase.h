@@ -44,6 +44,9 @@ public:
     void ShowAdInsert(int step, bool isAlwasy);
     void OnGameWinBase() { ShowAdInsert(GAME_AD_INSERT_SHOW_STEP, false); }
     void OnGameWinBase2(bool isAlwasyShowAd) { ShowAdInsert(1, isAlwasyShowAd); }
+    void OnAdKitFinish(AdKitCommon::AdType type, AdKitCommon::AdStatus status, const std::string& str) {
+        OnGameAdKitFinish(type, status, str);
+    }
     virtual void OnGameAdKitFinish(AdKitCommon::AdType type, AdKitCommon::AdStatus status, const std::string& str);
     void ShowAdVideoFailAlert();
 

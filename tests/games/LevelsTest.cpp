@@ -73,9 +73,12 @@ TEST_F(Levels, MovesWrapRoundThePlacesAndOnlyTheLevelsAreStored) {
 TEST_F(Levels, FillsUpGroupsAndNamesLevelsPlacesAndStatuses) {
     StartBare();
     const size_t count = levels().ParseGuankaItemId(0).size();
+    const ItemList otherPlace = levels().ParseGuankaItemId(1);
     const ItemList filled = GameLevelParse::main().ParseGuankaItemId(static_cast<int>(count) - 3);
     ASSERT_EQ(filled.size(), 2 * (count - 3));
     EXPECT_EQ(filled[count + 1]->id, filled[1]->id);
+    EXPECT_EQ(GameLevelParse::main().listGuankaItemId, filled);
+    EXPECT_EQ(levels().listGuankaItemId, otherPlace) << "each keeps a list of its own";
 
     LanguageManager& names = LanguageManager::main();
     names.UpdateLanguage(0);

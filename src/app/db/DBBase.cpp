@@ -165,7 +165,9 @@ DBBase::Rows DBBase::SelectEqual(const std::string& column, const std::string& v
 DBBase::Rows DBBase::SelectDistinct(const std::string& column, std::string DBWordItemInfo::*field) {
     const Opened db(*this);
     Rows records;
-    SqlInfo rows = db->ExecuteQuery({"select DISTINCT " + column + " from " + TABLE_NAME + kNewestFirst});
+    // Each value is as new as its newest row. DISTINCT would order by the time of any one of its rows.
+    SqlInfo rows = db->ExecuteQuery(
+        {"select " + column + " from " + TABLE_NAME + " group by " + column + " order by max(addtime) desc"});
     while (db->MoveToNext(rows)) records.emplace_back().*field = db->GetString(rows, column);
     return records;
 }

@@ -63,7 +63,7 @@ protected:
     /// The rows of a query, read through ReadInfo.
     Rows Select(const SqlStatement& query);
     Rows SelectEqual(const std::string& column, const std::string& value);
-    /// The different values of one column, each in that field of a record.
+    /// The different values of one column, each in that field of a record, the one with the newest row first.
     Rows SelectDistinct(const std::string& column, std::string DBWordItemInfo::*field);
 
 private:

@@ -133,8 +133,8 @@ void GamePintu::OnPieceLocked(Draggable& piece) {
 }
 
 void GamePintu::ShowGameWin() {
-    const auto answered = [this](bool isYes) { isYes ? onDidNextLevel() : onDidBack(); };
-    ShowGameAlert("GAME_FINISH", true, UIGameBase::STR_KEYNAME_VIEWALERT_GAME_FINISH, {*this, answered});
+    ShowGameAlert("GAME_FINISH", true, UIGameBase::STR_KEYNAME_VIEWALERT_GAME_FINISH,
+                  {*this, &JigsawBoard::OnUIViewAlertFinished});
     onDidGameWin();
 }
 

@@ -22,16 +22,11 @@ public:
     TexturePtr picture() const;
 
     using JigsawBoard::LayOut;
-    /// As a preview while the options are open, else for play.
-    void LayOut(bool isOption);
-    /// Starts the play: the pieces fly from the picture into the strips.
-    void ShowItemAnimate() { LayOut(false); }
+    void LayOut(bool isOption) override;
 
     int row = 3;
     int col = 3;
     Callback<> onDidGameWin;
-    /// The answers to the win alert: yes and no.
-    Callback<> onDidNextLevel, onDidBack;
 
 protected:
     std::vector<Vector2> ScatterTargets(const Rect& strip, const std::vector<Handle<Draggable>>& pieces) const override;

@@ -23,10 +23,18 @@ void SetDepth(Draggable& piece, float z) {
 
 PINTU_COMPONENT(JigsawBoard, GameBase);
 
+bool JigsawBoard::IsIndexInList(std::span<const int> list, int idx) {
+    return std::ranges::find(list, idx) != list.end();
+}
+
+void JigsawBoard::OnUIViewAlertFinished(bool isYes) {
+    isYes ? onDidNextLevel() : onDidBack();
+}
+
 void JigsawBoard::AddPiece(Draggable& piece) {
     piece.onTouchDown = {*this, &JigsawBoard::OnUIPintuBlockTouchDown};
     piece.onTouchMove = {*this, &JigsawBoard::OnUIPintuBlockTouchMove};
-    piece.onTouchUp = {*this, &JigsawBoard::LimitBlockPosition};
+    piece.onTouchUp = {*this, &JigsawBoard::OnUIPintuBlockTouchUp};
     listItem_.push_back(&piece);
 }
 
@@ -35,8 +43,7 @@ void JigsawBoard::SplitPieces() {
     const std::vector<int> drawn = Util::RandomIndex(count, count / 2);
     listItemLeft_.clear();
     listItemRight_.clear();
-    for (int i = 0; i < count; ++i)
-        (std::ranges::count(drawn, i) ? listItemLeft_ : listItemRight_).push_back(listItem_[i]);
+    for (int i = 0; i < count; ++i) (IsIndexInList(drawn, i) ? listItemLeft_ : listItemRight_).push_back(listItem_[i]);
 }
 
 float JigsawBoard::FitPicture(Vector2 contentSize, const PlayArea::Room& hasRoom) {
@@ -95,6 +102,10 @@ void JigsawBoard::OnUIPintuBlockTouchMove(Draggable& piece) {
     if (!area_.Snaps(piece.position(), piece.posNormal)) return LimitBlockPosition(piece);
     piece.MoveTo(piece.posNormal);
     if (MayLock(piece)) Lock(piece);
+}
+
+void JigsawBoard::OnUIPintuBlockTouchUp(Draggable& piece) {
+    LimitBlockPosition(piece);
 }
 
 void JigsawBoard::LimitBlockPosition(Draggable& piece) {

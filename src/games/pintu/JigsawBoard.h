@@ -23,11 +23,23 @@ public:
 
     /// The game's screen lays the board out, since only it knows the mode; the scene's own pass has nothing to do.
     void LayOut() override {}
+    /// As a preview of the cut while the options are open, else for play.
+    virtual void LayOut(bool isOption) = 0;
+    /// Starts the play: the pieces fly from the picture into the strips.
+    void ShowItemAnimate() { LayOut(false); }
+
+    /// Whether the list holds the index.
+    static bool IsIndexInList(std::span<const int> list, int idx);
+
+    /// The answer to the win alert: yes goes on to the next level, no leaves the game.
+    void OnUIViewAlertFinished(bool isYes);
 
     /// In the order they were added.
     const std::vector<Handle<Draggable>>& listItem() const { return listItem_; }
     /// The picture's rectangle.
     const Rect& rectMain() const { return rectMain_; }
+
+    Callback<> onDidNextLevel, onDidBack;
 
 protected:
     /// Takes a piece whose object is a child of the board's.
@@ -66,6 +78,7 @@ protected:
 private:
     void OnUIPintuBlockTouchDown(Draggable& piece);
     void OnUIPintuBlockTouchMove(Draggable& piece);
+    void OnUIPintuBlockTouchUp(Draggable& piece);
     void LimitBlockPosition(Draggable& piece);
     void ScatterInto(const Rect& strip, std::vector<Handle<Draggable>> pieces);
     void Lock(Draggable& piece);

@@ -2,7 +2,10 @@
 
 #include "app/AppRes.h"
 #include "app/AudioPlay.h"
+#include "app/media/HttpRequest.h"
+#include "app/media/LoadTexture.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
@@ -11,6 +14,7 @@
 #include "games/GameLevelParse.h"
 #include "games/LanguageManager.h"
 #include "games/LevelManager.h"
+#include "games/pintu/JigsawBoard.h"
 #include "games/pintu/PictureExport.h"
 #include "uikit/AppSceneBase.h"
 #include "uikit/widget/UIButton.h"
@@ -63,6 +67,28 @@ void UIGameJigsaw::ShowAdVideoTips() {
         OnAdVideoTipsAnswered();
     };
     ShowGameAlert("ADVIDEO_TIPS", false, STR_KEYNAME_VIEWALERT_GAME_FINISH, {*this, answered});
+}
+
+void UIGameJigsaw::StartParsePic(const std::string& url) {
+    LOG_DEBUG("StartParsePic pic={}", UrlForLog(url));
+    const Owner owner = board() ? Owner(*board()) : Owner(*this);
+    HttpRequest(owner, std::bind_front(&UIGameJigsaw::OnHttpRequestFinished, this)).Get(url);
+}
+
+void UIGameJigsaw::OnHttpRequestFinished(const HttpRequest& request, bool isSuccess, const Bytes& data) {
+    LOG_DEBUG("MoreAppParser OnHttpRequestFinished:isSuccess={}", isSuccess);
+    if (!isSuccess) return LOG_WARNING("The picture {} could not be fetched", UrlForLog(request.strUrl));
+    if (TexturePtr tex = LoadTexture::LoadFromData(data, UrlForLog(request.strUrl))) OnParsePicFinished(std::move(tex));
+}
+
+void UIGameJigsaw::OnUIPintuOptionDidClose() {
+    btnBack->SetActive(true);
+    if (JigsawBoard* jigsaw = board()) jigsaw->ShowItemAnimate();
+    CheckShowTitle();
+}
+
+void UIGameJigsaw::OnUIPintuOptionDidSlider() {
+    UpdateLevel(LevelManager::main().gameLevel());
 }
 
 void UIGameJigsaw::DoConvertImage() {

@@ -5,6 +5,9 @@
 
 namespace pintu {
 
+class HttpRequest;
+class JigsawBoard;
+
 /// What the screens of both jigsaws share: the background, the top bar's parts, the way back, the rewarded-video tip,
 /// and the developer's export of level pictures. A subclass calls UpdateLevel when it starts.
 class UIGameJigsaw : public UIGameBase {
@@ -18,6 +21,14 @@ public:
     std::string GetImageResourcePath(int lv) const;
     /// An alert whose yes starts a rewarded video.
     void ShowAdVideoTips();
+    /// Fetches a picture for the current board, through the cache of this run; a reply that comes after the board was
+    /// replaced is dropped.
+    void StartParsePic(const std::string& url);
+
+    /// Play has closed the options: the pieces are scattered for play.
+    void OnUIPintuOptionDidClose();
+    /// An option has changed, and the level is built anew with it.
+    void OnUIPintuOptionDidSlider();
 
     /// Exports the current place's level pictures.
     void DoConvertImage();
@@ -31,6 +42,12 @@ public:
 protected:
     void OnCreate() override;
     virtual void OnAdVideoTipsAnswered() {}
+    /// None while there is no level to play.
+    virtual JigsawBoard* board() const = 0;
+    /// The picture that StartParsePic fetched has come.
+    virtual void OnParsePicFinished(TexturePtr tex) = 0;
+    /// Shows the level's name where the screen has one to show.
+    virtual void CheckShowTitle() {}
     /// Puts a new board, named "GamePintu", into the world area.
     template <class Board>
     Board& CreateBoard() {
@@ -39,6 +56,7 @@ protected:
 
 private:
     Object& CreateBoardObject();
+    void OnHttpRequestFinished(const HttpRequest& request, bool isSuccess, const Bytes& data);
 };
 
 }  // namespace pintu

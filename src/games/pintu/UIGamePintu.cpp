@@ -5,11 +5,9 @@
 #include "app/LanguageInternal.h"
 #include "app/ResManager.h"
 #include "app/TextureCache.h"
-#include "app/media/HttpRequest.h"
 #include "app/media/LoadTexture.h"
 #include "app/util/Stopwatch.h"
 #include "engine/core/Log.h"
-#include "engine/net/HttpClient.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Scheduler.h"
 #include "games/LevelManager.h"
@@ -68,15 +66,14 @@ void UIGamePintu::UpdateLevel(int level) {
     gamePintu_->col = PintuSetup::main().colGame;
     gamePintu_->onDidGameWin = {*this, &UIGamePintu::OnGamePintuDidGameWin};
     gamePintu_->onDidNextLevel = {*this, &UIGamePintu::OnGamePintuDidNextLevel};
-    gamePintu_->onDidBack = {*this, &UIGamePintu::OnClickBtnBack};
+    gamePintu_->onDidBack = {*this, &UIGamePintu::OnGamePintuDidBack};
     gamePintu_->CreateBlock();
 
     boardSource_ = PintuSetup::main().imageSource;
     const Stopwatch watch;
     LoadGameTexture();
     LOG_DEBUG("LoadGameTexture:tick={}ms", watch.milliseconds());
-    UpdateTitle();
-    LayOut();
+    InitUI();
 }
 
 void UIGamePintu::LayOut() {
@@ -111,15 +108,16 @@ TexturePtr UIGamePintu::LoadLevelPicture() {
 
 void UIGamePintu::RequestNetPicture() {
     const ItemInfoPtr info = PintuSetup::main().infoNetImage;
-    if (!info || Common::isBlankString(info->pic)) return;
-    // The board owns the request, so a late reply cannot reach the board that has replaced it.
-    HttpRequest request(*gamePintu_, [this](const HttpRequest& done, bool isSuccess, const Bytes& data) {
-        LOG_DEBUG("MoreAppParser OnHttpRequestFinished:isSuccess={}", isSuccess);
-        if (!isSuccess) return LOG_WARNING("The net picture {} could not be fetched", UrlForLog(done.strUrl));
-        UpdateGameTexture(LoadTexture::LoadFromData(data, UrlForLog(done.strUrl)));
-        LayOut();
-    });
-    request.Get(info->pic);
+    if (info && !Common::isBlankString(info->pic)) StartParsePic(info->pic);
+}
+
+void UIGamePintu::OnParsePicFinished(TexturePtr tex) {
+    UpdateGameTexture(std::move(tex));
+    LayOut();
+}
+
+JigsawBoard* UIGamePintu::board() const {
+    return gamePintu_;
 }
 
 void UIGamePintu::UpdateGameTexture(TexturePtr tex) {
@@ -148,14 +146,9 @@ void UIGamePintu::UpdateTitle() {
     TTS::main().Speak(name);
 }
 
-void UIGamePintu::OnUIPintuOptionDidClose() {
-    btnBack->SetActive(true);
-    gamePintu_->ShowItemAnimate();
-    CheckShowTitle();
-}
-
-void UIGamePintu::OnUIPintuOptionDidSlider() {
-    UpdateLevel(LevelManager::main().gameLevel());
+void UIGamePintu::InitUI() {
+    UpdateTitle();
+    LayOut();
 }
 
 void UIGamePintu::OnGamePintuDidGameWin() {

@@ -19,6 +19,8 @@ public:
 
     void UpdateLevel(int level) override;
     void LayOut() override;
+    /// Names the level and lays the screen out.
+    void InitUI();
 
     GamePintu* gamePintu() const;
 
@@ -30,6 +32,9 @@ protected:
     void OnStart() override;
     void OnDestroy() override;
     void OnAdVideoTipsAnswered() override;
+    JigsawBoard* board() const override;
+    void OnParsePicFinished(TexturePtr tex) override;
+    void CheckShowTitle() override;
 
 private:
     void LoadGameTexture();
@@ -38,11 +43,9 @@ private:
     void UpdateGameTexture(TexturePtr tex);
     /// The name of the board's level; empty when it has none, or is no level.
     std::string LevelName() const;
-    void CheckShowTitle();
     void UpdateTitle();
 
-    void OnUIPintuOptionDidClose();
-    void OnUIPintuOptionDidSlider();
+    void OnGamePintuDidBack() { OnClickBtnBack(); }
     void OnGamePintuDidGameWin();
     void OnGamePintuDidNextLevel();
 

@@ -159,6 +159,10 @@ void UIPintuOption::OnSliderValueChanged(float value) {
         LOG_DEBUG("Slider no value need to change");
         return;
     }
+    DoSliderValueChanged();
+}
+
+void UIPintuOption::DoSliderValueChanged() {
     SetIsNeedAdVideoTips(false);
     SetPieceCount(kFewestPieces + static_cast<int>(slideValue_ * kSliderSteps));
     UpdateTitle();

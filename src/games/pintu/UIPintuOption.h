@@ -32,6 +32,7 @@ public:
     static void SetIsNeedAdVideoTips(bool isNeeded);
 
     void LayOut() override;
+    void RunLayoutDelay() { LayOut(); }
     void Show(bool isShow) { object().SetActive(isShow); }
 
     void OnBtnClickPlay();
@@ -67,6 +68,8 @@ private:
     /// Only the release counts, since every change builds a board.
     void OnSliderTouchEvent(UITouchEvent& ev, const PointerEvent& eventData, int status);
     void OnSliderValueChanged(float value);
+    /// Takes the count that the slider's value stands for.
+    void DoSliderValueChanged();
     void OnUIShapeBarItemDidClick(UIShapeBarItem& item);
     void LayOutTools(Vector2 center);
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/ui/RawImage.h"
+#include "uikit/touch/UITouchEvent.h"
 
 namespace pintu {
 
@@ -11,6 +12,18 @@ PINTU_COMPONENT(UIShapeBarItem, UIView);
 
 void UIShapeBarItem::Describe(Fields<UIShapeBarItem>& fields) {
     fields.Field("imageItem", &UIShapeBarItem::imageItem).Handler("OnClickItem", &UIShapeBarItem::OnClickItem);
+}
+
+void UIShapeBarItem::OnStart() {
+    UIView::OnStart();
+    if (auto* relay = object().GetComponent<UITouchEvent>()) {
+        relay->callBackTouch = {*this, &UIShapeBarItem::OnUITouchEvent};
+    }
+}
+
+void UIShapeBarItem::OnUITouchEvent(UITouchEvent& /*ev*/, const PointerEvent& /*eventData*/, int status) {
+    LOG_DEBUG("Shape OnUITouchEvent  status ={}", status);
+    if (status == UITouchEvent::STATUS_TOUCH_UP) OnClickItem();
 }
 
 void UIShapeBarItem::UpdateItem(const ItemInfo& info) {

@@ -9,22 +9,22 @@ namespace {
 using Row = DBWordItemInfo;
 
 constexpr std::pair<const char*, std::string Row::*> kColumns[] = {
-    {"id", &Row::id},
-    {"title", &Row::title},
-    {"pinyin", &Row::pinyin},
-    {"zuci", &Row::zuci},
-    {"bushou", &Row::bushou},
-    {"bihuaCount", &Row::bihuaCount},
-    {"bihuaName", &Row::bihuaName},
-    {"bihuaOrder", &Row::bihuaOrder},
-    {"audio", &Row::audio},
-    {"gif", &Row::gif},
-    {"meanBasic", &Row::meanBasic},
-    {"meanDetail", &Row::meanDetail},
-    {"antonym", &Row::antonym},
-    {"homoionym", &Row::homoionym},
-    {"wubi", &Row::wubi},
-    {"fanti", &Row::fanti},
+    {DBWord::KEY_id, &Row::id},
+    {DBWord::KEY_title, &Row::title},
+    {DBWord::KEY_pinyin, &Row::pinyin},
+    {DBWord::KEY_zuci, &Row::zuci},
+    {DBWord::KEY_bushou, &Row::bushou},
+    {DBWord::KEY_bihuaCount, &Row::bihuaCount},
+    {DBWord::KEY_bihuaName, &Row::bihuaName},
+    {DBWord::KEY_bihuaOrder, &Row::bihuaOrder},
+    {DBWord::KEY_audio, &Row::audio},
+    {DBWord::KEY_gif, &Row::gif},
+    {DBWord::KEY_meanBasic, &Row::meanBasic},
+    {DBWord::KEY_meanDetail, &Row::meanDetail},
+    {DBWord::KEY_antonym, &Row::antonym},
+    {DBWord::KEY_homoionym, &Row::homoionym},
+    {DBWord::KEY_wubi, &Row::wubi},
+    {DBWord::KEY_fanti, &Row::fanti},
 };
 
 DBToolBase::Texts ColumnNames() {

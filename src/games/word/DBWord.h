@@ -10,6 +10,22 @@ class DBWord : public DBBase {
 public:
     using Items = std::vector<WordItemInfoPtr>;
 
+    // The dictionary's own columns.
+    static constexpr char KEY_pinyin[] = "pinyin";
+    static constexpr char KEY_zuci[] = "zuci";
+    static constexpr char KEY_bushou[] = "bushou";
+    static constexpr char KEY_bihuaCount[] = "bihuaCount";
+    static constexpr char KEY_bihuaName[] = "bihuaName";
+    static constexpr char KEY_bihuaOrder[] = "bihuaOrder";
+    static constexpr char KEY_audio[] = "audio";
+    static constexpr char KEY_gif[] = "gif";
+    static constexpr char KEY_meanBasic[] = "meanBasic";
+    static constexpr char KEY_meanDetail[] = "meanDetail";
+    static constexpr char KEY_antonym[] = "antonym";
+    static constexpr char KEY_homoionym[] = "homoionym";
+    static constexpr char KEY_wubi[] = "wubi";
+    static constexpr char KEY_fanti[] = "fanti";
+
     static DBWord& main();
     /// The dictionary of word groups, in "WordZuci.db".
     static DBWord& mainZuci();

@@ -53,6 +53,14 @@ void GamePintuWord::CreateBlock(const WordItemInfoPtr& level) {
     SplitPieces();
 }
 
+UIPintuBlockWord* GamePintuWord::GetItem(int row, int col) const {
+    for (Draggable* piece : listItem()) {
+        auto* block = static_cast<UIPintuBlockWord*>(piece);
+        if (block->indexRow == row && block->indexCol == col) return block;
+    }
+    return nullptr;
+}
+
 void GamePintuWord::LayOut(bool isOption) {
     LayOutGamePic();
     if (uiWordSVG_) uiWordSVG_->object().SetActive(!isOption);

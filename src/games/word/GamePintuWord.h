@@ -5,6 +5,8 @@
 
 namespace pintu {
 
+class UIPintuBlockWord;
+
 /// The stroke jigsaw: a grey character on a practice grid, onto which its strokes are dragged in the order of writing.
 /// The next stroke turns green there; any other fails the level.
 class GamePintuWord : public JigsawBoard {
@@ -17,10 +19,12 @@ public:
     /// cannot be read or drawn leaves the board empty.
     void CreateBlock(const WordItemInfoPtr& level);
     int GetCount() const { return static_cast<int>(listItem().size()); }
+    /// The first block at that row and column; none when there is none.
+    UIPintuBlockWord* GetItem(int row, int col) const;
 
     using JigsawBoard::LayOut;
     /// With `isOption` the character is hidden and the blocks wait, untouchable, in its place.
-    void LayOut(bool isOption);
+    void LayOut(bool isOption) override;
 
     UIWordSVG* uiWordSVG() const { return uiWordSVG_; }
     /// The stroke that is expected next.

@@ -29,17 +29,43 @@ void UIGamePintuWord::UpdateLevel(int level) {
     gamePintuWord = &CreateBoard<GamePintuWord>();
     gamePintuWord->onGameDidWin = {*this, &UIGamePintuWord::OnGameWin};
     gamePintuWord->onGameDidFail = {*this, &UIGamePintuWord::OnGameFail};
-    gamePintuWord->UpdateGameImageBg(TextureCache::main().LoadImageKey("WordBg"));
+    gamePintuWord->onDidNextLevel = {*this, &UIGamePintuWord::OnGamePintuWordDidNextLevel};
+    gamePintuWord->onDidBack = {*this, &UIGamePintuWord::OnGamePintuWordDidBack};
+    texGamePic = TextureCache::main().LoadImageKey("WordBg");
+    gamePintuWord->UpdateGameImageBg(texGamePic);
     gamePintuWord->CreateBlock(level_);
+    InitUI();
+}
 
+void UIGamePintuWord::InitUI() {
+    UpdateTitle();
+    LayOut();
+}
+
+void UIGamePintuWord::UpdateTitle() {
+    if (!level_) return;
     btnTitle->SetText(level_->id);
     TTS::main().Speak(level_->id);
-    LayOut();
 }
 
 void UIGamePintuWord::LayOut() {
     UIGameJigsaw::LayOut();
     if (gamePintuWord) gamePintuWord->LayOut(false);
+}
+
+void UIGamePintuWord::OnParsePicFinished(TexturePtr tex) {
+    texGamePic = std::move(tex);
+    if (!gamePintuWord) return;
+    gamePintuWord->UpdateGameImageBg(texGamePic);
+    LayOut();
+}
+
+void UIGamePintuWord::OnUIViewAlertFinished(bool isYes) {
+    isYes ? OnGamePintuWordDidNextLevel() : OnGamePintuWordDidBack();
+}
+
+void UIGamePintuWord::OnGamePintuWordDidNextLevel() {
+    LevelManager::main().GotoNextLevel();
 }
 
 void UIGamePintuWord::OnGameWin() {

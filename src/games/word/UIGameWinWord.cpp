@@ -1,5 +1,6 @@
 #include "games/word/UIGameWinWord.h"
 
+#include "app/Common.h"
 #include "app/Device.h"
 #include "app/PrefabCache.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,12 @@ namespace {
 void Anchor(const Object& pane, Vector2 min, Vector2 max) {
     pane.rect()->anchorMin = min;
     pane.rect()->anchorMax = max;
+}
+
+/// The dictionary's count, else that of the stroke file: a character that the dictionary lacks is still played.
+std::string StrokeCount(const WordItemInfo& info) {
+    if (!Common::isBlankString(info.dbInfo.bihuaCount) || !info.pointInfo) return info.dbInfo.bihuaCount;
+    return std::to_string(info.pointInfo->listStroke.size());
 }
 
 }  // namespace
@@ -63,7 +70,7 @@ void UIGameWinWord::UpdateItem(WordItemInfoPtr info) {
     textTitle->SetText(row.id);
     textPinyin->SetText(row.pinyin);
     showFact(*textBushou, "STR_BUSHOU", row.bushou);
-    showFact(*textBihua, "STR_BIHUA", row.bihuaCount);
+    showFact(*textBihua, "STR_BIHUA", StrokeCount(*infoGuanka_));
     showFact(*textWubi, "STR_WUBI", row.wubi);
     showFact(*textFanti, "STR_FANTI", row.fanti);
     showFact(*bihuaOrder, "STR_BIHUA_ORDER", row.bihuaOrder);

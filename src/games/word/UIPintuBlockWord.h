@@ -20,6 +20,9 @@ public:
 
     Handle<UIViewSVG> uiSVG;
     Color colorWord = Color::Black();
+    /// Strokes lie in no grid of cells, so every stroke is at row 0 and column 0.
+    int indexRow = 0;
+    int indexCol = 0;
 
 protected:
     void OnCreate() override;

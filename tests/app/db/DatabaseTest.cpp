@@ -109,6 +109,30 @@ TEST_P(DatabaseTest, TheDictionaryAnswersFromAFreshCopyOfTheShippedFile) {
     EXPECT_EQ(DBWord::main().GetAllWord().size(), 100u);
 }
 
+TEST_P(DatabaseTest, EachValueIsListedOnceAsNewAsItsNewestRow) {
+    // Rows (a, 1), (b, 3), (a, 5), by value and time: a has the newest row, though b has a newer one than a's first.
+    const auto fill = [](DBBase& table) {
+        table.ClearDB();
+        DBToolSqlite tool;
+        tool.OpenDB(PathOf(table.dbFileName.c_str()));
+        for (const auto& [value, time] : {std::pair("a", "1"), {"b", "3"}, {"a", "5"}}) {
+            tool.InsertInto(table.TABLE_NAME + " (id, date, addtime)", {value, value, time});
+        }
+        tool.CloseDB();
+    };
+    const auto values = [](const DBWord::Items& items, std::string DBWordItemInfo::*field) {
+        std::vector<std::string> found;
+        for (const WordItemInfoPtr& item : items) found.push_back(item->dbInfo.*field);
+        return found;
+    };
+    DBWord& dictionary = DBWord::main();
+    fill(dictionary);
+    EXPECT_THAT(values(dictionary.GetAllWord(), &DBWordItemInfo::id), ElementsAre("a", "b"));
+    EXPECT_THAT(values(dictionary.GetAllDate(), &DBWordItemInfo::date), ElementsAre("a", "b"));
+    fill(DBLoveWord::main());
+    EXPECT_THAT(Column(DBLoveWord::main().GetAllDate(), &DBWordItemInfo::date), ElementsAre("a", "b"));
+}
+
 TEST_P(DatabaseTest, ADamagedFavouritesFileIsSetAside) {
     DBLoveWord::main().AddItem(Row("山"));
     const files::Path file = PathOf("LoveWord.db");

@@ -9,6 +9,7 @@
 #include "games/LevelManager.h"
 #include "games/pintu/UIGamePintu.h"
 #include "games/pintu/UIPintuOption.h"
+#include "games/pintu/UIShapeBarItem.h"
 #include "services/LoopbackServices.h"
 #include "support/GameTest.h"
 #include "support/Jigsaw.h"
@@ -60,6 +61,12 @@ TEST_P(PlayThrough, IsWonByFingerAloneThoughTheScreenTurnsHalfway) {
     Play();
     const ItemInfoPtr level = Board().infoGuankaItem;
     EXPECT_EQ(Driver::TextOf("btnTitle"), "Cow");
+    const auto inFirstStrip = [&](const Draggable* piece) {
+        const Vector2 away = piece->position() - Board().rectMain().center();
+        return isLandscape ? away.x < 0 : away.y > 0;
+    };
+    EXPECT_EQ(std::ranges::count_if(Board().listItem(), inFirstStrip), perSide * perSide / 2)
+        << "a random half of the pieces lies left of the picture, or above it";
 
     const int half = perSide * perSide / 2;
     Solve(*game, half);
@@ -120,6 +127,22 @@ TEST_F(PictureJigsaw, OptionsActOnReleaseAndOutlastTheRun) {
     game->Back();
     EXPECT_FALSE(Driver::Find("GamePintu"));
     EXPECT_FALSE(Driver::Find("game_pic"));
+}
+
+TEST_F(PictureJigsaw, AShapeCellThatRelaysItsTouchesIsChosenOnRelease) {
+    StartBare();
+    auto& cell = *Show(R"({"template": "Prefab/UIKit/UIImage", "components": {"UIShapeBarItem": {}, "UITouchEvent": {}},
+                           "children": [{"name": "imageItem", "template": "AppCommon/Prefab/Game/ShapeIcon"}]})")
+                      .GetComponent<UIShapeBarItem>();
+    game->Wait(0.1);
+    int clicks = 0;
+    cell.callBackDidClick = {cell, [&](UIShapeBarItem&) { ++clicks; }};
+    game->Down(Driver::CenterOf(cell.object()));
+    game->Wait(0.1);
+    EXPECT_EQ(clicks, 0);
+    game->Up();
+    game->Wait(0.1);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PictureJigsaw, ATouchGetsThePieceThatShowsUnderIt) {

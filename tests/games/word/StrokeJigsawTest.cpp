@@ -1,11 +1,17 @@
 #include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
+#include "games/GameLevelParse.h"
+#include "games/GameManager.h"
 #include "games/word/DBLoveWord.h"
 #include "games/word/UIGameFail.h"
+#include "games/word/UIGamePintuWord.h"
 #include "games/word/UIGameWinWord.h"
 #include "games/word/UIWordDetail.h"
+#include "services/LoopbackServices.h"
 #include "support/Deal.h"
 #include "support/GameTest.h"
 #include "support/Strokes.h"
+#include "uikit/MeshTexture.h"
 
 namespace pintu {
 namespace {
@@ -279,8 +285,63 @@ TEST_F(StrokeJigsawTest, TheStrokeFileDecidesWhenTheDictionaryIsDamaged) {
     Play(0, 2);
     EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("Word.db"));
     strokes::Solve(*game);
-    ASSERT_TRUE(Driver::Find<UIGameWinWord>());
-    EXPECT_EQ(Driver::Find<UIGameWinWord>()->textTitle->text(), Board().infoGuankaItem->id);
+    const UIGameWinWord* popup = Driver::Find<UIGameWinWord>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->textTitle->text(), Board().infoGuankaItem->id);
+    EXPECT_EQ(popup->textBihua->text(), fmt::format("Strokes:{}", Board().GetCount()));
+}
+
+TEST_F(StrokeJigsawTest, TheBoardAndTheScreenAnswerAnAlertAndTheOptionsAsThePictureJigsawDoes) {
+    Play(0, 0);
+    UIGamePintuWord& screen = *Driver::Find<UIGamePintuWord>();
+    EXPECT_EQ(Board().GetItem(0, 0), &Block(0));
+    EXPECT_FALSE(Board().GetItem(0, 1)) << "strokes lie in no grid";
+
+    const ItemList levels = GameLevelParse::main().listGuanka();
+    Board().OnUIViewAlertFinished(true);
+    EXPECT_EQ(Board().infoGuankaItem, levels[1]);
+    screen.OnUIViewAlertFinished(true);
+    EXPECT_EQ(Board().infoGuankaItem, levels[2]);
+
+    const Handle<GamePintuWord> board = &Board();
+    screen.OnUIPintuOptionDidSlider();
+    EXPECT_FALSE(board);
+    EXPECT_EQ(Board().infoGuankaItem, levels[2]);
+    screen.btnBack->SetActive(false);
+    screen.btnTitle->SetText("");
+    screen.OnUIPintuOptionDidClose();
+    screen.InitUI();
+    EXPECT_TRUE(screen.btnBack->visible());
+    EXPECT_EQ(Driver::TextOf("btnTitle"), levels[2]->id);
+
+    Board().OnUIViewAlertFinished(false);
+    game->Wait(1);
+    EXPECT_FALSE(Driver::Find<UIGameBase>());
+}
+
+TEST_F(StrokeJigsawTest, AFetchedPictureGoesBehindTheCharacterOfTheBoardThatAskedForIt) {
+    LoopbackServices services;
+    services.Answer("/wide.jpg", {EncodeJpeg(Bitmap(160, 90, PixelFormat::RGB24)), "image/jpeg"});
+    Play(0, 0);
+    UIGamePintuWord& screen = *Driver::Find<UIGamePintuWord>();
+    const TexturePtr shipped = screen.texGamePic;
+    const auto background = [] { return Driver::Get("game_pic_bg").GetComponent<MeshTexture>()->GetTexMain(); };
+    ASSERT_EQ(background(), shipped);
+
+    screen.StartParsePic(services.url() + "/wide.jpg");
+    GameManager::main().GotoPlayAgain();
+    game->Wait(1);
+    EXPECT_EQ(background(), shipped) << "the board that asked is gone";
+    screen.StartParsePic(services.url() + "/gone.jpg");
+    game->Wait(1);
+    EXPECT_EQ(background(), shipped);
+
+    screen.StartParsePic(services.url() + "/wide.jpg");
+    game->Wait(1);
+    EXPECT_EQ(background()->size(), Vector2(160, 90));
+    EXPECT_EQ(screen.texGamePic, background());
+    strokes::Solve(*game);
+    EXPECT_TRUE(Driver::Find<UIGameWinWord>());
 }
 
 }  // namespace
