@@ -34,7 +34,9 @@ void AudioPlay::OnCreate() {
 }
 
 void AudioPlay::PlayFile(const std::string& audiofile) {
-    if (isOn()) PlayAudioClip(AudioCache::main().Load(audiofile));
+    if (!isOn()) return;
+    LOG_DEBUG("AudioPlay PlayFile {}", audiofile);
+    PlayAudioClip(AudioCache::main().Load(audiofile));
 }
 
 void AudioPlay::PlayBtnSound() {

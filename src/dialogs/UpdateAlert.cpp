@@ -12,14 +12,14 @@ namespace {
 
 constexpr char STR_KEYNAME_VIEWALERT_UPDATE_VERSION[] = "STR_KEYNAME_VIEWALERT_UPDATE_VERSION";
 
-void OnUIViewAlertFinished(UIViewAlert& alert, bool isYes) {
+}  // namespace
+
+void OnUpdateAlertFinished(UIViewAlert& alert, bool isYes) {
     if (!isYes || alert.keyName != STR_KEYNAME_VIEWALERT_UPDATE_VERSION || !AppVersion::main().appNeedUpdate()) return;
     const std::string url = AppVersion::main().strUrlAppstore();
     if (Common::isBlankString(url)) return;
     ParentGateViewController::main().Guard({AppVersion::main(), [url] { HostKit::OpenURL(url); }});
 }
-
-}  // namespace
 
 void ShowUpdateAlert(bool mayDecline) {
     const auto text = UIView::GetTextOfKey;
@@ -29,7 +29,7 @@ void ShowUpdateAlert(bool mayDecline) {
     alerts.ShowFull(text(AppString::STR_UIVIEWALERT_TITLE_UPDATE_VERSION),
                     isOutdated ? version.strUpdateNote() : text(AppString::STR_UIVIEWALERT_MSG_NEWEST_VERSION),
                     text(AppString::STR_UIVIEWALERT_YES), text(AppString::STR_UIVIEWALERT_NO), isOutdated && mayDecline,
-                    STR_KEYNAME_VIEWALERT_UPDATE_VERSION, {alerts, OnUIViewAlertFinished});
+                    STR_KEYNAME_VIEWALERT_UPDATE_VERSION, {alerts, OnUpdateAlertFinished});
 }
 
 }  // namespace pintu

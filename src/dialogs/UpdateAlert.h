@@ -7,4 +7,8 @@ namespace pintu {
 /// An offer that cannot be declined has no No button.
 void ShowUpdateAlert(bool mayDecline);
 
+class UIViewAlert;
+/// The answer to that alert; an answer to any other alert is left alone.
+void OnUpdateAlertFinished(UIViewAlert& alert, bool isYes);
+
 }  // namespace pintu

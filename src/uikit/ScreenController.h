@@ -32,6 +32,11 @@ public:
     /// An override calls this first; `ui` is then there, unless the template is missing, which is logged.
     void ViewDidLoad() override {
         Base::ViewDidLoad();
+        CreateUI();
+    }
+
+    /// Builds the main view from the template. A screen that hands its view more overrides this and calls it first.
+    virtual void CreateUI() {
         if (this->naviController) this->naviController->HideNavibar(true);
         prefab_ = LoadFirstTemplate(templateNames);
         if (!prefab_) return OfferWayBack(*this);

@@ -1,4 +1,5 @@
 #include "app/Common.h"
+#include "app/media/HttpRequest.h"
 #include "engine/core/Log.h"
 #include "screens/appcenter/MoreViewController.h"
 #include "screens/appcenter/UIHomeAppCenter.h"
@@ -57,6 +58,25 @@ TEST_F(AppCenterTest, TheListKeepsOnlyOtherAppsThatThisChannelHas) {
     };
     EXPECT_EQ(titles(MoreAppParser::ListKind::AppCenter), "First Last ");
     EXPECT_EQ(titles(MoreAppParser::ListKind::Banner), "First Elsewhere Last ");
+}
+
+TEST_F(AppCenterTest, TheParserReadsAListThroughEitherClientAndTellsOfAFailure) {
+    StartOn("taptap", "true");
+    services.Answer("/talvex/missing.json", ServiceReply::Error(404));
+    const std::string list = services.url() + "/talvex/app_center/applist_moreapp_kids.json";
+    const std::string missing = services.url() + "/talvex/missing.json";
+    MoreAppParser parser;
+    std::vector<std::string> heard;
+    parser.callback = {parser, [&](const MoreAppParser::Apps& apps) { heard.push_back(apps.at(8).title); }};
+    parser.callbackFailed = {parser, [&] { heard.push_back("failed"); }};
+    for (const std::string& url : {list, missing}) {
+        parser.startParserAppList(url);
+        game->Wait(0.5);
+        HttpRequest(parser, &MoreAppParser::OnHttpRequestFinished).Get(url);
+        game->Wait(0.5);
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("Sample 1008", "Sample 1008", "failed", "failed"));
+    EXPECT_EQ(MoreAppParser::GetAppIdCur(), "1001");
 }
 
 TEST_F(AppCenterTest, InAKidsAppEveryStoreLinkStandsBehindTheGate) {

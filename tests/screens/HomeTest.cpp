@@ -5,9 +5,12 @@
 #include "games/GameViewController.h"
 #include "games/pintu/PintuSetup.h"
 #include "screens/home/UIHomeDefault.h"
+#include "screens/home/UIHomeSideBar.h"
+#include "screens/home/UIHomeTopBar.h"
 #include "services/LoopbackServices.h"
 #include "support/EditedContent.h"
 #include "support/GameTest.h"
+#include "uikit/popup/ViewAlertManager.h"
 
 namespace pintu {
 
@@ -138,6 +141,35 @@ TEST_F(HomeTest, AnUpdateIsOfferedOnOneChannelOnlyFromTheFourthDay) {
     EXPECT_THAT(game->host().OpenedLinks(), SizeIs(1));
 }
 
+TEST_F(HomeTest, TheSideBarAnswersTheExitAndUpdateAlertsAsTheHomeViewDoes) {
+    const LoopbackServices services;
+    options.settings.Set("services", services.url());
+    options.settings.channel = "taptap";
+    options.settings.version = "0.9";
+    options.settings.kids = false;
+    struct Case {
+        const char* keyName;
+        bool isYes, quits, opensStore;
+    };
+    for (const auto& [keyName, isYes, quits, opensStore] : {
+             Case{"STR_KEYNAME_VIEWALERT_EXIT_APP", true, true, false},
+             Case{"STR_KEYNAME_VIEWALERT_EXIT_APP", false, false, false},
+             Case{"STR_KEYNAME_VIEWALERT_UPDATE_VERSION", true, false, true},
+             Case{"STR_KEYNAME_VIEWALERT_UPDATE_VERSION", false, false, false},
+             Case{"STR_KEYNAME_VIEWALERT_OTHER", true, false, false},
+         }) {
+        SCOPED_TRACE(fmt::format("{} {}", keyName, isYes));
+        StartAtHome();
+        if (Driver::Find("UIViewAlert")) TapAndWait("btnNo");  // The home view's own offer of the update.
+        ViewAlertManager::main().ShowFull("", "", "yes", "no", true, keyName,
+                                          {*Driver::Find<UIHomeSideBar>(), &UIHomeSideBar::OnUIViewAlertFinished});
+        game->Wait(1);
+        TapAndWait(isYes ? "btnYes" : "btnNo");
+        EXPECT_EQ(game->engine().isQuitting(), quits);
+        EXPECT_EQ(game->host().OpenedLinks().size(), opensStore ? 1u : 0u);
+    }
+}
+
 TEST_F(HomeTest, TheMusicButtonFollowsItsSwitchAlsoWhenTheSettingsChangedIt) {
     StartAtHome();
     TapAndWait("btnMusic");
@@ -201,6 +233,13 @@ TEST_F(HomeTest, TheTopBarSharesOnlyBehindTheParentGate) {
     }
     game->Wait(3);
     EXPECT_TRUE(ShareViewController::main().ui);
+
+    // A caller that has passed the gate already shares at once.
+    game->Tap("btnBack");
+    Driver::Find<UIHomeTopBar>()->DoBtnShare();
+    game->Wait(0.5);
+    EXPECT_TRUE(ShareViewController::main().ui);
+    EXPECT_FALSE(Driver::Find("UIParentGate"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "app/AppRes.h"
 #include "app/Language.h"
 #include "app/TextureCache.h"
 #include "engine/core/Log.h"
@@ -80,6 +81,28 @@ TEST_F(ListsTest, TheOnlyPlaceOpensAtOnceAndNumberedCellsLockWhatLiesBeyondTheNe
     EXPECT_FALSE(GameViewController::gameBase());
     TapCell(2);
     EXPECT_TRUE(GameViewController::gameBase());
+}
+
+TEST_F(ListsTest, EachWayOutOfThePlaceListAndIntoAPlaceClicksOnce) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"on-screen Back", [&] { game->Tap("btnBack"); }},
+        {"device Back", [&] { game->Back(); }},
+        {"a place", [&] { game->Tap(Cell(1).object()); }},
+    };
+    for (const auto& [name, take] : ways) {
+        SCOPED_TRACE(name);
+        Play();
+        Log::SetVerbose(true);
+        const LogCapture log;
+        take();
+        game->Wait(1);
+        Log::SetVerbose(false);
+        const std::string text = log.text();
+        const std::string click = std::string("AudioPlay PlayFile ") + AppRes::AUDIO_BTN_CLICK;
+        size_t clicks = 0;
+        for (size_t at = text.find(click); at != std::string::npos; at = text.find(click, at + 1)) ++clicks;
+        EXPECT_EQ(clicks, 1u);
+    }
 }
 
 }  // namespace

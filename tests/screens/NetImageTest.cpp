@@ -1,6 +1,8 @@
+#include "app/Source.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "games/LevelManager.h"
+#include "platform/netimage/NetImageParseCommon.h"
 #include "screens/netimage/NetImageViewController.h"
 #include "services/LoopbackServices.h"
 #include "support/GameTest.h"
@@ -94,6 +96,64 @@ TEST_F(NetImageTest, RequestsCarryTheSignatureAndAnEncodedCategory) {
     ASSERT_EQ(services.requests("/index.php").size(), 1u);
     EXPECT_EQ(services.requests("/index.php")[0].target,
               "/index.php?%20c=WallPaper&a=getAppsByCategory&cid=5%26count%3D1%20%23&start=0&count=96&from=360chrome");
+
+    // The page that is shown turns to another category at once.
+    ImageItemInfo other;
+    other.title = "Even";
+    other.cid = "8";
+    NetImageListViewController::main().StartParseImageList(other);
+    game->Wait(0.5);
+    EXPECT_EQ(Screen().textTitle->text(), "Even");
+    ASSERT_EQ(services.requests("/index.php").size(), 2u);
+    EXPECT_EQ(services.requests("/index.php")[1].Query("cid"), "8");
+    EXPECT_THAT(Screen().list.listItem().at(0).pic, testing::EndsWith("/pictures/wall/8-0.jpg"));
+}
+
+TEST_F(NetImageTest, TheSharedSourceForwardsToTheLastOneCreatedAndAnswersItsDelegate) {
+    StartBare();
+    NetImageParseCommon& common = NetImageParseCommon::main();
+    EXPECT_FLOAT_EQ(common.GetImageRatio(), 16.f / 9);
+    common.CreateAPI(Source::QIHU_360);
+    EXPECT_FLOAT_EQ(common.GetImageRatio(), 4.f / 3);
+
+    const Tracked receiver;
+    std::vector<std::string> heard;
+    const auto hear = [&](const char* kind) {
+        return NetImageParseBase::OnParsed(
+            receiver, [&heard, kind](bool isSuccess, const NetImageParseBase::List& list) {
+                heard.push_back(
+                    fmt::format("{} {} {}", kind, isSuccess, list.empty() ? "" : list.back().title + list.back().pic));
+            });
+    };
+    common.SetDelegate({hear("categories"), hear("pictures")});
+    common.CreateAPI("elsewhere");  // Changes nothing, so the delegate stays.
+    common.StartParseSortList();
+    game->Wait(0.5);
+    ImageItemInfo category;
+    category.cid = "2";
+    common.StartParseImageList(category);
+    game->Wait(0.5);
+    EXPECT_THAT(heard, testing::ElementsAre("categories true 星空",
+                                            "pictures true " + services.url() + "/pictures/wall/2-95.jpg"));
+}
+
+TEST_F(NetImageTest, RowsAreMeasuredOnTheCanvasWhateverMarginsTheTableHas) {
+    /// Tiles in a row, and the row's height.
+    const auto grid = [] {
+        const UITableViewControllerBase& source = *Screen().list.source();
+        return std::pair(source.oneCellNum(), source.heightCell());
+    };
+    OpenCategories();
+    // 1152 units wide: a third of the design's width for a category, a half for a picture, whose rows are 4:3.
+    EXPECT_EQ(grid(), std::pair(3, 384));
+    TapTile(0);
+    EXPECT_EQ(grid(), std::pair(2, 432));
+    game->Resize(kLandscape);
+    game->Wait(1);
+    EXPECT_EQ(grid(), std::pair(4, 384));
+    game->Tap("btnBack");
+    game->Wait(0.5);
+    EXPECT_EQ(grid(), std::pair(6, 341));
 }
 
 TEST_F(NetImageTest, ALateReplyServesOnlyTheItemThatAskedAndPicturesGoWithTheScreen) {

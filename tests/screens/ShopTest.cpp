@@ -1,6 +1,7 @@
 
 #include "app/Common.h"
 #include "app/Config.h"
+#include "dialogs/chooser/CommentViewController.h"
 #include "dialogs/chooser/UIChooserCellItem.h"
 #include "engine/storage/Preferences.h"
 #include "platform/version/AppVersion.h"
@@ -58,6 +59,22 @@ TEST_F(ShopTest, AVideoAndAShareEarnCoinsAndAReviewDoesNot) {
     EXPECT_EQ(Driver::TextOf("textGold"), "Coins:25");
 }
 
+TEST_F(ShopTest, AReviewReportedFromTheStoreChooserEarnsTheLastRowsCoinsAndADisabledRowGreysOut) {
+    StartOn("taptap");
+    ShopViewController::main().Show();
+    TapCell<UIShopCellItem>(1);
+    ShopViewController::main().ui->OnUICommentDidClick(Config::main().listAppStore.at(0));
+    EXPECT_EQ(Common::gold(), 15);
+
+    UIShopCellItem& row = *Driver::FindAll<UIShopCellItem>().at(0);
+    row.textTitle->keyColor = "InkSoft";
+    row.SetDisable(true);
+    EXPECT_EQ(row.textTitle->color(), (Color{0.4f, 0.4f, 0.4f, 1}));
+    row.SetDisable(false);
+    EXPECT_EQ(row.textTitle->color(), Color::White());
+    EXPECT_FALSE(row.isDisable);
+}
+
 TEST_F(ShopTest, OneChannelHasNoReviewRow) {
     StartOn("huawei");
     ShopViewController::main().Show();
@@ -73,6 +90,13 @@ TEST_F(ShopTest, TheStoreChooserOpensTheTappedStoresReviewPage) {
     TapCell<UICommentCellItem>(0);
     EXPECT_THAT(game->host().OpenedLinks(), ElementsAre("https://store.example/app/1001/review"));
     EXPECT_EQ(Driver::TextOf("UICommentCellItem"), "Huawei");
+
+    // Whoever opens the chooser hears which store was tapped.
+    const Tracked opener;
+    std::vector<std::string> chosen;
+    CommentViewController::main().Choose({opener, [&](const ItemInfo& store) { chosen.push_back(store.source); }});
+    TapCell<UICommentCellItem>(1);
+    EXPECT_THAT(chosen, ElementsAre(Config::main().listAppStore.at(1).source));
 }
 
 }  // namespace

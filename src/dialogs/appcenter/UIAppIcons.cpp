@@ -42,15 +42,20 @@ void UIAppIcons::RequestList(const std::string& file, const std::vector<Handle<U
 
 void UIAppIcons::ShowList(std::string_view data) {
     listApp = MoreAppParser::parserJson(data);
-    for (size_t i = 0; i < slots_.size() && i < listApp.size(); ++i) {
-        const auto showIcon = [this, button = slots_[i].button](const TexturePtr& icon) {
-            if (!icon) return;
-            button->imageBg->UpdateImageTexture(icon);
-            button->SetActive(true);
-            LayOut();
-        };
-        slots_[i].icon.Load(listApp[i].pic, {*this, showIcon}, kLargestIcon);
-    }
+    for (size_t i = 0; i < slots_.size() && i < listApp.size(); ++i) startParserImage(listApp[i].pic, i);
+}
+
+void UIAppIcons::startParserImage(const std::string& url, size_t idx) {
+    slots_.at(idx).icon.Load(url, {*this, [this, idx](const TexturePtr& icon) { LoadIconImage(idx, icon); }},
+                             kLargestIcon);
+}
+
+void UIAppIcons::LoadIconImage(size_t idx, const TexturePtr& icon) {
+    if (!icon) return;
+    UIButton& button = *slots_.at(idx).button;
+    button.imageBg->UpdateImageTexture(icon);
+    button.SetActive(true);
+    LayOut();
 }
 
 void UIAppIcons::OnClickApp(int idx) {

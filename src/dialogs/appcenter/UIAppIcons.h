@@ -31,6 +31,10 @@ private:
     };
 
     void ShowList(std::string_view data);
+    /// Fetches the icon of the button at `idx`.
+    void startParserImage(const std::string& url, size_t idx);
+    /// Shows an arrived icon on its button, and with it the button. A missing icon leaves the button hidden.
+    void LoadIconImage(size_t idx, const TexturePtr& icon);
 
     std::deque<Slot> slots_;
 };

@@ -5,7 +5,8 @@
 
 namespace pintu {
 
-/// An overlay that passes the row chosen in it to whoever set `callBackClick` last.
+/// An overlay that passes the row chosen in it to whoever set `callBackClick` last. Each chooser relays its view's taps
+/// under a name of its own.
 class ChooserController : public OverlayController<UIChooser> {
 public:
     using ScreenController::ScreenController;
@@ -14,11 +15,6 @@ public:
     void Choose(Callback<const ItemInfo&> onClick) {
         callBackClick = std::move(onClick);
         Show();
-    }
-
-    void ViewDidLoad() override {
-        ScreenController::ViewDidLoad();
-        if (ui) ui->callBackClick = {*this, [this](const ItemInfo& row) { callBackClick(row); }};
     }
 
     Callback<const ItemInfo&> callBackClick;

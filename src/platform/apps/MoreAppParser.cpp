@@ -3,6 +3,7 @@
 #include "app/Common.h"
 #include "app/Config.h"
 #include "app/Source.h"
+#include "app/media/HttpRequest.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
@@ -12,9 +13,9 @@ namespace {
 
 using ListKind = MoreAppParser::ListKind;
 
-constexpr const char* kUserAgent =
-    "User-Agent: Mozilla/5.0 (iPhone; CPU iPhone OS 6_0 like Mac OS X) AppleWebKit/536.26 (KHTML, like Gecko) "
-    "Version/6.0 Mobile/10A403 Safari/8536.25";
+// clang-format off
+constexpr std::string_view kUserAgent = "Mozilla/5.0 (iPhone; CPU iPhone OS 6_0 like Mac OS X) AppleWebKit/536.26 (KHTML, like Gecko) Version/6.0 Mobile/10A403 Safari/8536.25";
+// clang-format on
 
 /// The key that the entry lacks; none when it is complete.
 const char* ReadEntry(const Json& entry, ListKind kind, ItemInfo& app) {
@@ -61,15 +62,31 @@ MoreAppParser::Apps MoreAppParser::parserJson(std::string_view data, ListKind ki
     return apps;
 }
 
+std::string MoreAppParser::GetAppIdCur() {
+    return Config::main().appId();
+}
+
 void MoreAppParser::startParserAppList(const std::string& url) {
     LOG_DEBUG("MoreAppParser startParserAppList 0");
     HttpCall call;
     call.url = url;
-    call.headers = {kUserAgent};
-    HttpClient::main().Send(*this, std::move(call), [this](const HttpResponse& response) {
-        LOG_DEBUG("MoreAppParser OnRequestFinished isSuccess={}", response.ok());
-        response.ok() ? callback(parserJson(response.body)) : callbackFailed();
-    });
+    call.headers = {"User-Agent: " + std::string(kUserAgent)};
+    HttpClient::main().Send(*this, std::move(call),
+                            [this](const HttpResponse& response) { OnRequestFinished(response); });
+}
+
+void MoreAppParser::OnRequestFinished(const HttpResponse& response) {
+    LOG_DEBUG("MoreAppParser OnRequestFinished isSuccess={}", response.ok());
+    response.ok() ? parserAppList(response.body) : callbackFailed();
+}
+
+void MoreAppParser::OnHttpRequestFinished(const HttpRequest& /*request*/, bool isSuccess, const Bytes& data) {
+    LOG_DEBUG("MoreAppParser OnHttpRequestFinished isSuccess={}", isSuccess);
+    isSuccess ? parserAppList(data) : callbackFailed();
+}
+
+void MoreAppParser::parserAppList(std::string_view data) {
+    callback(parserJson(data));
 }
 
 }  // namespace pintu

@@ -56,22 +56,24 @@ void Request(Owner owner, const std::string& host, const std::string& path, cons
         const auto list = isSuccess ? ReadList(data, UrlForLog(request.strUrl), key, read) : std::nullopt;
         onParsed(list.has_value(), list.value_or(NetImageParseBase::List()));
     });
-    http.Get(Common::isBlankString(host) ? "" : host + (host.ends_with('/') ? "" : "/") + path);
+    const std::string_view tail = host.ends_with('/') ? std::string_view(path).substr(1) : path;
+    http.Get(Common::isBlankString(host) ? "" : host + std::string(tail));
 }
 
 }  // namespace
 
 void NetImageParse360::StartParseSortList(OnParsed onParsed) {
     const Settings& settings = Settings::main();
-    const std::string file = Config::main().APP_FOR_KIDS() ? "image_channel_360_kids.json"
-                                                           : fmt::format("image_channel_360.json?sign={}&t={}",
-                                                                         PercentEncode(settings.netImageSign),
-                                                                         PercentEncode(settings.netImageTime));
-    Request(*this, settings.cloudStorage, "pintu/common/netimage/" + file, "items", ReadCategory, std::move(onParsed));
+    const std::string path = Config::main().APP_FOR_KIDS()
+                                 ? "/pintu/common/netimage/image_channel_360_kids.json"
+                                 : "/pintu/common/netimage/image_channel_360.json" +
+                                       fmt::format("?sign={}&t={}", PercentEncode(settings.netImageSign),
+                                                   PercentEncode(settings.netImageTime));
+    Request(*this, settings.cloudStorage, path, "items", ReadCategory, std::move(onParsed));
 }
 
 void NetImageParse360::StartParseImageList(const ImageItemInfo& info, OnParsed onParsed) {
-    const std::string path = "index.php?%20c=WallPaper&a=getAppsByCategory&cid=" + PercentEncode(info.cid) +
+    const std::string path = "/index.php?%20c=WallPaper&a=getAppsByCategory&cid=" + PercentEncode(info.cid) +
                              "&start=0&count=96&from=360chrome";
     Request(*this, Settings::main().wallpaperService, path, "data", ReadPicture, std::move(onParsed));
 }

@@ -19,12 +19,26 @@ public:
     using List = std::vector<ImageItemInfo>;
     /// Told of every request's end. On failure the list is empty.
     using OnParsed = Callback<bool /*isSuccess*/, const List&>;
+    /// Who hears of the requests that are started without a receiver of their own: the screen that shows the lists.
+    struct Delegate {
+        OnParsed OnNetImageParseDidParseSortList;
+        OnParsed OnNetImageParseDidParseImageList;
+    };
 
     /// The pictures' width over their height.
     virtual float GetImageRatio() const { return 16.f / 9; }
     /// Each request answers the one who made it, and nobody once that one is gone.
     virtual void StartParseSortList(OnParsed /*onParsed*/) {}
     virtual void StartParseImageList(const ImageItemInfo& /*info*/, OnParsed /*onParsed*/) {}
+
+    void SetDelegate(Delegate dg) { iDelegate = std::move(dg); }
+    /// The same requests, answering the delegate of the moment they start.
+    void StartParseSortList() { StartParseSortList(iDelegate.OnNetImageParseDidParseSortList); }
+    void StartParseImageList(const ImageItemInfo& info) {
+        StartParseImageList(info, iDelegate.OnNetImageParseDidParseImageList);
+    }
+
+    Delegate iDelegate;
 };
 
 }  // namespace pintu

@@ -17,9 +17,14 @@ HomeViewController::HomeViewController() : ScreenController({}) {
 
 void HomeViewController::ViewDidLoad() {
     ScreenController::ViewDidLoad();
-    if (ui) ui->Init();
-    if (runCount++ == 0) ShowAdInternal();
     if (Common::isEditor()) AppVersionHuawei::main().StartParseVersion();
+    ++runCount;
+}
+
+void HomeViewController::CreateUI() {
+    ScreenController::CreateUI();
+    if (ui) ui->Init();
+    if (runCount == 0) ShowAdInternal();
 }
 
 void HomeViewController::ShowAdInternal() {

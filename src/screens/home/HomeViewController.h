@@ -14,6 +14,7 @@ public:
     HomeViewController();
 
     void ViewDidLoad() override;
+    void CreateUI() override;
     /// The start ad, which is also shown on each return from the background.
     void ShowAdInternal();
     /// Logs what the location check would decide.

@@ -10,7 +10,6 @@
 #include "app/Source.h"
 #include "app/media/TextureUtil.h"
 #include "dialogs/UpdateAlert.h"
-#include "engine/Engine.h"
 #include "engine/scene/Fields.h"
 #include "games/LevelManager.h"
 #include "platform/version/AppVersion.h"
@@ -20,12 +19,6 @@
 #include "uikit/popup/ViewAlertManager.h"
 
 namespace pintu {
-
-namespace {
-
-constexpr const char* kExitAlert = "STR_KEYNAME_VIEWALERT_EXIT_APP";
-
-}  // namespace
 
 PINTU_COMPONENT(UIHomeBase, UIHomeButtons);
 
@@ -90,12 +83,8 @@ void UIHomeBase::CheckAppVersion() {
 void UIHomeBase::OnAppExit() {
     ViewAlertManager::main().ShowFull(
         GetTextOfKey(AppString::STR_UIVIEWALERT_TITLE_APP_EXIT), GetTextOfKey(AppString::STR_UIVIEWALERT_MSG_APP_EXIT),
-        GetTextOfKey(AppString::STR_UIVIEWALERT_YES), GetTextOfKey(AppString::STR_UIVIEWALERT_NO), true, kExitAlert,
-        {*this, &UIHomeBase::OnUIViewAlertFinished});
-}
-
-void UIHomeBase::OnUIViewAlertFinished(UIViewAlert& alert, bool isYes) {
-    if (isYes && alert.keyName == kExitAlert) Engine::main().Quit();
+        GetTextOfKey(AppString::STR_UIVIEWALERT_YES), GetTextOfKey(AppString::STR_UIVIEWALERT_NO), true,
+        STR_KEYNAME_VIEWALERT_EXIT_APP, {*this, &UIHomeBase::OnUIViewAlertFinished});
 }
 
 }  // namespace pintu

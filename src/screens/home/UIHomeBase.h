@@ -9,7 +9,6 @@ namespace pintu {
 class UIHomeAppCenter;
 class UIHomeCenterBar;
 class UIHomeSideBar;
-class UIViewAlert;
 
 /// What every edition's home view shares: the background, the app's name, the app center, and the update and exit
 /// alerts.
@@ -48,7 +47,6 @@ protected:
 private:
     template <class Part>
     void LoadPart(Handle<Part>& part, const std::string& key);
-    void OnUIViewAlertFinished(UIViewAlert& alert, bool isYes);
 };
 
 }  // namespace pintu

@@ -4,8 +4,10 @@
 #include "app/Config.h"
 #include "app/Source.h"
 #include "app/StoreBuild.h"
+#include "dialogs/UpdateAlert.h"
 #include "dialogs/chooser/ShareViewController.h"
 #include "dialogs/gate/ParentGateViewController.h"
+#include "engine/Engine.h"
 #include "engine/scene/Fields.h"
 #include "games/LevelManager.h"
 #include "platform/ads/AdKitCommon.h"
@@ -13,6 +15,7 @@
 #include "screens/lists/GuankaViewController.h"
 #include "screens/lists/PlaceViewController.h"
 #include "screens/setting/SettingViewController.h"
+#include "uikit/popup/UIViewAlert.h"
 #include "uikit/widget/AudioButtons.h"
 
 namespace pintu {
@@ -73,7 +76,16 @@ void UIHomeButtons::OnClickBtnSound() {
 }
 
 void UIHomeButtons::OnClickBtnSetting() {
-    SettingViewController::main().Show(nullptr, {*this, [this](PopViewController&) { UpdateBtns(); }});
+    DoClickBtnSetting();
+}
+
+void UIHomeButtons::DoClickBtnSetting() {
+    // Every bar is told of the close, because the settings may have turned the music or the sound off.
+    SettingViewController::main().Show(nullptr, {*this, &UIHomeButtons::OnPopViewControllerDidClose});
+}
+
+void UIHomeButtons::OnPopViewControllerDidClose(PopViewController& /*controller*/) {
+    UpdateBtns();
 }
 
 void UIHomeButtons::OnClickBtnMore() {
@@ -85,11 +97,20 @@ void UIHomeButtons::OnClickBtnAdVideo() {
 }
 
 void UIHomeButtons::OnClickBtnShare() {
-    ParentGateViewController::main().Guard({*this, [this] { ShowShare(); }});
+    ParentGateViewController::main().Guard({*this, &UIHomeButtons::DoBtnShare});
+}
+
+void UIHomeButtons::DoBtnShare() {
+    ShowShare();
 }
 
 void UIHomeButtons::ShowShare() {
     ShareViewController::main().Choose({*this, ShareViewController::ShareApp});
+}
+
+void UIHomeButtons::OnUIViewAlertFinished(UIViewAlert& alert, bool isYes) {
+    if (alert.keyName != STR_KEYNAME_VIEWALERT_EXIT_APP) return OnUpdateAlertFinished(alert, isYes);
+    if (isYes) Engine::main().Quit();
 }
 
 }  // namespace pintu

@@ -4,6 +4,9 @@
 
 namespace pintu {
 
+class PopViewController;
+class UIViewAlert;
+
 /// What the home view and its bars have in common: the buttons that any of them may carry, and what those do.
 class UIHomeButtons : public UIView {
 public:
@@ -16,10 +19,19 @@ public:
     void OnClickBtnMusic();
     void OnClickBtnSound();
     void OnClickBtnSetting();
+    /// Shows the settings, and paints the music and sound buttons again when they close.
+    void DoClickBtnSetting();
+    void OnPopViewControllerDidClose(PopViewController& controller);
     void OnClickBtnMore();
     void OnClickBtnAdVideo();
+    /// Shows the share chooser, past the parent gate: for a caller that has passed it already.
+    void DoBtnShare();
     /// Paints the music and sound buttons from their switches.
     void UpdateBtns();
+    /// The answer to the exit alert or to the update alert.
+    void OnUIViewAlertFinished(UIViewAlert& alert, bool isYes);
+
+    static constexpr const char* STR_KEYNAME_VIEWALERT_EXIT_APP = "STR_KEYNAME_VIEWALERT_EXIT_APP";
 
     Handle<UIButton> btnMusic;
     Handle<UIButton> btnSound;

@@ -23,17 +23,27 @@ void UILearnProgress::OnCreate() {
 
 void UILearnProgress::OnStart() {
     UITabbedList::OnStart();
-    UpdateSegment(LevelManager::main().ParsePlaceList());
+    ParserSortList();
     list.Attach(*tableView, PrefabCache::main().Load("AppCommon/Prefab/Learn/UILearnProgressCellItem"), CellRule());
     OnUIDidFinish(1);
 }
 
-void UILearnProgress::SegmentDidClick(const ItemInfo& place, int indexTab) {
+void UILearnProgress::ParserSortList() {
+    UpdateSegment(LevelManager::main().ParsePlaceList());
+}
+
+void UILearnProgress::SegmentDidClick(const ItemInfo& /*place*/, int indexTab) {
+    UpdateSortList(indexTab);
+}
+
+void UILearnProgress::UpdateSortList(int idx) {
     LevelManager& levels = LevelManager::main();
-    const bool isOnlyListed = indexTab >= kFirstListedPlace && place.gameId != GameRes::GAME_Word;
-    LanguageManager::main().UpdateLanguage(indexTab);
+    const ItemInfoPtr place = levels.GetPlaceItemInfo(idx);
+    if (!place) return;
+    const bool isOnlyListed = idx >= kFirstListedPlace && place->gameId != GameRes::GAME_Word;
+    LanguageManager::main().UpdateLanguage(idx);
     list.SetItems({});  // So that the new place is shown from its top.
-    list.SetItems(isOnlyListed ? levels.ParseGuankaItemId(indexTab) : levels.GetGuankaListOfPlace(indexTab));
+    list.SetItems(isOnlyListed ? levels.ParseGuankaItemId(idx) : levels.GetGuankaListOfPlace(idx));
 }
 
 }  // namespace pintu

@@ -33,6 +33,8 @@ void UILearnProgressCellItem::UpdateItem(const ItemInfoPtr& level) {
     const TexturePtr picture = TextureCache::main().Load(level->icon.empty() ? level->pic : level->icon);
     imageIcon->UpdateImageTexture(picture);
     imageIcon->object().SetActive(picture != nullptr);
+    LOG_DEBUG("UpdateIcon color=({}, {}, {}, {})", imageIcon->image->color.r, imageIcon->image->color.g,
+              imageIcon->image->color.b, imageIcon->image->color.a);
 
     const LanguageManager& names = LanguageManager::main();
     textTitle->SetText(Common::appKeyName() == GameRes::GAME_Word ? level->id : names.LanguageOfGameItem(*level));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Common.h"
+#include "engine/core/Log.h"
 #include "screens/lists/UIPlaceController.h"
 #include "uikit/ScreenController.h"
 
@@ -14,6 +15,11 @@ public:
     PlaceViewController() : ScreenController({}) {
         name = "UIPlace" + Common::appType();
         templateNames = {"AppCommon/Prefab/Place/" + name, "Prefab/Place/UIPlaceController"};
+    }
+
+    void LayOutView() override {
+        LOG_DEBUG("PlaceViewController LayOutView");
+        ScreenController::LayOutView();
     }
 };
 

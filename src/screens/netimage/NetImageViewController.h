@@ -21,11 +21,17 @@ public:
     static NetImageListViewController& main() { return RunLocal<NetImageListViewController>(); }
     NetImageListViewController() : ScreenController({"AppCommon/Prefab/NetImage/UINetImageList"}) {}
 
-    void ViewDidLoad() override {
-        ScreenController::ViewDidLoad();
+    void CreateUI() override {
+        ScreenController::CreateUI();
         if (!ui) return;
         ui->index = index;
         if (infoImage) ui->StartParseImageList(*infoImage);
+    }
+
+    /// Shows the pictures of that category: at once while the page is shown, else when it is built next.
+    void StartParseImageList(const ImageItemInfo& info) {
+        infoImage = info;
+        if (ui) ui->StartParseImageList(info);
     }
 
     /// The category last opened, and its place in the list; the page shows it again after a game.

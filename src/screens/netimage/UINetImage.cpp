@@ -16,7 +16,9 @@ void UINetImage::Describe(Fields<UINetImage>& fields) {
 }
 
 void UINetImage::OnCreate() {
-    NetImageParseCommon::main().CreateAPI(Source::QIHU_360);
+    NetImageParseCommon& source = NetImageParseCommon::main();
+    source.CreateAPI(Source::QIHU_360);
+    source.SetDelegate({.OnNetImageParseDidParseSortList = {*this, &UINetImage::OnListParsed}});
     SetUpGrid(UINetImageCellItem::TAG_IMAGE_SORT, 1.f / 3, 1.f / 6, 1);
     objTips->SetActive(StoreBuild::appCheckHasFinished());
     UiRect& table = tableView->rect();
@@ -25,14 +27,16 @@ void UINetImage::OnCreate() {
 
 void UINetImage::OnStart() {
     UINetImageBase::OnStart();
-    NetImageParseCommon::main().netImageParse().StartParseSortList(AwaitList());
+    AwaitList();
+    NetImageParseCommon::main().StartParseSortList();
 }
 
 void UINetImage::OnCellItemDidClick(UINetImageCellItem& item) {
     if (!controller() || !controller()->naviController) return;
     NetImageListViewController& pictures = NetImageListViewController::main();
     pictures.index = item.index;
-    pictures.infoImage = list.RecordOf(item);
+    // Recorded before the push, so that the page asks for this category when it is built.
+    pictures.StartParseImageList(list.RecordOf(item));
     controller()->naviController->Push(&pictures);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Device.h"
 #include "app/PrefabCache.h"
+#include "app/ScreenFacts.h"
 #include "engine/scene/Fields.h"
 
 namespace pintu {
@@ -16,10 +17,12 @@ void UINetImageBase::Describe(Fields<UINetImageBase>& fields) {
 }
 
 void UINetImageBase::SetUpGrid(int tag, float shareInPortrait, float shareInLandscape, float ratio) {
-    const auto rule = [=](float width) {
+    // Measured on the whole canvas, not on the table, so that the template's margins change only how wide the tiles
+    // are drawn, not how many there are or how high their rows.
+    const auto rule = [=](float /*tableWidth*/) {
         const Device& device = Device::main();
-        return FitTiles(width, device.sizeDesign().x * (device.isLandscape() ? shareInLandscape : shareInPortrait),
-                        ratio);
+        return FitTiles(ScreenFacts::main().sizeCanvas().x,
+                        device.sizeDesign().x * (device.isLandscape() ? shareInLandscape : shareInPortrait), ratio);
     };
     list.callbackPrepare = {*this, [tag](UINetImageCellItem& item) { item.tagValue = tag; }};
     list.callbackClick = {*this, &UINetImageBase::OnCellItemDidClick};
@@ -31,10 +34,9 @@ void UINetImageBase::OnStart() {
     OnUIDidFinish();
 }
 
-NetImageParseBase::OnParsed UINetImageBase::AwaitList() {
+void UINetImageBase::AwaitList() {
     uiViewLoading->Show(true);
     objResting->SetActive(false);
-    return {*this, &UINetImageBase::OnListParsed};
 }
 
 void UINetImageBase::OnListParsed(bool isSuccess, const NetImageParseBase::List& items) {

@@ -24,14 +24,13 @@ public:
 protected:
     /// Tiles of that kind, as many in a row as it takes for none to be wider than that share of the design width.
     void SetUpGrid(int tag, float shareInPortrait, float shareInLandscape, float ratio);
-    /// Shows the spinner, and gives the callback for the request that is about to start.
-    NetImageParseBase::OnParsed AwaitList();
+    /// Shows the spinner until the request that is about to start has answered.
+    void AwaitList();
+    /// The answer to a request of the kind that the screen shows.
+    void OnListParsed(bool isSuccess, const NetImageParseBase::List& items);
     virtual void OnCellItemDidClick(UINetImageCellItem& item) = 0;
 
     void OnStart() override;
-
-private:
-    void OnListParsed(bool isSuccess, const NetImageParseBase::List& items);
 };
 
 }  // namespace pintu

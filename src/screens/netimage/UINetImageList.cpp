@@ -10,13 +10,16 @@ namespace pintu {
 PINTU_COMPONENT(UINetImageList, UINetImageBase);
 
 void UINetImageList::OnCreate() {
-    SetUpGrid(UINetImageCellItem::TAG_IMAGE_LIST, 0.5f, 0.25f,
-              NetImageParseCommon::main().netImageParse().GetImageRatio());
+    NetImageParseCommon& source = NetImageParseCommon::main();
+    SetUpGrid(UINetImageCellItem::TAG_IMAGE_LIST, 0.5f, 0.25f, source.GetImageRatio());
+    // The categories' screen is gone while this one is shown, so the source's answers are this screen's now.
+    source.SetDelegate({.OnNetImageParseDidParseImageList = {*this, &UINetImageList::OnListParsed}});
 }
 
 void UINetImageList::StartParseImageList(const ImageItemInfo& info) {
     textTitle->SetText(info.title);
-    NetImageParseCommon::main().netImageParse().StartParseImageList(info, AwaitList());
+    AwaitList();
+    NetImageParseCommon::main().StartParseImageList(info);
 }
 
 void UINetImageList::OnCellItemDidClick(UINetImageCellItem& item) {

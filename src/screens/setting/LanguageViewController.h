@@ -11,8 +11,8 @@ public:
     static LanguageViewController& main() { return RunLocal<LanguageViewController>(); }
     LanguageViewController() : ScreenController({"Prefab/Setting/UILanguage"}) {}
 
-    void ViewDidLoad() override {
-        ScreenController::ViewDidLoad();
+    void CreateUI() override {
+        ScreenController::CreateUI();
         if (ui) ui->onClose.Add({*this, &PopViewController::Close});
     }
 };

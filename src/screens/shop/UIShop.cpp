@@ -99,6 +99,10 @@ void UIShop::OnUIShareDidClick(const ItemInfo& item) {
     OnBuyFinish();
 }
 
+void UIShop::OnUICommentDidClick(const ItemInfo& /*item*/) {
+    OnBuyFinish();
+}
+
 void UIShop::OnBuyFinish() {
     Common::SetGold(Common::gold() + goldClickItem_);
     UpdateGold();

@@ -22,6 +22,9 @@ public:
     void LayOut() override;
     void UpdateLanguage() override;
 
+    /// A review written in the chosen store earns the coins of the row tapped last.
+    void OnUICommentDidClick(const ItemInfo& item);
+
     Handle<UITitlePlate> imageGoldBg;
 
 protected:

@@ -21,7 +21,7 @@ void UIShopCellItem::UpdateItem(const ShopItemInfo& info) {
 
 void UIShopCellItem::SetDisable(bool disable) {
     isDisable = disable;
-    textTitle->SetColor(disable ? colorDisable : textTitle->GetKeyColor());
+    textTitle->SetColor(disable ? colorDisable : Color::White());
 }
 
 }  // namespace pintu
