@@ -32,6 +32,11 @@ public:
     /// An override calls this first; `ui` is then there, unless the template is missing, which is logged.
     void ViewDidLoad() override {
         Base::ViewDidLoad();
+        CreateUI();
+    }
+
+    /// Builds the main view from the first template that exists. A page of a stack shows its own bar, if any.
+    void CreateUI() {
         if (this->naviController) this->naviController->HideNavibar(true);
         prefab_ = LoadFirstTemplate(templateNames);
         if (!prefab_) return OfferWayBack(*this);
