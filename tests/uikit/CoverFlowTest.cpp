@@ -104,7 +104,7 @@ TEST_F(CoverFlowTest, TheWindowFollowsTheIndexAndAListThatShrinks) {
         }
         current() = 9;
     }
-    EXPECT_EQ(view->cells().size() + CellPoolService::Instance().shelf().childCount(), 17u) << "cells are reused";
+    EXPECT_EQ(view->cells().size() + CellPoolService::Instance()->object().childCount(), 17u) << "cells are reused";
 
     view->SetData({QuadCell::QuadCellData{{0, 0, 1}}});
     game->engine().Step();
@@ -134,7 +134,7 @@ TEST_F(CoverFlowTest, LayoutsPlaceCellsByTheirOffset) {
     EXPECT_EQ(Cell(0).position(), onPile);
 
     const LogCapture log;
-    EXPECT_EQ(CellPoolService::Instance().CreateCell("Unheard", nullptr), nullptr);
+    EXPECT_EQ(CellPoolService::Instance()->CreateCell("Unheard", nullptr), nullptr);
     EXPECT_THAT(log.text(Log::Level::Error), testing::HasSubstr("Unheard"));
 }
 
