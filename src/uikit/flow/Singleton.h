@@ -35,12 +35,10 @@ protected:
     }
 
 private:
-    // clang-format off: the texts stay whole, to be found in the log as they stand.
-    static constexpr const char* kQuitting =
-        "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning null.";
-    static constexpr const char* kMany =
-        "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the scene "
-        "might fix it.";
+    // The texts stay whole, to be found in the log as they stand.
+    // clang-format off
+    static constexpr const char* kQuitting = "[Singleton] Instance '{}' already destroyed on application quit. Won't create again - returning null.";
+    static constexpr const char* kMany = "[Singleton] Something went really wrong  - there should never be more than 1 singleton! Reopenning the scene might fix it.";
     // clang-format on
 
     struct State {

@@ -7,13 +7,17 @@ namespace pintu {
 
 void TabBarViewController::ViewDidLoad() {
     UIViewController::ViewDidLoad();
-    objContent = &Object::CreateUi("Content", objController);
-    objContent->rect()->Stretch();
     CreateTabBar();
     ShowSelected();
 }
 
+void TabBarViewController::CreateContent() {
+    objContent = &Object::CreateUi("Content", objController);
+    objContent->rect()->Stretch();
+}
+
 void TabBarViewController::CreateTabBar() {
+    CreateContent();
     const PrefabPtr prefab = PrefabCache::main().Load<UITabBar>("Prefab/TabBar/UITabBar");
     if (!prefab) return;
     uiTabBar = &prefab->Instantiate<UITabBar>(objController);

@@ -30,6 +30,8 @@ public:
     Handle<UIViewController> rootController;
 
 private:
+    /// The page's place, under the bar, which is made next.
+    void CreateContent();
     void CreateTabBar();
     void ShowSelected();
     void DestroyController();
