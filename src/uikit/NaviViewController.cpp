@@ -62,7 +62,7 @@ void NaviViewController::CreateBar() {
     const PrefabPtr prefab = LoadFirstTemplate({"App/Prefab/NaviBar/UINaviBar", "Prefab/NaviBar/UINaviBar"});
     if (!prefab) return;
     uiNaviBar = &prefab->Instantiate<UINaviBar>(objController);
-    uiNaviBar->callbackBackClick = {*this, [this](UINaviBar&) { Pop(); }};
+    uiNaviBar->callbackBackClick = {*this, &NaviViewController::OnUINaviBarClickBack};
 }
 
 void NaviViewController::UpdateController() {

@@ -19,6 +19,8 @@ public:
     void HideNavibar(bool isHide);
     void ShowTitle(bool isShow);
     void UpdateTitle(const std::string& text);
+    /// The bar's back button leaves the top page.
+    void OnUINaviBarClickBack(UINaviBar& /*bar*/) { Pop(); }
 
     void ViewDidLoad() override;
     void LayOutView() override;

@@ -35,7 +35,8 @@ public:
         CreateUI();
     }
 
-    /// Builds the main view from the template. A screen that hands its view more overrides this and calls it first.
+    /// Builds the main view from the first template that exists; a page of a stack shows its own bar, if any. A screen
+    /// that hands its view more overrides this and calls it first.
     virtual void CreateUI() {
         if (this->naviController) this->naviController->HideNavibar(true);
         prefab_ = LoadFirstTemplate(templateNames);

@@ -111,9 +111,11 @@ void UIView::SetController(UIViewController* con) {
 }
 
 void UIView::OnUIDidFinish(float delay) {
-    CallAfter(*this, delay > 0 ? delay : kSettleSeconds, [this] {
-        if (const UIViewController* con = controller()) con->callbackUIFinish();
-    });
+    CallAfter(*this, delay > 0 ? delay : kSettleSeconds, [this] { DoUIFinish(); });
+}
+
+void UIView::DoUIFinish() const {
+    if (const UIViewController* con = controller()) con->callbackUIFinish();
 }
 
 void UIView::SetViewParent(Object& obj) {

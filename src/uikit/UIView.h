@@ -91,6 +91,7 @@ protected:
 
 private:
     void ScheduleSettling();
+    void DoUIFinish() const;
 
     Handle<UIViewController> controller_;
     /// When the last layout wants its second run. One pending call serves however many layouts came before it.

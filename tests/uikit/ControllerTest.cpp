@@ -1,5 +1,6 @@
 
 #include "app/Language.h"
+#include "app/PrefabCache.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
@@ -173,6 +174,22 @@ TEST_F(ControllerTest, AClosingPopupTakesNoMoreTapsAndLeavesTheOneBeneathAlone) 
     game->Wait(0.6);
     EXPECT_THAT(answers, ElementsAre("upper+", "lower-"));
     EXPECT_FALSE(Driver::Find("Panel"));
+}
+
+TEST_F(ControllerTest, TheAlertsTemplateIsReadyOnceTheManagerIsAndAnAlertMayGoWithoutAnAnswer) {
+    const std::string path = "Prefab/UIKit/UIViewAlert/UIViewAlert";
+    ASSERT_FALSE(PrefabCache::main().IsInCache(path));
+    EXPECT_TRUE(ViewAlertManager::main().uiPrefab);
+    EXPECT_TRUE(PrefabCache::main().IsInCache(path));
+
+    for (const auto& takeAway : {&UIViewAlert::Remove, &UIViewAlert::Hide}) {
+        const Handle<UIViewAlert> alert = &Alert("quiet");
+        (alert.get()->*takeAway)();
+        game->Wait(0.6);
+        EXPECT_FALSE(alert);
+    }
+    EXPECT_THAT(answers, testing::IsEmpty());
+    EXPECT_THAT(AppSceneBase::main()->listPopup, testing::IsEmpty());
 }
 
 TEST_F(ControllerTest, APopupThatClosesOutOfTurnRemovesItsOwnPanel) {

@@ -1,6 +1,7 @@
 #include <numbers>
 
 #include "engine/core/Log.h"
+#include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "support/GameTest.h"
@@ -9,10 +10,14 @@
 #include "uikit/flow/FlowLayouts.h"
 #include "uikit/flow/MessyPaperFlowLayout.h"
 #include "uikit/flow/QuadCell.h"
+#include "uikit/flow/Singleton.h"
 #include "uikit/flow/UICoverFlow.h"
 
 namespace pintu {
 namespace {
+
+struct Keeper : Singleton<Keeper> {};
+struct Twin : Singleton<Twin> {};
 
 class CoverFlowTest : public GameTest {
 protected:
@@ -86,6 +91,53 @@ TEST_F(CoverFlowTest, ATapKeysAndADragBringAnotherCellToTheMiddle) {
     EXPECT_EQ(current(), 4) << "four steps count, each a sixteenth of the screen at speed 8";
 }
 
+TEST_F(CoverFlowTest, ADragStartsOnTheDragLayerHoweverFarBehindOtherCollidersItLies) {
+    Object& world = *AppSceneBase::main()->objMainWorld;
+    const auto wall = [&](const char* name, const char* layer, float z) {
+        Object& object = Object::Create(name, &world);
+        object.layer = layer;
+        object.SetPosition({0, 0, z});
+        object.AddComponent<BoxCollider>().size = Vector2(1000);
+    };
+    wall("dragPlane", "CoverFlow", 900);
+    wall("cover", "", -5);
+
+    game->Down({512, 600});
+    view->MouseDrag();
+    for (float x = 448; x >= 192; x -= 64) {
+        game->Move({x, 600});
+        view->MouseDrag();
+    }
+    game->Up();
+    view->MouseDrag();
+    EXPECT_EQ(current(), 2) << "the first step starts the drag, and four count";
+}
+
+TEST_F(CoverFlowTest, ASingletonIsTheOneInTheSceneElseANewOneAndNeverAgainOnceGone) {
+    EXPECT_EQ(CellPoolService::Instance()->object().name, "(singleton) CellPoolService");
+
+    Keeper* made = Keeper::Instance();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->object().name, "(singleton) Keeper");
+    EXPECT_EQ(Keeper::Instance(), made);
+    made->object().Destroy();
+    {
+        const LogCapture log;
+        EXPECT_EQ(Keeper::Instance(), nullptr);
+        EXPECT_THAT(log.text(Log::Level::Warning),
+                    testing::HasSubstr("[Singleton] Instance 'Keeper' already destroyed on application quit. Won't "
+                                       "create again - returning null."));
+    }
+    EXPECT_FALSE(Driver::Find("(singleton) Keeper"));
+
+    Object::Create("first").AddComponent<Twin>();
+    Object::Create("second").AddComponent<Twin>();
+    const LogCapture log;
+    EXPECT_EQ(Twin::Instance()->object().name, "first");
+    EXPECT_THAT(log.text(Log::Level::Error), testing::HasSubstr("there should never be more than 1 singleton!"));
+    EXPECT_FALSE(Driver::Find("(singleton) Twin"));
+}
+
 TEST_F(CoverFlowTest, TheWindowFollowsTheIndexAndAListThatShrinks) {
     EXPECT_EQ(Window(), "0..9 in 10");
     Fill(30);
@@ -104,7 +156,7 @@ TEST_F(CoverFlowTest, TheWindowFollowsTheIndexAndAListThatShrinks) {
         }
         current() = 9;
     }
-    EXPECT_EQ(view->cells().size() + CellPoolService::Instance().shelf().childCount(), 17u) << "cells are reused";
+    EXPECT_EQ(view->cells().size() + CellPoolService::Instance()->object().childCount(), 17u) << "cells are reused";
 
     view->SetData({QuadCell::QuadCellData{{0, 0, 1}}});
     game->engine().Step();
@@ -134,7 +186,7 @@ TEST_F(CoverFlowTest, LayoutsPlaceCellsByTheirOffset) {
     EXPECT_EQ(Cell(0).position(), onPile);
 
     const LogCapture log;
-    EXPECT_EQ(CellPoolService::Instance().CreateCell("Unheard", nullptr), nullptr);
+    EXPECT_EQ(CellPoolService::Instance()->CreateCell("Unheard", nullptr), nullptr);
     EXPECT_THAT(log.text(Log::Level::Error), testing::HasSubstr("Unheard"));
 }
 

@@ -1,8 +1,10 @@
 #include "app/BannerHeights.h"
 #include "engine/ui/RawImage.h"
 #include "support/GameTest.h"
+#include "uikit/layout/HorizontalOrVerticalLayoutBase.h"
 #include "uikit/layout/LayOut.h"
-#include "uikit/layout/LayOutBase.h"
+#include "uikit/layout/LayOutGrid.h"
+#include "uikit/layout/LayOutScale.h"
 
 namespace pintu {
 namespace {
@@ -141,6 +143,56 @@ TEST_F(LayOutTest, ArrangesRowsColumnsAndGrids) {
     arrange(R"("LayOutGrid": {"row": 2, "col": 2, "space": [10, 10], "align": "LEFT"})", 100, "(-240, 170)(-240, 60)");
     arrange(R"("LayOutGrid": {"col": 3, "childForceExpandWidth": true})", 100, "(-175, 0)(175, 0)");
     arrange(R"("LayOutGrid": {"col": 0})", 100, "(0, 0)(0, 0)");
+}
+
+TEST_F(LayOutTest, RowsAndGridsMeasureTheirItemsAndCells) {
+    Object& parent = Show(R"({"name": "parent", "rect": {"size": [600, 400]}, "components": {
+        "LayOutHorizontal": {"space": [10, 5]}}, "children": [
+        {"name": "a", "rect": {"size": [100, 100]}}, {"name": "b", "rect": {"size": [200, 50]}},
+        {"name": "c", "rect": {"size": [100, 80]}}]})");
+    auto& line = *parent.GetComponent<LayOutHorizontal>();
+    line.LayOut();
+    const struct {
+        int end;
+        float width, height;
+    } totals[] = {{-1, 10 * 4 + 400, 5 * 4 + 230}, {0, 10 + 100, 5 + 100}, {1, 10 * 2 + 300, 5 * 2 + 150}};
+    for (const auto& [end, width, height] : totals) {
+        EXPECT_EQ(line.GetWidthTotalItem(end), width) << end;
+        EXPECT_EQ(line.GetHeightTotalItem(end), height) << end;
+    }
+    EXPECT_EQ(Pair(line.GetItemPostion(*parent.child(1).rect(), 0, 1)), "(0, 0)");
+
+    line.childControlWidth = true;
+    EXPECT_EQ(line.GetWidthTotalItem(-1), 600);
+    EXPECT_EQ(Pair(line.GetItemPostion(*parent.child(2).rect(), 0, 2)), "(196.667, 0)");
+    EXPECT_FLOAT_EQ(parent.child(2).rect()->width(), 560.f / 3) << "the item takes its share";
+
+    auto* grid =
+        Show(R"({"name": "grid", "rect": {"size": [400, 400]}, "components": {"LayOutGrid": {"row": 2, "col": 2,
+        "space": [10, 10], "enableLayout": false}}})")
+            .GetComponent<LayOutGrid>();
+    UiRect& item = *Object::CreateUi("item", &grid->object()).rect();
+    const struct {
+        int r, c;
+        const char* centre;
+    } cells[] = {{0, 0, "(-55, -55)"}, {1, 0, "(-55, 55)"}, {1, 1, "(55, 55)"}};
+    for (const auto& [r, c, centre] : cells) EXPECT_EQ(Pair(grid->GetItemPostion(item, r, c)), centre) << r << c;
+    grid->childForceExpandWidth = true;
+    EXPECT_EQ(Pair(grid->GetItemPostion(item, 0, 1)), "(83.3333, -55)");
+    EXPECT_FLOAT_EQ(grid->space.x, 200.f / 3);
+}
+
+TEST_F(LayOutTest, ScalesAfterATargetAndByTheRuleItIsGiven) {
+    Object& own = Own(R"("RawImage": {}, "LayOutScale": {"scaleType": "TARGET", "target": "a", "ratio": 2})");
+    own.parent()->FindChild("a")->SetLocalScale({0.5f, 2, 1});
+    Pass(own);
+    EXPECT_EQ(own.localScale(), Vector3(1));
+
+    auto& scale = *own.GetComponent<LayOutScale>();
+    own.GetComponent<RawImage>()->texture = Texture::Create(Bitmap(200, 100));
+    scale.UpdateType(LayOutScale::Type::MAX);
+    EXPECT_EQ(scale.scaleType(), LayOutScale::Type::MAX);
+    EXPECT_EQ(own.localScale(), Vector3(12, 12, 1)) << "covering 800 x 600, times the ratio";
 }
 
 TEST_F(LayOutTest, PlainGridFillsFromTheLowestRow) {

@@ -4,9 +4,11 @@
 #include "app/Language.h"
 #include "app/TextureCache.h"
 #include "engine/input/Input.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 #include "support/GameTest.h"
 #include "uikit/AppSceneUtil.h"
+#include "uikit/layout/LayOutRelation.h"
 #include "uikit/touch/UIDragEvent.h"
 #include "uikit/widget/AnimateButton.h"
 #include "uikit/widget/AudioButtons.h"
@@ -96,6 +98,42 @@ TEST_F(WidgetTest, AnAnimatedButtonActsOnceForTwoQuickClicks) {
     EXPECT_EQ(clicks, 0);
     game->Wait(1);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, AnAnimatedButtonPressedWhileInactiveTakesNoClickForHalfASecond) {
+    auto& button = Make<AnimateButton>("UIImage", R"("components": {"AnimateButton": {}})");
+    std::vector<double> clicks;
+    button.onClick.Add({owner(), [&] { clicks.push_back(Clock::main().now()); }});
+    button.enabled = false;
+    const double pressed = Clock::main().now();
+    button.OnPointerClick({});
+    button.enabled = true;
+    game->Wait(0.4);
+    game->Tap(button.object());
+    game->Wait(0.3);
+    EXPECT_THAT(clicks, testing::IsEmpty());
+    game->Tap(button.object());
+    game->Wait(0.3);
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_GT(clicks[0] - pressed, 0.5 + 0.2);
+}
+
+TEST_F(WidgetTest, TheInputBarsSettersLayItOutAgain) {
+    auto& bar = Make<UIInputBar>("UIInputBar");
+    auto& probe = Object::CreateUi("probe", &bar.object()).AddComponent<LayOutRelation>();
+    probe.align = LayOutBase::Align::UP;
+    const std::pair<const char*, std::function<void()>> setters[] = {
+        {"text", [&] { bar.SetText("cat"); }},
+        {"fontSize", [&] { bar.SetFontSize(40); }},
+        {"textPlaceHold", [&] { bar.SetTextPlaceHold("Name"); }},
+        {"fontSizePlaceHold", [&] { bar.SetFontSizePlaceHold(30); }},
+    };
+    float height = 144;
+    for (const auto& [name, set] : setters) {
+        bar.rect().SetSize({800, height += 100});
+        set();
+        EXPECT_EQ(probe.rect().anchoredPosition.y, height / 2 - 50) << name;
+    }
 }
 
 TEST_F(WidgetTest, ASegmentReportsItsFirstTabAndThenTheTappedOne) {

@@ -2,6 +2,8 @@
 
 #include <glm/matrix.hpp>
 
+#include <functional>
+
 #include "engine/input/Collider.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -51,6 +53,29 @@ Object* TopmostGraphic(Object& object, Vector2 position, bool isOnCanvas) {
     return isOnCanvas && TakesTouches(object) && Covers(object, position) ? &object : nullptr;
 }
 
+/// The collider that the ray through that point meets first, among those of the objects that `isCounted` accepts.
+std::optional<Input::Hit> NearestCollider(const Camera& camera, Vector2 position,
+                                          const std::function<bool(const Object&)>& isCounted) {
+    const Vector3 near = camera.ScreenToWorldPoint({position, 1});
+    const Ray ray{near, camera.ScreenToWorldPoint({position, 2}) - near};
+
+    std::optional<Input::Hit> best;
+    std::pair<float, float> bestRank;
+    for (Collider* collider : Scene::main().root().GetComponentsInChildren<Collider>()) {
+        Object& object = collider->object();
+        if (!collider->isActiveAndEnabled() || !isCounted(object)) continue;
+        const auto point = Meet(ray, object);
+        const auto distance = point ? collider->DistanceTo(*point) : std::nullopt;
+        if (!distance) continue;
+        // Ranked by the object's own depth, as it is drawn; the ray's would differ by rounding between equals.
+        const std::pair rank(*distance, object.position().z);
+        if (best && rank > bestRank) continue;
+        best = Input::Hit{&object, ray.origin + ray.direction * point->z};
+        bestRank = rank;
+    }
+    return best;
+}
+
 }  // namespace
 
 Object* Input::HitTest(Vector2 position) const {
@@ -62,25 +87,13 @@ Object* Input::HitTest(Vector2 position) const {
 std::optional<Input::Hit> Input::HitTestWorld(Vector2 position) const {
     const Camera* camera = Camera::First();
     if (!camera) return std::nullopt;
-    const Vector3 near = camera->ScreenToWorldPoint({position, 1});
-    const Ray ray{near, camera->ScreenToWorldPoint({position, 2}) - near};
+    return NearestCollider(*camera, position, [camera](const Object& object) {
+        return camera->onlyLayer.empty() || object.layer == camera->onlyLayer;
+    });
+}
 
-    std::optional<Hit> best;
-    std::pair<float, float> bestRank;
-    for (Collider* collider : Scene::main().root().GetComponentsInChildren<Collider>()) {
-        Object& object = collider->object();
-        if (!collider->isActiveAndEnabled()) continue;
-        if (!camera->onlyLayer.empty() && object.layer != camera->onlyLayer) continue;
-        const auto point = Meet(ray, object);
-        const auto distance = point ? collider->DistanceTo(*point) : std::nullopt;
-        if (!distance) continue;
-        // Ranked by the object's own depth, as it is drawn; the ray's would differ by rounding between equals.
-        const std::pair rank(*distance, object.position().z);
-        if (best && rank > bestRank) continue;
-        best = Hit{&object, ray.origin + ray.direction * point->z};
-        bestRank = rank;
-    }
-    return best;
+std::optional<Input::Hit> Input::HitTestLayer(const Camera& camera, Vector2 position, const std::string& layer) const {
+    return NearestCollider(camera, position, [&layer](const Object& object) { return object.layer == layer; });
 }
 
 }  // namespace pintu

@@ -8,6 +8,7 @@
 
 namespace pintu {
 
+class Camera;
 class Object;
 
 /// The one way in for a finger, the mouse and the keys, from a window or a script. Events are queued, and delivered in
@@ -46,6 +47,9 @@ public:
     Object* HitTest(Vector2 position) const;
     /// The same among the world's colliders only.
     std::optional<Hit> HitTestWorld(Vector2 position) const;
+    /// The collider of that layer that a ray from the camera through that point meets first, however far away it is
+    /// and whatever lies in front of it on other layers.
+    std::optional<Hit> HitTestLayer(const Camera& camera, Vector2 position, const std::string& layer) const;
 
 private:
     struct State;

@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
 
 namespace pintu {
+
+PINTU_COMPONENT(CellPoolService, Component);
 
 std::string CellPoolService::RegisterCell(const PrefabPtr& cell) {
     const std::string nib = cell->root().GetComponent<iCollectionViewCell>()->NibName();
@@ -25,11 +28,6 @@ iCollectionViewCell* CellPoolService::CreateCell(const std::string& nib, Object*
         resting != pool.end() ? *resting : pool.emplace_back(&registered->second->Instantiate<iCollectionViewCell>());
     cell->SetActive(true, owner);
     return cell;
-}
-
-Object& CellPoolService::shelf() {
-    if (!shelf_) shelf_ = &Object::Create("(singleton) CellPoolService");
-    return *shelf_;
 }
 
 }  // namespace pintu

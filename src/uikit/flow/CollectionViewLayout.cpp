@@ -16,7 +16,9 @@ void CollectionViewLayout::Describe(Fields<CollectionViewLayout>& fields) {
 }
 
 void CollectionViewLayout::RegisterCell(const PrefabPtr& cell, Callback<iCollectionViewCell&> onCellClick) {
-    NibInUse = CellPoolService::Instance().RegisterCell(cell);
+    CellPoolService* pool = CellPoolService::Instance();
+    if (!pool) return;
+    NibInUse = pool->RegisterCell(cell);
     if (onCellClick) onCellClick_ = std::move(onCellClick);
 }
 
@@ -56,7 +58,8 @@ void CollectionViewLayout::PrepareCells(const Items& data, Cells& cells) {
             if (!(*live)->Data.has_value()) (*live)->SetData(data[index]);
             continue;
         }
-        iCollectionViewCell* cell = CellPoolService::Instance().CreateCell(NibInUse, &object());
+        CellPoolService* pool = CellPoolService::Instance();
+        iCollectionViewCell* cell = pool ? pool->CreateCell(NibInUse, &object()) : nullptr;
         if (!cell) return;
         cell->Index = index;
         cell->Snap = true;

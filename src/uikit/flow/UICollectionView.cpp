@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Scheduler.h"
+#include "uikit/UIView.h"
 
 namespace pintu {
 
@@ -16,6 +18,7 @@ PINTU_COMPONENT(UICollectionView, Component);
 void UICollectionView::Describe(Fields<UICollectionView>& fields) {
     fields.Field("m_layout", &UICollectionView::m_layout)
         .Field("m_inputDragLayer", &UICollectionView::m_inputDragLayer)
+        .Optional("m_inputCamera", &UICollectionView::m_inputCamera)
         .Field("m_tapSelectEnabled", &UICollectionView::m_tapSelectEnabled)
         .Field("m_dragSpeed", &UICollectionView::m_dragSpeed)
         .Field("m_minDragAmount", &UICollectionView::m_minDragAmount)
@@ -103,8 +106,8 @@ void UICollectionView::MouseDrag() {
     if (!hasItems()) return;
     if (m_dragState != DragState::None) return input.isPressed() ? DragTo(input.position()) : StopDrag();
     if (!input.isPressed() || wasPressed) return;
-    const auto hit = input.HitTestWorld(input.position());
-    if (!hit || hit->object->layer != m_inputDragLayer) return;
+    const Camera* camera = m_inputCamera ? m_inputCamera.get() : UIView::mainCam();
+    if (!camera || !input.HitTestLayer(*camera, input.position(), m_inputDragLayer)) return;
     m_dragState = DragState::Starting;
     m_lastScreenPos = input.position();
 }

@@ -6,6 +6,8 @@
 
 namespace pintu {
 
+class Camera;
+
 /// Shows a list of items as cells in the world, arranged around a current item by a layout on the same object.
 /// A tap makes a cell the current one. For keys and drags, the owner calls the input steps in every frame.
 class UICollectionView : public Component {
@@ -35,8 +37,10 @@ public:
     const CollectionViewLayout::Cells& cells() const { return m_cells; }
     DragState dragState() const { return m_dragState; }
 
-    /// A drag starts on a collider of this layer.
+    /// A drag starts on a collider of this layer, however far behind others it lies.
     std::string m_inputDragLayer;
+    /// The camera whose rays find that collider; the main camera when none.
+    Handle<Camera> m_inputCamera;
     PrefabPtr m_cell;
     Handle<CollectionViewLayout> m_layout;
     bool m_tapSelectEnabled = true;

@@ -33,7 +33,11 @@ void TestFlows::Describe(Fields<TestFlows>& fields) {
 
 void UICoverFlow::OnCreate() {
     m_coverFlow->Init(PrefabCache::main().LoadByKey<iCollectionViewCell>("UICellCover"));
-    LOG_DEBUG("m_coverFlow.m_cell{}", m_coverFlow->m_cell ? " not null" : "==null");
+    if (m_coverFlow->m_cell) {
+        LOG_DEBUG("m_coverFlow.m_cell not null");
+    } else {
+        LOG_DEBUG("m_coverFlow.m_cell==null");
+    }
     LayOut();
 }
 

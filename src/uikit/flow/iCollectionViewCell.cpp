@@ -31,7 +31,7 @@ void iCollectionViewCell::OnCellDestroy() {
     OnClickEvent = nullptr;
     Index = 0;
     FlowIndexOffset = 0;
-    object().SetParent(&CellPoolService::Instance().shelf());
+    if (CellPoolService* pool = CellPoolService::Instance()) object().SetParent(&pool->object());
     object().SetActive(false);
 }
 

@@ -4,13 +4,29 @@
 
 namespace pintu {
 
-/// Arranges children that may differ in size one after the other.
+/// Arranges children that may differ in size one after the other: each item takes the room of those before it in
+/// child order, so a row of narrow and wide items leaves the same gap between each two.
 class HorizontalOrVerticalLayoutBase : public LayOutCells {
+public:
+    /// Rebuilds `listItem`.
+    void GetTotalItem();
+    /// The spacing before, after and between the items up to index `end`, with their lengths; all items for a
+    /// negative `end`.
+    float GetWidthTotalItem(int end) const { return TotalItem(0, end); }
+    float GetHeightTotalItem(int end) const { return TotalItem(1, end); }
+    /// The centre of the item in row `r` and column `c`; sizes the item first on the axes that the layout controls.
+    Vector2 GetItemPostion(UiRect& obj, int r, int c) const;
+
+    /// The children laid out last.
+    std::vector<Handle<Object>> listItem;
+
 protected:
     void Apply() override;
 
 private:
-    void PlaceAlong(int axis, const std::vector<UiRect*>& items);
+    float TotalItem(int axis, int end) const;
+    /// What the items take up along an axis, without spacing.
+    float Occupied(int axis) const;
 };
 
 /// All the children in one line: side by side along axis 0, or one above the other along axis 1.

@@ -16,20 +16,21 @@ void LayOutCells::Describe(Fields<LayOutCells>& fields) {
         .Field("childForceExpandHeight", &LayOutCells::childForceExpandHeight);
 }
 
-std::vector<UiRect*> LayOutCells::GetTotalItem() const {
-    std::vector<UiRect*> items;
-    if (row <= 0 || col <= 0) return items;
-    for (const Object* child : LayOutUtil::GetChildren(object(), enableHide)) {
-        if (child->rect()) items.push_back(child->rect());
-    }
+std::vector<Object*> LayOutCells::LayOutChildren() const {
+    if (row <= 0 || col <= 0) return {};
+    std::vector<Object*> items = LayOutUtil::GetChildren(object(), enableHide);
+    std::erase_if(items, [](const Object* child) { return !child->rect(); });
     return items;
 }
 
+float LayOutCells::ItemLength(int axis, const UiRect& obj) const {
+    if (!controls(axis)) return obj.size()[axis];
+    const auto cells = static_cast<float>(cellCount(axis));
+    return (rect().size()[axis] - space[axis] * (cells + 1)) / cells;
+}
+
 void LayOutCells::SizeItem(UiRect& item) const {
-    const Vector2 cells(col, row);
-    const Vector2 share = (rect().size() - space * (cells + 1.f)) / cells;
-    if (childControlWidth) item.SetSize({share.x, item.height()});
-    if (childControlHeight) item.SetSize({item.width(), share.y});
+    if (childControlWidth || childControlHeight) item.SetSize({GetWidthItem(item), GetHeightItem(item)});
 }
 
 glm::ivec2 LayOutCells::CellOf(int position) const {

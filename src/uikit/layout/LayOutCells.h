@@ -27,8 +27,12 @@ protected:
     bool controls(int axis) const { return axis == 0 ? childControlWidth : childControlHeight; }
     bool expands(int axis) const { return axis == 0 ? childForceExpandWidth : childForceExpandHeight; }
 
-    /// The children to place; none when there is no cell to put them in.
-    std::vector<UiRect*> GetTotalItem() const;
+    /// The children to place, each with a rectangle; none when there is no cell to put them in.
+    std::vector<Object*> LayOutChildren() const;
+    /// The item's width and height: its share of the rectangle on an axis that the layout controls, else its own.
+    float GetWidthItem(const UiRect& obj) const { return ItemLength(0, obj); }
+    float GetHeightItem(const UiRect& obj) const { return ItemLength(1, obj); }
+    float ItemLength(int axis, const UiRect& obj) const;
     /// Gives the item its share of the rectangle on the axes that the layout controls.
     void SizeItem(UiRect& item) const;
     /// The column and the row, from the lower left, of the item at that position.

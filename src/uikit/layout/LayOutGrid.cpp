@@ -14,22 +14,27 @@ void LayOutGrid::Describe(Fields<LayOutGrid>& fields) {
     fields.Field("centersFirstItem", &LayOutGrid::centersFirstItem);
 }
 
+Vector2 LayOutGrid::GetItemPostion(UiRect& obj, int r, int c) {
+    SizeItem(obj);
+    return {Place(0, GetWidthItem(obj), c), Place(1, GetHeightItem(obj), r)};
+}
+
 void LayOutGrid::Apply() {
-    std::vector<UiRect*> items = GetTotalItem();
+    std::vector<Object*> items = LayOutChildren();
     if (items.empty()) return;
     const int inFirstRow = centersFirstItem ? (static_cast<int>(items.size()) - 1) % col + 1 : col;
     if (centersFirstItem && inFirstRow % 2 == 1) {
         std::rotate(items.begin(), items.begin() + 1, items.begin() + inFirstRow / 2 + 1);
     }
     int position = 0;
-    for (UiRect* item : items) {
-        SizeItem(*item);
+    for (Object* child : items) {
+        UiRect& item = *child->rect();
         const glm::ivec2 cell = CellOf(position < inFirstRow ? position : position + col - inFirstRow);
-        item->anchoredPosition = {Place(0, item->width(), cell.x), Place(1, item->height(), cell.y)};
+        item.anchoredPosition = GetItemPostion(item, cell.y, cell.x);
         if (position < inFirstRow) {
-            item->anchoredPosition.x += (item->width() + space.x) * static_cast<float>(col - inFirstRow) / 2;
+            item.anchoredPosition.x += (item.width() + space.x) * static_cast<float>(col - inFirstRow) / 2;
         }
-        LOG_DEBUG("GetItemPostion:idx={} r={} c={} pt={}", position, cell.y, cell.x, ToString(item->anchoredPosition));
+        LOG_DEBUG("GetItemPostion:idx={} r={} c={} pt={}", position, cell.y, cell.x, ToString(item.anchoredPosition));
         ++position;
     }
 }

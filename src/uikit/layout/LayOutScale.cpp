@@ -36,49 +36,60 @@ void LayOutScale::OnStart() {
     CallAfter(*this, 0, [this] { LayOut(); });
 }
 
-void LayOutScale::Apply() {
-    if (scaleType_ == Type::SCREEN_MAX) {
-        CoverScreen();
-    } else if (scaleType_ != Type::TARGET) {
-        ScaleObj();
-    } else if (target) {
-        SetScale(target->localScale().x * ratio);
+void LayOutScale::UpdateType(Type ty) {
+    scaleType_ = ty;
+    switch (ty) {
+        case Type::MIN:
+            return ScaleObj(object(), false);
+        case Type::MAX:
+        case Type::ByX:
+        case Type::ByY:
+            return ScaleObj(object(), true);
+        case Type::SCREEN_MAX:
+            return CoverScreen();
+        case Type::TARGET:
+            return ScaleObjByTarget(object());
     }
 }
 
-std::optional<Vector2> LayOutScale::ContentSize() const {
+std::optional<Vector2> LayOutScale::ContentSize(const Object& obj) const {
     if (IsSprite()) {
-        const SpriteRenderer* renderer = GetSpriteRenderer(object());
+        const SpriteRenderer* renderer = GetSpriteRenderer(obj);
         return SizeOf(renderer ? renderer->sprite.texture : nullptr, kPixelsPerUnit);
     }
-    if (const auto* raw = object().GetComponent<RawImage>()) return SizeOf(raw->texture);
-    if (const auto* image = object().GetComponent<Image>()) return SizeOf(image->sprite.texture);
-    return rect().size();
+    if (const auto* raw = obj.GetComponent<RawImage>()) return SizeOf(raw->texture);
+    if (const auto* image = obj.GetComponent<Image>()) return SizeOf(image->sprite.texture);
+    return obj.rect()->size();
 }
 
-void LayOutScale::ScaleObj() {
-    const std::optional<Vector2> content = ContentSize();
+void LayOutScale::ScaleObj(Object& obj, bool isMaxFit) const {
+    const std::optional<Vector2> content = ContentSize(obj);
     if (!content || !parentRect()) return;
     const Vector2 room = parentRect()->size() - offsetMin_ - offsetMax_;
     float scale = 1;
     if (content->x != 0 && content->y != 0) {
-        if (scaleType_ == Type::MIN) {
-            scale = Common::GetBestFitScale(content->x, content->y, room.x, room.y);
-        } else if (scaleType_ == Type::MAX) {
-            scale = Common::GetMaxFitScale(content->x, content->y, room.x, room.y);
-        } else if (const int axis = scaleType_ == Type::ByX ? 0 : 1; room[axis] != 0) {
-            scale = room[axis] / (*content)[axis];
+        if (scaleType_ == Type::ByX || scaleType_ == Type::ByY) {
+            const int axis = scaleType_ == Type::ByX ? 0 : 1;
+            scale = room[axis] != 0 ? room[axis] / (*content)[axis] : 1;
+        } else {
+            scale = isMaxFit ? Common::GetMaxFitScale(content->x, content->y, room.x, room.y)
+                             : Common::GetBestFitScale(content->x, content->y, room.x, room.y);
         }
         scale *= ratio;
     }
     LOG_DEBUG("LayOutScale scale={} w_parent={} h_parent={} w={} h={}", scale, room.x, room.y, content->x, content->y);
-    SetScale(scale);
+    SetScale(obj, scale);
+}
+
+void LayOutScale::ScaleObjByTarget(Object& obj) const {
+    if (target) SetScale(obj, target->localScale().x * ratio);
 }
 
 void LayOutScale::CoverScreen() {
+    LOG_DEBUG("LayOutScale SCREEN_MAX rect={}", ToString(rect().frame()));
     if (rect().frame().empty()) return;
     const Vector2 fit = ScreenFacts::main().sizeCanvas() / rect().size();
-    SetScale(std::max(fit.x, fit.y));
+    SetScale(object(), std::max(fit.x, fit.y));
     object().SetPosition({Screen::main().width() / 2, Screen::main().height() / 2, 0});
 }
 

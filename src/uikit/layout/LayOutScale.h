@@ -23,20 +23,27 @@ public:
     void SetOffsetMin(Vector2 value) { Change(offsetMin_, value); }
     void SetOffsetMax(Vector2 value) { Change(offsetMax_, value); }
 
+    /// Takes that rule and scales by it.
+    void UpdateType(Type ty);
+    /// Fits the object's picture into the parent less the margins: all of it shows, or with `isMaxFit` it covers all.
+    /// `ByX` and `ByY` fit one side only.
+    void ScaleObj(Object& obj, bool isMaxFit) const;
+    /// Gives the object the target's scale times `ratio`.
+    void ScaleObjByTarget(Object& obj) const;
+
     Handle<Object> target;
     float ratio = 1;
 
 protected:
-    void Apply() override;
+    void Apply() override { UpdateType(scaleType_); }
     void OnCreate() override {}
     void OnStart() override;
 
 private:
     /// None while the object's picture is missing.
-    std::optional<Vector2> ContentSize() const;
-    void ScaleObj();
+    std::optional<Vector2> ContentSize(const Object& obj) const;
     void CoverScreen();
-    void SetScale(float scale) { object().SetLocalScale({scale, scale, 1}); }
+    static void SetScale(Object& obj, float scale) { obj.SetLocalScale({scale, scale, 1}); }
 
     Type scaleType_ = Type::MIN;
     Vector2 offsetMin_{0};

@@ -35,10 +35,12 @@ void LayOutSize::Describe(Fields<LayOutSize>& fields) {
         .Optional("target2", &LayOutSize::target2);
 }
 
-void LayOutSize::Apply() {
+void LayOutSize::UpdateSize() {
     if (!parentRect()) return;
     const Vector2 parent = parentRect()->size();
-    if (object().name == "Board") LOG_DEBUG("Board w_parent = {} h_parent={}", parent.x, parent.y);
+    if (const Camera* cam = ScreenFacts::main().mainCamera; object().name == "Board" && cam) {
+        LOG_DEBUG("Board w_parent = {} h_parent={} cam={}", parent.x, parent.y, ToString(Common::GetWorldSize(*cam)));
+    }
 
     // The margin comes off a length that was measured anew, never off the present one, or it would pile up.
     const Vector2 margin = offsetMin() + offsetMax() + Vector2(0, bannerOffset());

@@ -46,6 +46,9 @@ public:
     TypeWidthHeightScale typeWidthHeightScale() const { return typeWidthHeightScale_; }
     void SetTypeWidthHeightScale(TypeWidthHeightScale value) { Change(typeWidthHeightScale_, value); }
 
+    /// Sets the size from the rules. One run also settles a side that copies the other.
+    void UpdateSize();
+
     float ratioW = 1;
     float ratioH = 1;
     Handle<Object> target;
@@ -55,7 +58,7 @@ public:
     SideType sideType = SideType::LEFT;
 
 protected:
-    void Apply() override;
+    void Apply() override { UpdateSize(); }
 
 private:
     /// The length that the axis's rule gives; none when the rule leaves it alone or copies the other axis.

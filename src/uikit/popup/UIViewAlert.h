@@ -18,6 +18,9 @@ public:
     void ShowBtnNo(bool isShow);
     void OnClickBtnYes() { Answer(true); }
     void OnClickBtnNo() { Answer(false); }
+    /// Both take the alert away without an answer.
+    void Remove() { Close(); }
+    void Hide() { Close(); }
 
     Handle<Object> objContent;
     Handle<UIText> textTitle;

@@ -1,13 +1,23 @@
 #include "uikit/popup/ViewAlertManager.h"
 
+#include "app/PrefabCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "uikit/popup/PopUpManager.h"
 
 namespace pintu {
+namespace {
+
+constexpr const char* kPrefabAlert = "Prefab/UIKit/UIViewAlert/UIViewAlert";
+
+}  // namespace
 
 ViewAlertManager& ViewAlertManager::main() {
     return RunLocal<ViewAlertManager>();
+}
+
+void ViewAlertManager::OnFirstUse() {
+    uiPrefab = PrefabCache::main().Load<UIViewAlert>(kPrefabAlert);
 }
 
 void ViewAlertManager::ShowFull(const std::string& title, const std::string& msg, const std::string& yes,
@@ -30,7 +40,7 @@ void ViewAlertManager::Show(const std::string& title, const std::string& msg, co
         alert.callback = {*this, &ViewAlertManager::OnUIViewAlertFinished};
     };
     const auto noteClose = [](UIViewPop&) { LOG_DEBUG("UIViewAlert Close "); };
-    PopUpManager::main()->Show<UIViewAlert>("Prefab/UIKit/UIViewAlert/UIViewAlert", {*this, fill}, {*this, noteClose});
+    PopUpManager::main()->Show<UIViewAlert>(kPrefabAlert, {*this, fill}, {*this, noteClose});
 }
 
 void ViewAlertManager::ShowBtnNo(bool isShow) {

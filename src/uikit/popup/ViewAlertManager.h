@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Prefab.h"
 #include "uikit/popup/UIViewAlert.h"
 
 namespace pintu {
@@ -8,6 +9,8 @@ namespace pintu {
 class ViewAlertManager : public Tracked {
 public:
     static ViewAlertManager& main();
+    /// Loads the alert's template as the manager is made, so that the first question opens without a load.
+    void OnFirstUse();
 
     void ShowFull(const std::string& title, const std::string& msg, const std::string& yes, const std::string& no,
                   bool isShowBtnNo, const std::string& name, UIViewAlert::Finished onFinished = {});
@@ -15,6 +18,8 @@ public:
     void ShowBtnNo(bool isShow);
     void Hide();
 
+    /// The alert's template; none when it is missing.
+    PrefabPtr uiPrefab;
     /// The alert opened last.
     Handle<UIViewAlert> ui;
     std::string keyName;

@@ -7,17 +7,21 @@ namespace pintu {
 
 void TabBarViewController::ViewDidLoad() {
     UIViewController::ViewDidLoad();
-    objContent = &Object::CreateUi("Content", objController);
-    objContent->rect()->Stretch();
     CreateTabBar();
     ShowSelected();
 }
 
+void TabBarViewController::CreateContent() {
+    objContent = &Object::CreateUi("Content", objController);
+    objContent->rect()->Stretch();
+}
+
 void TabBarViewController::CreateTabBar() {
+    CreateContent();
     const PrefabPtr prefab = PrefabCache::main().Load<UITabBar>("Prefab/TabBar/UITabBar");
     if (!prefab) return;
     uiTabBar = &prefab->Instantiate<UITabBar>(objController);
-    uiTabBar->callbackClick = {*this, [this](UITabBar&, UITabBarItem& item) { SelectItem(item.index); }};
+    uiTabBar->callbackClick = {*this, &TabBarViewController::OnUITabBarClick};
     for (int i = 0; i < std::ssize(listItem_); ++i) uiTabBar->AddItem(listItem_[i], i);
 }
 
@@ -46,6 +50,10 @@ void TabBarViewController::SelectItem(int idx) {
         selectIndex_ = idx;
         ShowSelected();
     }
+}
+
+void TabBarViewController::OnUITabBarClick(UITabBar& /*bar*/, UITabBarItem& item) {
+    SelectItem(item.index);
 }
 
 void TabBarViewController::ShowSelected() {

@@ -14,6 +14,8 @@ public:
     /// None for an index outside the list.
     const TabBarItemInfo* GetItem(int idx) const;
     void SelectItem(int idx);
+    /// A tap on a tab, once its flip is over, shows the tab's page.
+    void OnUITabBarClick(UITabBar& bar, UITabBarItem& item);
     int selectIndex() const { return selectIndex_; }
 
     void ShowImageBg(bool isShow);
@@ -28,6 +30,8 @@ public:
     Handle<UIViewController> rootController;
 
 private:
+    /// The page's place, under the bar, which is made next.
+    void CreateContent();
     void CreateTabBar();
     void ShowSelected();
     void DestroyController();

@@ -15,13 +15,20 @@ void UITabBar::OnCreate() {
     uiTabBarItemPrefab_ = LoadFirstTemplate({"App/Prefab/TabBar/UITabBarItem", "Prefab/TabBar/UITabBarItem"});
 }
 
-void UITabBar::AddItem(const TabBarItemInfo& info, int idx) {
-    if (!uiTabBarItemPrefab_) return;
+UITabBarItem* UITabBar::CreateTabItem() {
+    if (!uiTabBarItemPrefab_) return nullptr;
     auto& item = uiTabBarItemPrefab_->Instantiate<UITabBarItem>(&object());
-    item.index = idx;
-    item.callbackClick = {*this, [this](UITabBarItem& tapped) { callbackClick(*this, tapped); }};
-    item.UpdateItem(info);
-    listItem.emplace_back(&item);
+    item.callbackClick = {*this, &UITabBar::OnUITabBarItemClick};
+    uiTabBarItem = &item;
+    return &item;
+}
+
+void UITabBar::AddItem(const TabBarItemInfo& info, int idx) {
+    UITabBarItem* item = CreateTabItem();
+    if (!item) return;
+    item->index = idx;
+    item->UpdateItem(info);
+    listItem.emplace_back(item);
     LayOut();
 }
 

@@ -35,6 +35,11 @@ void UITabBarItem::StartAnimate() {
     if (!flip_) flip_ = StartRoutine(*this, AnimateCommon::Flip(&object(), &object(), animaeTime, true));
 }
 
+void UITabBarItem::UpdateLanguage() {
+    LOG_DEBUG("UITabBarItem UpdateLanguage ");
+    UIView::UpdateLanguage();
+}
+
 void UITabBarItem::OnAnimateEnd() {
     LOG_DEBUG("UITabBarItem OnClickBtnItem ");
     if (callbackClick) LOG_DEBUG("UITabBarItem OnClickBtnItem 2");

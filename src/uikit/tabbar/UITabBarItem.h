@@ -29,6 +29,7 @@ public:
     void OnClickBtnItem();
     /// Starts the flip, unless the tab is still turning away.
     void StartAnimate();
+    void UpdateLanguage() override;
 
     /// Each half of the flip.
     float animaeTime = 0.15f;

@@ -17,17 +17,23 @@ void AnimateButton::Describe(Fields<AnimateButton>& fields) {
 }
 
 void AnimateButton::OnPointerClick(const PointerEvent& event) {
-    constexpr double kPressSeconds = 0.2;
+    constexpr double kBlockSeconds = 0.5;
     LOG_DEBUG("AnimateButton OnPointerClick blockInput={}", blockInput_);
     if (event.button != PointerEvent::Button::Primary || !interactable) {
         LOG_DEBUG("AnimateButton OnPointerClick fail");
         return;
     }
+    if (std::exchange(blockInput_, true)) return;
+    Press();
+    CallAfter(*this, kBlockSeconds, [this] { blockInput_ = false; });
+}
+
+void AnimateButton::Press() {
+    constexpr double kPressSeconds = 0.2;
     if (!isActiveAndEnabled()) {
         LOG_DEBUG("AnimateButton Press IsActive false");
         return;
     }
-    if (std::exchange(blockInput_, true)) return;
     if (isPlaySound && AudioPlay::main()) AudioPlay::main()->PlayBtnSound();
     if (auto* animator = object().GetComponent<Animator>()) animator->Play("Pressed");
     CallAfter(*this, kPressSeconds, [this] {

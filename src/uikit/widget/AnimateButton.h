@@ -6,7 +6,8 @@
 
 namespace pintu {
 
-/// A button that plays its "Pressed" animation first and acts 0.2 s later; clicks in between are dropped.
+/// A button that plays its "Pressed" animation first and acts 0.2 s later; clicks in between are dropped. A click that
+/// finds the button inactive still holds it for 0.5 s, the longest that a press may take.
 class AnimateButton : public Component, public PressReceiver {
 public:
     static void Describe(Fields<AnimateButton>& fields);
@@ -17,6 +18,8 @@ public:
     bool isPlaySound = true;
 
 private:
+    void Press();
+
     bool blockInput_ = false;
 };
 

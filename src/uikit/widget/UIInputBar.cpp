@@ -24,6 +24,26 @@ void UIInputBar::OnCreate() {
     if (!Common::isBlankString(keyColorPlaceHold)) SetColorPlaceHold(GetColorOfKey(keyColorPlaceHold));
 }
 
+void UIInputBar::SetText(std::string text) {
+    inputField->SetText(std::move(text));
+    LayOut();
+}
+
+void UIInputBar::SetFontSize(int size) {
+    inputField->textComponent->fontSize = size;
+    LayOut();
+}
+
+void UIInputBar::SetTextPlaceHold(std::string text) {
+    titlePlaceHold->text = std::move(text);
+    LayOut();
+}
+
+void UIInputBar::SetFontSizePlaceHold(int size) {
+    titlePlaceHold->fontSize = size;
+    LayOut();
+}
+
 void UIInputBar::UpdateLanguage() {
     UIView::UpdateLanguage();
     if (!Common::isBlankString(keyText_)) SetText(GetKeyText());

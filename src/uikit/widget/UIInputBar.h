@@ -10,17 +10,19 @@ class UIInputBar : public UIView {
 public:
     static void Describe(Fields<UIInputBar>& fields);
 
+    // The setters of the texts and their sizes lay the bar out again; the colours change no size.
+
     const std::string& text() const { return inputField->text(); }
-    void SetText(std::string text) { inputField->SetText(std::move(text)); }
+    void SetText(std::string text);
     int fontSize() const { return inputField->textComponent->fontSize; }
-    void SetFontSize(int size) { inputField->textComponent->fontSize = size; }
+    void SetFontSize(int size);
     Color color() const { return inputField->textComponent->color; }
     void SetColor(Color color) { inputField->textComponent->color = color; }
 
     const std::string& textPlaceHold() const { return titlePlaceHold->text; }
-    void SetTextPlaceHold(std::string text) { titlePlaceHold->text = std::move(text); }
+    void SetTextPlaceHold(std::string text);
     int fontSizePlaceHold() const { return titlePlaceHold->fontSize; }
-    void SetFontSizePlaceHold(int size) { titlePlaceHold->fontSize = size; }
+    void SetFontSizePlaceHold(int size);
     Color colorPlaceHold() const { return titlePlaceHold->color; }
     void SetColorPlaceHold(Color color) { titlePlaceHold->color = color; }
 
