@@ -120,4 +120,15 @@ bool StoreOutput::Clear(const std::string& root) {
     return files::Remove(root);
 }
 
+bool StoreOutput::ClearCaptures() {
+    bool isCleared = Clear(GetRootDirOutPut());
+    for (const bool isHd : {false, true}) {
+        ScreenShotInfo icon;
+        icon.name = ScreenShotInfo::kIcon;
+        icon.isHd = isHd;
+        isCleared &= files::Remove(GetSaveScreenShotFilePath(icon, 0));
+    }
+    return isCleared;
+}
+
 }  // namespace pintu
