@@ -32,7 +32,7 @@ int RunEditor(int argc, char** argv) {
         return *status;
     PrepareToolRun(options, Platform2::Editor());
 
-    PageController<DeveloperScene> controller({scene.empty() ? "" : kScenes.at(scene)});
+    PageController<DeveloperScene> controller({kScenes.contains(scene) ? kScenes.at(scene) : ""});
     LaunchOptions launch{.hasWindow = HasDisplay()};
     launch.beforeScene = [] {
         if (!MainEditor::main().Init()) throw std::runtime_error("the index files could not be written");

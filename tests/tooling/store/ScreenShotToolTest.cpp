@@ -1,4 +1,5 @@
 #include <set>
+#include <thread>
 
 #include "app/Device.h"
 #include "engine/core/Log.h"
@@ -6,6 +7,7 @@
 #include "games/GameManager.h"
 #include "games/GameViewController.h"
 #include "support/GameTest.h"
+#include "support/Program.h"
 #include "tooling/ToolRun.h"
 #include "tooling/icons/ImageConvert.h"
 #include "tooling/store/ScreenShotViewController.h"
@@ -155,6 +157,25 @@ TEST_F(ScreenShotToolTest, TheEditorsSceneOpensTheToolOutsideScreenshotModeAndOf
     for (int frame = 0; frame < 60 * 120 && !Engine::main().isQuitting(); ++frame) game->engine().Step();
     EXPECT_TRUE(Engine::main().isQuitting());
     EXPECT_EQ(SizeOf(Output("screenshot/shu/en/phone/5.jpg")), PixelSize(240, 400));
+}
+
+TEST_F(ScreenShotToolTest, TheEditorsStoreSceneStartsCapturing) {
+    const files::Path tree = folder.path() / "tree";
+    Program editor("pintu-editor", {"--data", folder.path() / "data", "--set",
+                                    "productFolder=" + (tree / "product").string(), "--scene", "store"});
+    const auto firstCapture = [&tree]() -> std::optional<files::Path> {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(tree, ignored)) {
+            if (entry.path().string().ends_with("screenshot/shu/cn/ipadpro/1.jpg")) return entry.path();
+        }
+        return std::nullopt;
+    };
+    for (int tries = 0; tries < 600 && !firstCapture() && !editor.hasEnded(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(firstCapture()) << editor.Kill().err;
+    editor.Kill();
+    EXPECT_EQ(SizeOf(*firstCapture()), PixelSize(2048, 2732));
 }
 
 TEST_F(ScreenShotToolTest, OnWindowsTheScreenFitsTheMonitorAndTheFileStillHasTheTargetsSize) {
