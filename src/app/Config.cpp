@@ -144,8 +144,8 @@ std::string Config::PrivacyDataGuide() const {
 }
 
 std::string Config::GetAppNameJson(bool ishd) const {
-    const std::string file = fmt::format("{}/ProjectConfig/{}/{}/appname/appname{}.json", Settings::main().projectRoot,
-                                         appKeyType(), appKeyName(), ishd ? "_hd" : "");
+    const std::string file = fmt::format("{}/ProjectConfig/{}/{}/appname{}", Settings::main().projectRoot, appKeyType(),
+                                         appKeyName(), ishd ? "/appname_hd.json" : "/appname.json");
     const auto text = FileUtil::ReadStringFromFile(file);
     const Json names = text ? Json::Parse(*text, file) : Json();
     const bool isChinese = Language::main().GetLanguage() == SystemLanguage::Chinese;

@@ -69,20 +69,20 @@ ImageConvert::ImageConvert() {
 void ImageConvert::AddJobs(bool hd) {
     const std::string master = GetIconFile(hd), rounded = RoundedFile(hd), folder = GetRootDirSaveIcon(hd);
     const auto add = [&](const std::string& source, int size, const std::string& name) {
-        listItem.push_back({source, folder + name + ".png", size, size});
+        listItem.push_back({source, folder + name, size, size});
     };
-    for (const int size : imageSizeIos) add(master, size, fmt::format("/ios/icon_{}", size));
+    for (const int size : imageSizeIos) add(master, size, fmt::format("/ios/icon_{}.png", size));
     for (size_t i = 0; i < std::size(imageSizeAndroid); ++i) {
-        add(rounded, imageSizeAndroid[i], fmt::format("/android/{}/app_icon", resAndroid[i]));
+        add(rounded, imageSizeAndroid[i], "/android/" + std::string(resAndroid[i]) + "/app_icon.png");
     }
     for (const auto& [store, sizes] : kStores) {
         for (const int size : sizes) {
-            add(master, size, fmt::format("/{}/icon_{}", store, size));
-            add(rounded, size, fmt::format("/{}/icon_android_{}", store, size));
+            add(master, size, fmt::format("/{}/icon_{}.png", store, size));
+            add(rounded, size, fmt::format("/{}/icon_android_{}.png", store, size));
         }
     }
     for (size_t i = 0; i < std::size(imageSizeMicrosoft); ++i) {
-        add(rounded, imageSizeMicrosoft[i], fmt::format("/microsoft/{}", resMicrosoft[i]));
+        add(rounded, imageSizeMicrosoft[i], fmt::format("/microsoft/{}.png", resMicrosoft[i]));
     }
 }
 

@@ -44,8 +44,8 @@ std::string StoreOutput::GetSaveDir(const ScreenShotInfo& target) {
         return fmt::format("{}/{}/{}/{}", GetRootDirOutPut(), target.name, target.isHd ? "heng" : "shu",
                            LanguageFolder());
     }
-    return fmt::format("{}/screenshot/{}/{}/{}", GetRootDirOutPut(), target.width > target.height ? "heng" : "shu",
-                       LanguageFolder(), target.name);
+    return GetRootDirOutPut() + (target.width > target.height ? "/screenshot/heng" : "/screenshot/shu") + "/" +
+           LanguageFolder() + "/" + target.name;
 }
 
 std::string StoreOutput::GetSaveScreenShotFilePath(const ScreenShotInfo& target, int page, bool isPng) {
