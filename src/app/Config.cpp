@@ -52,10 +52,17 @@ std::vector<SharePlatformInfo> ReadShareList(const Json& platforms) {
 void Config::OnFirstUse() {
     rootJsonCommon_ = ReadConfigFile("config_common");
     rootJsonChannel_ = FileUtil::ReadJsonAuto(ResManager::dirGameData() + "/common/channel.json");
-    ReParseJson(StoreBuild::appForPad());
+    ParseJson(StoreBuild::appForPad());
 }
 
 void Config::ReParseJson(bool ishd) {
+    // Emptied first: kept, the lists would name every store and share target twice.
+    rootJson_ = {};
+    ParseJson(ishd);
+}
+
+void Config::ParseJson(bool ishd) {
+    if (rootJson_) return;
     rootJson_ = ReadConfigFile(fmt::format("config_{}{}", osDefault, ishd ? "_hd" : ""));
     listAppStore.clear();
     for (const auto& [store, id] : rootJson_["APPID"].members()) {
@@ -137,8 +144,8 @@ std::string Config::PrivacyDataGuide() const {
 }
 
 std::string Config::GetAppNameJson(bool ishd) const {
-    const std::string file = fmt::format("{}/ProjectConfig/{}/{}/appname/appname{}.json", Settings::main().projectRoot,
-                                         appKeyType(), appKeyName(), ishd ? "_hd" : "");
+    const std::string file = fmt::format("{}/ProjectConfig/{}/{}/appname{}", Settings::main().projectRoot, appKeyType(),
+                                         appKeyName(), ishd ? "/appname_hd.json" : "/appname.json");
     const auto text = FileUtil::ReadStringFromFile(file);
     const Json names = text ? Json::Parse(*text, file) : Json();
     const bool isChinese = Language::main().GetLanguage() == SystemLanguage::Chinese;

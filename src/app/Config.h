@@ -70,6 +70,8 @@ public:
     std::string PrivacyPolicy() const;
     std::string PrivacyDataGuide() const;
 
+    /// Reads the phone's or the pad's platform configuration, unless one is read.
+    void ParseJson(bool ishd);
     /// Reads the phone's or the pad's platform configuration anew.
     void ReParseJson(bool ishd);
     /// The app's name from the developer's project folder, for the desktop tools.

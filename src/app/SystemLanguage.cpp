@@ -24,6 +24,7 @@ constexpr NamedLanguage kLanguages[] = {
     {English, "English", "en"},
     {French, "French", "fr"},
     {German, "German", "de"},
+    {Hungarian, "Hungarian", "hu"},
     {Italian, "Italian", "it"},
     {Japanese, "Japanese", "ja"},
     {Korean, "Korean", "ko"},

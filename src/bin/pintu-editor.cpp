@@ -4,6 +4,7 @@
 #include "tooling/ToolRun.h"
 #include "tooling/editor/Invoke.h"
 #include "tooling/editor/MainEditor.h"
+#include "tooling/store/ScreenShotViewController.h"
 #include "uikit/AppSceneBase.h"
 #include "uikit/ScreenController.h"
 
@@ -12,13 +13,15 @@ namespace {
 
 const std::map<std::string, std::string> kScenes{
     {"levels", "Scenes/AutoGuankaJson"}, {"merge", "Scenes/MergeTextureScene"}, {"svg", "Scenes/Invoke"}};
+/// The store's screenshot tool, in its own scene rather than as a developer scene's page.
+constexpr char kStoreScene[] = "store";
 
 int RunEditor(int argc, char** argv) {
     RunOptions options;
     std::string scene, svgFile;
     const auto addOwn = [&](CLI::App& app) {
         app.add_option("--scene", scene, "A developer scene to open in place of the game")
-            ->check(CLI::IsMember(kScenes));
+            ->check(CLI::IsMember(kScenes) | CLI::IsMember(std::vector<std::string>{kStoreScene}));
         app.add_option("--svg", svgFile, "The document that the svg scene exports")->check(CLI::ExistingFile);
         app.callback([&] {
             if (scene == "svg" && svgFile.empty()) throw CLI::RequiredError("--svg");
@@ -29,12 +32,16 @@ int RunEditor(int argc, char** argv) {
         return *status;
     PrepareToolRun(options, Platform2::Editor());
 
-    PageController<DeveloperScene> controller({scene.empty() ? "" : kScenes.at(scene)});
+    PageController<DeveloperScene> controller({kScenes.contains(scene) ? kScenes.at(scene) : ""});
     LaunchOptions launch{.hasWindow = HasDisplay()};
     launch.beforeScene = [] {
         if (!MainEditor::main().Init()) throw std::runtime_error("the index files could not be written");
     };
-    if (!scene.empty()) {
+    if (scene == kStoreScene) {
+        launch.firstScreen = [] {
+            if (!ScreenShotScene::Open()) Engine::main().Quit(1);
+        };
+    } else if (!scene.empty()) {
         launch.firstScreen = [&] {
             AppSceneBase::main()->SetRootViewController(controller);
             if (!controller.ui) return Engine::main().Quit(1);

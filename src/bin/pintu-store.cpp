@@ -1,6 +1,5 @@
 #include <CLI/CLI.hpp>
 
-#include "engine/time/Scheduler.h"
 #include "launch/Application.h"
 #include "tooling/ToolRun.h"
 #include "tooling/icons/ImageConvert.h"
@@ -33,11 +32,9 @@ void OpenScreenshotTool(const StoreOptions& store) {
     Engine& engine = Engine::main();
     ScreenShotViewController::Launch();
     UIScreenShotController* tool = ScreenShotViewController::main().ui;
-    if (!tool || (store.clearsOutput && !StoreOutput::Clear(StoreOutput::GetRootDirOutPut()))) return engine.Quit(1);
+    if (!tool || (store.clearsOutput && !StoreOutput::ClearCaptures())) return engine.Quit(1);
     if (store.makesIcons) return engine.Quit(ImageConvert::main().OnConvertIcon() ? 0 : 1);
-    if (engine.hasWindow()) return;
-    tool->onFinished = {*tool, [&engine](const auto& missing) { engine.Quit(missing.empty() ? 0 : 1); }};
-    CallAfter(*tool, 1, [tool] { tool->OnClickSaveAuto(); });
+    if (!engine.hasWindow()) tool->RunAlone();
 }
 
 }  // namespace

@@ -43,6 +43,14 @@ TEST_F(ConfigTest, TheShareListBringsTwinsSkipsUnsetIdsAndIsNotDoubledByReadingA
     EXPECT_EQ(config.GetShareAppId("weibo"), "0");
     ASSERT_EQ(config.listAppStore.size(), 2u);
     EXPECT_EQ(config.listAppStore[0].source, "vivo");
+
+    WriteConfig("config_android_hd", R"({"APPID": {"taptap": "pad"}})");
+    config.ParseJson(true);
+    EXPECT_EQ(config.listAppStore.size(), 2u) << "a configuration is read already";
+    config.ReParseJson(true);
+    ASSERT_EQ(config.listAppStore.size(), 1u);
+    EXPECT_EQ(config.listAppStore[0].appid, "pad");
+    EXPECT_THAT(config.listSharePlatform, testing::SizeIs(2));
 }
 
 TEST_F(ConfigTest, ChannelAndReviewDecideTheFlagTheAdFreeDaysAndThePack) {

@@ -37,8 +37,7 @@ TEST(LanguageInternal, ALocaleOrANumberChoosesTheColumnAndEnglishStandsInForAMis
         {LanguageOfLocale("fr"), "FR"},
         {LanguageOfLocale("de_DE"), "EN"},
         {LanguageOfLocale("C.UTF-8"), "EN"},
-        {LanguageOfLocale("hu_HU"), "EN"},
-        {Hungarian, "CN"},
+        {LanguageOfLocale("hu_HU"), "CN"},
         {SystemLanguage{43}, "CN"},
         {Portuguese, "EN"},
     };

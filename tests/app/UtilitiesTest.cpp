@@ -49,9 +49,33 @@ TEST(Utilities, RunsAProgramWithItsArgumentsAsTheyAre) {
     const auto result = RunCmd::Run("sh", {"-c", "pwd; echo \"$0\" >&2; exit 3", "a; b"}, "/usr");
     ASSERT_TRUE(result);
     EXPECT_EQ(std::tie(result->exitCode, result->output, result->error), std::tuple(3, "/usr\n", "a; b\n"));
+    EXPECT_FALSE(RunCmd::Run("true", {}, "/no/such/folder"));
+
     EXPECT_TRUE(RunCmd::ExecuteProgram("true", {}));
     EXPECT_FALSE(RunCmd::ExecuteProgram("false", {}));
     EXPECT_FALSE(RunCmd::ExecuteProgram("/no/such/program", {}));
+    // Read by a shell, the first would also run "b", the second "exit 0", and the third "$0" would be a name.
+    EXPECT_TRUE(RunCmd::ExecuteProgram("test", {"a; b", "=", "a; b"}));
+    EXPECT_FALSE(RunCmd::ExecuteProgram("test", {"-z", "x; exit 0"}));
+    EXPECT_TRUE(RunCmd::ExecuteProgram("test", {"$0", "=", "$0"}));
+    EXPECT_TRUE(RunCmd::ExecuteProgram("test", {"-f", "passwd"}, "/etc"));
+}
+
+TEST(Utilities, AProcessTakesInputAndPrintsOnBothStreamsWithoutStalling) {
+    // Far more than a pipe holds goes to the error stream before anything reaches the output.
+    auto process = RunCmd::CreateCmdProcess("sh", {"-c", "head -c 300000 /dev/zero >&2; cat; pwd"}, "/tmp");
+    ASSERT_TRUE(process);
+    EXPECT_TRUE(process->WriteInput("拼图\n"));
+    process->CloseInput();
+    const auto [output, error] = process->ReadToEnd();
+    EXPECT_EQ(output, "拼图\n/tmp\n");
+    EXPECT_EQ(error.size(), 300000u);
+    EXPECT_EQ(process->WaitForExit(), 0);
+
+    auto deaf = RunCmd::CreateCmdProcess("true", {});
+    ASSERT_TRUE(deaf);
+    deaf->WaitForExit();
+    EXPECT_FALSE(deaf->WriteInput(std::string(100000, 'x'))) << "its input is closed, and the app lives on";
 }
 
 }  // namespace

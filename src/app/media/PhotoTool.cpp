@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "app/AppFolders.h"
 #include "app/media/TextureUtil.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr char kLayer[] = "PhotoLayer";
 constexpr int kPhotoSide = 500;
+constexpr char kSaveName[] = "/Screenshot.png";
 
 Bounds BoundsOf(Object& obj) {
     std::optional<Vector3> min, max;
@@ -28,17 +30,18 @@ Bounds BoundsOf(Object& obj) {
 
 }  // namespace
 
-TexturePtr PhotoTool::TakePhotoTexture2D(Object* obj, const std::string& savePath) {
+TexturePtr PhotoTool::TakePhotoTexture2D(Object* obj) {
     if (!obj) return nullptr;
     const Bounds bounds = BoundsOf(*obj);
     LOG_DEBUG("center>{}", ToString(bounds.center));
     LOG_DEBUG("size>{}", ToString(bounds.size));
 
     Object& holder = Object::Create("CameraPhoto");
-    holder.SetPosition(bounds.center - Vector3(0, 0, bounds.size.z / 2 + 10));
+    holder.SetPosition(bounds.center - Vector3(0, 0, bounds.size.z + 10));
     Camera& camera = holder.AddComponent<Camera>();
     camera.onlyLayer = kLayer;
-    camera.orthographicSize = std::max(bounds.size.x, bounds.size.y) / 2;
+    // Half the view's height: the view is twice the object's larger side.
+    camera.orthographicSize = std::max(bounds.size.x, bounds.size.y);
 
     std::vector<std::pair<Object*, std::string>> layers;
     obj->Walk([&](Object& part) { layers.emplace_back(&part, std::exchange(part.layer, kLayer)); });
@@ -47,6 +50,7 @@ TexturePtr PhotoTool::TakePhotoTexture2D(Object* obj, const std::string& savePat
     for (auto& [part, layer] : layers) part->layer = std::move(layer);
     holder.Destroy();
 
+    const std::string savePath = AppFolders::main().data.string() + kSaveName;
     if (TextureUtil::SaveTextureToFile(photo, savePath)) LOG_DEBUG("截屏了一张照片: {}", savePath);
     return photo;
 }

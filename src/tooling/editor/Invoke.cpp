@@ -39,7 +39,7 @@ void Invoke::Run() {
     image->texture = Texture::Create(std::move(*picture));
     const std::string path = ImageConvert::GetRootDirSaveIcon(false) + "/svg.png";
     const bool isSaved = TextureUtil::SaveTextureToFile(image->texture, path);
-    LOG_DEBUG("Construction: {} ms, Processing: {} ms, Rendering: {} ms", construction, processing, lap());
+    LOG_DEBUG("Construction: {0} ms, Processing: {1} ms, Rendering: {2} ms", construction, processing, lap());
     Finish(isSaved, "svg filepath=" + path);
 }
 

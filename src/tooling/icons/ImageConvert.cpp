@@ -1,10 +1,13 @@
 #include "tooling/icons/ImageConvert.h"
 
+#include <span>
+
 #include "app/ResManager.h"
 #include "app/media/TextureUtil.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "tooling/icons/PictureFiles.h"
+#include "tooling/store/ShotBase.h"
 #include "tooling/store/StoreOutput.h"
 
 namespace pintu {
@@ -16,17 +19,23 @@ struct NamedSize {
 };
 
 constexpr int imageSizeIos[] = {20, 29, 40, 50, 57, 58, 60, 72, 76, 80, 87, 100, 114, 120, 144, 152, 167, 180, 1024};
-constexpr NamedSize imageSizeAndroid[] = {
-    {72, "mipmap-hdpi"}, {48, "mipmap-mdpi"}, {96, "mipmap-xhdpi"}, {144, "mipmap-xxhdpi"}, {192, "mipmap-xxxhdpi"}};
-constexpr NamedSize imageSizeStores[] = {
-    {16, "qq"},     {16, "share"},   {28, "share"},   {80, "share"},   {120, "share"},  {108, "share"}, {512, "share"},
-    {90, "xiaomi"}, {136, "xiaomi"}, {168, "xiaomi"}, {192, "xiaomi"}, {224, "xiaomi"}, {216, "huawei"}};
-constexpr NamedSize imageSizeMicrosoft[] = {{88, "Square44x44Logo.scale-200"},
-                                            {24, "Square44x44Logo.targetsize-24"},
-                                            {24, "Square44x44Logo.targetsize-24_altform-unplated"},
-                                            {300, "Square150x150Logo.scale-200"},
-                                            {50, "StoreLogo"},
-                                            {48, "LockScreenLogo.scale-200"}};
+constexpr int imageSizeAndroid[] = {72, 48, 96, 144, 192};
+constexpr const char* resAndroid[] = {"mipmap-hdpi", "mipmap-mdpi", "mipmap-xhdpi", "mipmap-xxhdpi", "mipmap-xxxhdpi"};
+constexpr int imageSizeQQ[] = {16};
+constexpr int imageSizeShare[] = {16, 28, 80, 120, 108, 512};
+constexpr int imageSizeXiaomi[] = {90, 136, 168, 192, 224};
+constexpr int imageSizeHuawei[] = {216};
+constexpr std::pair<const char*, std::span<const int>> kStores[] = {
+    {"qq", imageSizeQQ}, {"share", imageSizeShare}, {"xiaomi", imageSizeXiaomi}, {"huawei", imageSizeHuawei}};
+constexpr int imageSizeMicrosoft[] = {88, 24, 24, 300, 50, 48};
+constexpr const char* resMicrosoft[] = {"Square44x44Logo.scale-200",
+                                        "Square44x44Logo.targetsize-24",
+                                        "Square44x44Logo.targetsize-24_altform-unplated",
+                                        "Square150x150Logo.scale-200",
+                                        "StoreLogo",
+                                        "LockScreenLogo.scale-200"};
+static_assert(std::size(imageSizeAndroid) == std::size(resAndroid));
+static_assert(std::size(imageSizeMicrosoft) == std::size(resMicrosoft));
 constexpr NamedSize kLargeRounded[] = {{512, "/icon_android_512.png"},
                                        {512, "/icon_android_512.jpg"},
                                        {200, "/icon_android_200.png"},
@@ -60,16 +69,21 @@ ImageConvert::ImageConvert() {
 void ImageConvert::AddJobs(bool hd) {
     const std::string master = GetIconFile(hd), rounded = RoundedFile(hd), folder = GetRootDirSaveIcon(hd);
     const auto add = [&](const std::string& source, int size, const std::string& name) {
-        listItem.push_back({source, folder + name + ".png", size, size});
+        listItem.push_back({source, folder + name, size, size});
     };
-    for (const int size : imageSizeIos) add(master, size, fmt::format("/ios/icon_{}", size));
-    for (const auto [size, density] : imageSizeAndroid)
-        add(rounded, size, fmt::format("/android/{}/app_icon", density));
-    for (const auto [size, store] : imageSizeStores) {
-        add(master, size, fmt::format("/{}/icon_{}", store, size));
-        add(rounded, size, fmt::format("/{}/icon_android_{}", store, size));
+    for (const int size : imageSizeIos) add(master, size, fmt::format("/ios/icon_{}.png", size));
+    for (size_t i = 0; i < std::size(imageSizeAndroid); ++i) {
+        add(rounded, imageSizeAndroid[i], "/android/" + std::string(resAndroid[i]) + "/app_icon.png");
     }
-    for (const auto [size, logo] : imageSizeMicrosoft) add(rounded, size, fmt::format("/microsoft/{}", logo));
+    for (const auto& [store, sizes] : kStores) {
+        for (const int size : sizes) {
+            add(master, size, fmt::format("/{}/icon_{}.png", store, size));
+            add(rounded, size, fmt::format("/{}/icon_android_{}.png", store, size));
+        }
+    }
+    for (size_t i = 0; i < std::size(imageSizeMicrosoft); ++i) {
+        add(rounded, imageSizeMicrosoft[i], fmt::format("/microsoft/{}.png", resMicrosoft[i]));
+    }
 }
 
 bool ImageConvert::OnConvertIcon() {
@@ -122,7 +136,7 @@ bool ImageConvert::OnConvertBg() {
 }
 
 TexturePtr ImageConvert::RoundRectTexture(const TexturePtr& tex) {
-    constexpr float kRadius = 156.f / 1024;
+    constexpr float kRadius = ShotBase::roundRectRadiusIcon / 1024.f;
     LOG_DEBUG("RoundRectTexture:value={}", kRadius);
     return TextureUtil::RoundRectTexture(tex, kRadius);
 }

@@ -13,10 +13,12 @@ struct ScreenShotInfo {
     static constexpr const char* kIcon = "icon";
     static constexpr const char* kAdHome = "adhome";
     static constexpr const char* kCopyRight = "copyright";
+    /// Three levels, the level list and the home screen.
+    static constexpr int kDevicePages = 5;
 
     bool isCopyRight() const { return name == kCopyRight; }
     /// The icon, the banner and the copyright page have one page; a device has five screens of the app.
-    int pageCount() const { return name == kIcon || name == kAdHome || isCopyRight() ? 1 : 5; }
+    int pageCount() const { return name == kIcon || name == kAdHome || isCopyRight() ? 1 : kDevicePages; }
 
     std::string name;
     int width = 0;

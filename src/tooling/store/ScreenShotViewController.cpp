@@ -4,6 +4,7 @@
 #include "app/Common.h"
 #include "app/Device.h"
 #include "app/StoreBuild.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "games/GameManager.h"
@@ -36,8 +37,18 @@ void ScreenShotViewController::LayOutView() {
 
 PINTU_COMPONENT(ScreenShotScene, Component);
 
+bool ScreenShotScene::Open() {
+    const PrefabPtr scene = LoadFirstTemplate({"Scenes/ScreenShotScene"});
+    if (scene) scene->Instantiate<ScreenShotScene>();
+    return scene != nullptr;
+}
+
 void ScreenShotScene::OnStart() {
-    AppSceneBase::main()->SetRootViewController(ScreenShotViewController::main());
+    ScreenShotViewController& tool = ScreenShotViewController::main();
+    AppSceneBase::main()->SetRootViewController(tool);
+    if (Engine::main().hasWindow()) return;
+    if (!tool.ui) return Engine::main().Quit(1);
+    tool.ui->RunAlone();
 }
 
 }  // namespace pintu

@@ -22,6 +22,10 @@ public:
 
 /// The root of a scene that opens the screenshot tool without screenshot mode, as the editor does.
 class ScreenShotScene : public Component {
+public:
+    /// Puts the scene into the app; false, after an error, when its template is missing.
+    static bool Open();
+
 protected:
     void OnStart() override;
 };

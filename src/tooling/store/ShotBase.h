@@ -12,6 +12,9 @@ namespace pintu {
 /// The base of store pages that are composed from pictures and captions rather than captured from the app.
 class ShotBase : public Component {
 public:
+    /// The corner radius of the app's icons, in pixels of a 1024-pixel side.
+    static constexpr int roundRectRadiusIcon = 156;
+
     /// Reads the app's texts and the captions, in the current language.
     void Init();
     std::string GetTitle(int idx) const;

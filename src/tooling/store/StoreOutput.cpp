@@ -44,8 +44,8 @@ std::string StoreOutput::GetSaveDir(const ScreenShotInfo& target) {
         return fmt::format("{}/{}/{}/{}", GetRootDirOutPut(), target.name, target.isHd ? "heng" : "shu",
                            LanguageFolder());
     }
-    return fmt::format("{}/screenshot/{}/{}/{}", GetRootDirOutPut(), target.width > target.height ? "heng" : "shu",
-                       LanguageFolder(), target.name);
+    return GetRootDirOutPut() + (target.width > target.height ? "/screenshot/heng" : "/screenshot/shu") + "/" +
+           LanguageFolder() + "/" + target.name;
 }
 
 std::string StoreOutput::GetSaveScreenShotFilePath(const ScreenShotInfo& target, int page, bool isPng) {
@@ -118,6 +118,17 @@ bool StoreOutput::Clear(const std::string& root) {
         return false;
     }
     return files::Remove(root);
+}
+
+bool StoreOutput::ClearCaptures() {
+    bool isCleared = Clear(GetRootDirOutPut());
+    for (const bool isHd : {false, true}) {
+        ScreenShotInfo icon;
+        icon.name = ScreenShotInfo::kIcon;
+        icon.isHd = isHd;
+        isCleared &= files::Remove(GetSaveScreenShotFilePath(icon, 0));
+    }
+    return isCleared;
 }
 
 }  // namespace pintu

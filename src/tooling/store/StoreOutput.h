@@ -39,6 +39,9 @@ public:
 
     /// Deletes a folder with all in it, but never a blank one, the home folder or one that holds the home folder.
     static bool Clear(const std::string& root);
+    /// Deletes every picture that earlier runs made: the output root, and the captured icons beside the master icons,
+    /// which would otherwise stand in for the masters from then on.
+    static bool ClearCaptures();
 };
 
 }  // namespace pintu

@@ -48,7 +48,17 @@ void UIScreenShotController::OnCreate() {
 
 void UIScreenShotController::OnStart() {
     UIView::OnStart();
-    LOG_DEBUG("totalScreenShot={}", deviceInfoNow_.pageCount());
+    InitShowShot();
+}
+
+void UIScreenShotController::InitShowShot() {
+    UpdateTotal();
+    LOG_DEBUG("totalScreenShot={}", totalScreenShot_);
+    // Opened by the frame step, once the scene has the target's size.
+    isPageToOpen_ = true;
+    RequestFrame();
+    UpdateTitle();
+    LayOut();
 }
 
 void UIScreenShotController::OnFrame() {
@@ -61,7 +71,8 @@ void UIScreenShotController::OnFrame() {
 
 void UIScreenShotController::SelectDevice(int index) {
     deviceInfoNow_ = ScreenDeviceInfo::main().listDevice.at(std::max(index, 0));
-    if (indexScreenShot_ >= deviceInfoNow_.pageCount()) indexScreenShot_ = 0;
+    UpdateTotal();
+    if (indexScreenShot_ >= totalScreenShot_) indexScreenShot_ = 0;
     Language::main().SetLanguage(deviceInfoNow_.lan);
     if (deviceInfoNow_.isMain) StoreOutput::SetScreen(deviceInfoNow_.width, deviceInfoNow_.height);
 }
@@ -85,15 +96,28 @@ void UIScreenShotController::OnGotoScrenShot(int page) {
 }
 
 void UIScreenShotController::OnClickDeviceNext() {
-    GotoDevice(ScreenDeviceInfo::main().GetNextDevice(deviceInfoNow_.index, true));
+    OnDeviceNext(true);
+    GotoDevice(deviceInfoNow_.index);
 }
 
 void UIScreenShotController::OnClickDevicePre() {
-    GotoDevice(ScreenDeviceInfo::main().GetPreDevice(deviceInfoNow_.index, true));
+    OnDevicePre(true);
+    GotoDevice(deviceInfoNow_.index);
+}
+
+bool UIScreenShotController::OnDeviceNext(bool isMain) {
+    const int before = deviceInfoNow_.index;
+    SelectDevice(ScreenDeviceInfo::main().GetNextDevice(before, isMain));
+    return deviceInfoNow_.index > before;
+}
+
+void UIScreenShotController::OnDevicePre(bool isMain) {
+    SelectDevice(ScreenDeviceInfo::main().GetPreDevice(deviceInfoNow_.index, isMain));
+    UpdateTitle();
 }
 
 void UIScreenShotController::TurnPage(int step) {
-    const int count = deviceInfoNow_.pageCount();
+    const int count = totalScreenShot_;
     indexScreenShot_ = (indexScreenShot_ + step + count) % count;
     OnGotoScrenShot(indexScreenShot_);
     UpdateTitle();
@@ -106,7 +130,7 @@ void UIScreenShotController::ShowLanguage(SystemLanguage language) {
 
 void UIScreenShotController::OnClickClearScreenShot() {
     if (btnClear) btnClear->object().SetActive(false);
-    StoreOutput::Clear(GetRootDirOutPut());
+    StoreOutput::ClearCaptures();
 }
 
 void UIScreenShotController::OnClickBtnCopyRight() {

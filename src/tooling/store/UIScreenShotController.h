@@ -18,6 +18,9 @@ public:
 
     /// Captures every page from the current target on, and then makes the resized targets.
     void OnClickSaveAuto();
+    /// Off screen, where nobody could press a button: the automatic run, after which the program ends, with status 1
+    /// when a file is missing.
+    void RunAlone();
     /// Saves the current page and moves on to the next.
     void OnClickSave() { DoClickSave(); }
     void OnClickDeviceNext();
@@ -41,11 +44,22 @@ public:
     void GotoDevice(int index);
     /// Opens a page of the current target, when that is a main one.
     void OnGotoScrenShot(int page);
+    /// What the view does when it starts: counts the target's pages, opens the current one and lays itself out.
+    void InitShowShot();
+    /// The next target of that kind becomes current; after the last, the first, and the answer is false.
+    bool OnDeviceNext(bool isMain);
+    /// The previous target of that kind becomes current; before the first, the last.
+    void OnDevicePre(bool isMain);
+    /// Counts the pages of the current target.
+    void UpdateTotal() { totalScreenShot_ = deviceInfoNow_.pageCount(); }
+    /// Writes the screen as the current page; false when the file is not there afterwards.
+    bool DoSave();
     void ShowScreenShotUI(bool show) { objContent->SetActive(show); }
     void UpdateTitle();
 
     const ScreenShotInfo& deviceInfoNow() const { return deviceInfoNow_; }
     int indexScreenShot() const { return indexScreenShot_; }
+    int totalScreenShot() const { return totalScreenShot_; }
 
     Handle<Object> objContent;
     Handle<UIText> textScreen;
@@ -78,6 +92,7 @@ private:
 
     ScreenShotInfo deviceInfoNow_;
     int indexScreenShot_ = 0;
+    int totalScreenShot_ = 0;
     Vector2 screenSize_{0};
     bool isPageToOpen_ = false;
     bool isRunDoAutoSaveOneScreenShot_ = false;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/Common.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Clock.h"
@@ -46,10 +47,16 @@ void UIScreenShotController::OnClickSaveAuto() {
     DoAutoSaveOneScreenShot();
 }
 
+void UIScreenShotController::RunAlone() {
+    onFinished = {*this, [](const auto& missing) { Engine::main().Quit(missing.empty() ? 0 : 1); }};
+    CallAfter(*this, 1, [this] { OnClickSaveAuto(); });
+}
+
 void UIScreenShotController::DoAutoSaveOneScreenShot() {
+    UpdateTotal();
     const int page = indexScreenShot_;
-    if (page < deviceInfoNow_.pageCount()) {
-        LOG_DEBUG("DoAutoSaveOneScreenShot:GotoScrenShot={} totalScreenShot={}", page, deviceInfoNow_.pageCount());
+    if (page < totalScreenShot_) {
+        LOG_DEBUG("DoAutoSaveOneScreenShot:GotoScrenShot={} totalScreenShot={}", page, totalScreenShot_);
         UpdateTitle();
         if (isRunDoAutoSaveOneScreenShot_) {
             if (page == 0) ShowProgress("capturing", deviceInfoNow_);
@@ -67,10 +74,8 @@ void UIScreenShotController::DoAutoSaveOneScreenShot() {
         return;
     }
 
-    const int finished = deviceInfoNow_.index;
     indexScreenShot_ = 0;
-    SelectDevice(ScreenDeviceInfo::main().GetNextDevice(finished, true));
-    if (deviceInfoNow_.index > finished) return CallAfter(*this, DeviceDelay(), [this] { DoAutoSaveOneScreenShot(); });
+    if (OnDeviceNext(true)) return CallAfter(*this, DeviceDelay(), [this] { DoAutoSaveOneScreenShot(); });
     ShowStatus(fmt::format("Time={}s,all main device has screenShot", secondsOfRun()));
     OnScreenShotImageConvert();
 }
@@ -87,8 +92,14 @@ void UIScreenShotController::DoClickSave() {
 }
 
 void UIScreenShotController::OnSave() {
-    if (!StoreOutput::SaveCapture(deviceInfoNow_, indexScreenShot_)) NoteMissing();
+    if (!DoSave()) NoteMissing();
     GoOnWithNextPage();
+}
+
+bool UIScreenShotController::DoSave() {
+    const bool isSaved = StoreOutput::SaveCapture(deviceInfoNow_, indexScreenShot_);
+    if (!isRunDoAutoSaveOneScreenShot_) ShowScreenShotUI(true);
+    return isSaved;
 }
 
 void UIScreenShotController::GoOnWithNextPage() {
@@ -119,16 +130,17 @@ void UIScreenShotController::OnScreenShotImageConvert() {
 }
 
 void UIScreenShotController::DoConvertScreenImageSize() {
-    const ScreenDeviceInfo& devices = ScreenDeviceInfo::main();
-    if (indexScreenShot_ < deviceInfoNow_.pageCount()) {
+    UpdateTotal();
+    if (indexScreenShot_ < totalScreenShot_) {
         if (indexScreenShot_ == 0) ShowProgress("resizing", deviceInfoNow_);
         UpdateTitle();
         if (!StoreOutput::SaveResized(deviceInfoNow_, indexScreenShot_)) NoteMissing();
         ++indexScreenShot_;
-    } else if (deviceInfoNow_.index == devices.GetLastDevice(false)) {
+    } else if (deviceInfoNow_.index == ScreenDeviceInfo::main().GetLastDevice(false)) {
         return FinishRun();
     } else {
-        SelectDevice(devices.GetNextDevice(deviceInfoNow_.index, false));
+        indexScreenShot_ = 0;
+        OnDeviceNext(false);
     }
     CallAfter(*this, kResizeDelay, [this] { DoConvertScreenImageSize(); });
 }

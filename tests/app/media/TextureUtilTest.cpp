@@ -1,3 +1,4 @@
+#include "app/AppFolders.h"
 #include "app/AudioCache.h"
 #include "app/AudioPlay.h"
 #include "app/MusicBgPlay.h"
@@ -80,13 +81,20 @@ TEST_F(Media, PhotographsOneObjectAndDecodesOnAThread) {
     Object& subject = SpriteUtil::CreateSpriteObj("subject", nullptr, {Filled(40, 20, {1, 0, 0, 1})});
     subject.SetPosition({7, 3, 0});
     SpriteUtil::CreateSpriteObj("bystander", nullptr, {Filled(90, 90, {})}).SetPosition({7, 3, -1});
-    const Bitmap photo = PhotoTool::TakePhotoTexture2D(&subject, File("photo.png"))->ReadPixels();
-    EXPECT_EQ(photo.GetPixel(5, 250), (Color{1, 0, 0, 1}));
-    EXPECT_EQ(photo.GetPixel(250, 100), Color::Black());
+    const Bitmap photo = PhotoTool::TakePhotoTexture2D(&subject)->ReadPixels();
+    // The subject is twice as wide as it is high, and fills half the photo's width.
+    for (const auto& [x, y, color] : {std::tuple(130, 250, Color{1, 0, 0, 1}),
+                                      {370, 205, Color{1, 0, 0, 1}},
+                                      {120, 250, Color::Black()},
+                                      {250, 180, Color::Black()},
+                                      {250, 320, Color::Black()}}) {
+        EXPECT_EQ(photo.GetPixel(x, y), color) << x << ", " << y;
+    }
     EXPECT_EQ(subject.layer, "");
+    const files::Path saved = AppFolders::main().data / "Screenshot.png";
 
     std::promise<Bytes> decoded;
-    TextureThread::main().LoadTexThread(*files::Read(File("photo.png")),
+    TextureThread::main().LoadTexThread(*files::Read(saved),
                                         [&](Bytes pixels, int, int) { decoded.set_value(std::move(pixels)); });
     EXPECT_TRUE(decoded.get_future().get() == Bytes(photo.pixels.begin(), photo.pixels.end()));
 }

@@ -1,11 +1,17 @@
 #include <set>
+#include <thread>
 
+#include "app/Device.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "games/GameManager.h"
 #include "games/GameViewController.h"
 #include "support/GameTest.h"
+#include "support/Program.h"
 #include "tooling/ToolRun.h"
+#include "tooling/icons/ImageConvert.h"
 #include "tooling/store/ScreenShotViewController.h"
+#include "uikit/AppSceneBase.h"
 
 namespace pintu {
 namespace {
@@ -65,6 +71,7 @@ TEST(ScreenDeviceInfo, ListsTheStoresTargetsAndFindsASourceForEachResizedOne) {
 }
 
 TEST_F(ScreenShotToolTest, AutomaticRunMakesEveryFileAtItsSizeAndNoTwoAlike) {
+    const files::Path master = folder.Write("master.png", EncodePng(Bitmap(4, 4)));
     Open([](ScreenDeviceInfo& devices) {
         devices.CreateDevice("phone", 400, 240, true, true);
         devices.CreateDevice("small", 200, 120, true, false);
@@ -88,6 +95,16 @@ TEST_F(ScreenShotToolTest, AutomaticRunMakesEveryFileAtItsSizeAndNoTwoAlike) {
     EXPECT_EQ(SizeOf(StoreOutput::GetRootDirIcon() + "/iconhd/icon.jpg"), PixelSize(128, 128));
     EXPECT_EQ(Picture(Output("adhome/heng/en/ad_home_400x200.png")).format, PixelFormat::RGB24);
     EXPECT_TRUE(Driver::Find("btnSaveAuto"));
+
+    // A captured icon would stand in for the master icon from then on, so clearing takes it too, and nothing else.
+    const files::Path icons = StoreOutput::GetRootDirIcon();
+    std::filesystem::copy_file(master, icons / "icon/icon.png");
+    game->Tap("btnClear");
+    EXPECT_FALSE(files::IsFolder(StoreOutput::GetRootDirOutPut()));
+    EXPECT_FALSE(files::IsFile(icons / "icon/icon.jpg"));
+    EXPECT_FALSE(files::IsFile(icons / "iconhd/icon.jpg"));
+    EXPECT_TRUE(files::IsFile(icons / "icon/icon.png"));
+    EXPECT_EQ(ImageConvert::GetIconFile(false), (icons / "icon/icon.png").string());
 }
 
 TEST_F(ScreenShotToolTest, SilentPagesAreReportedAndEarlierCapturesKept) {
@@ -123,6 +140,42 @@ TEST_F(ScreenShotToolTest, ButtonsWrapRoundPagesAndSkipResizedTargets) {
     tool.GotoDevice(20);
     tool.OnClickDevicePre();
     EXPECT_EQ(tool.deviceInfoNow().index, 11);
+}
+
+TEST_F(ScreenShotToolTest, TheEditorsSceneOpensTheToolOutsideScreenshotModeAndOffScreenRunsIt) {
+    options.settings.productFolder = folder.path() / "tree/product";
+    PrepareToolRun(options, Platform2::Editor());
+    launch.firstScreen = [] {
+        ScreenDeviceInfo::main().listDevice.clear();
+        ScreenDeviceInfo::main().CreateDevice("phone", 240, 400, false, true);
+        ASSERT_TRUE(ScreenShotScene::Open());
+    };
+    Start();
+    EXPECT_EQ(AppSceneBase::main()->rootViewController.get(), &ScreenShotViewController::main());
+    EXPECT_FALSE(Device::main().isScreenShot);
+    EXPECT_TRUE(GameManager::main().isLoadGameScreenShot);
+    for (int frame = 0; frame < 60 * 120 && !Engine::main().isQuitting(); ++frame) game->engine().Step();
+    EXPECT_TRUE(Engine::main().isQuitting());
+    EXPECT_EQ(SizeOf(Output("screenshot/shu/en/phone/5.jpg")), PixelSize(240, 400));
+}
+
+TEST_F(ScreenShotToolTest, TheEditorsStoreSceneStartsCapturing) {
+    const files::Path tree = folder.path() / "tree";
+    Program editor("pintu-editor", {"--data", folder.path() / "data", "--set",
+                                    "productFolder=" + (tree / "product").string(), "--scene", "store"});
+    const auto firstCapture = [&tree]() -> std::optional<files::Path> {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(tree, ignored)) {
+            if (entry.path().string().ends_with("screenshot/shu/cn/ipadpro/1.jpg")) return entry.path();
+        }
+        return std::nullopt;
+    };
+    for (int tries = 0; tries < 600 && !firstCapture() && !editor.hasEnded(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(firstCapture()) << editor.Kill().err;
+    editor.Kill();
+    EXPECT_EQ(SizeOf(*firstCapture()), PixelSize(2048, 2732));
 }
 
 TEST_F(ScreenShotToolTest, OnWindowsTheScreenFitsTheMonitorAndTheFileStillHasTheTargetsSize) {
