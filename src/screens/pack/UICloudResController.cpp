@@ -47,7 +47,7 @@ void UICloudResController::OnStart() {
     UIView::OnStart();
     OnUIDidFinish();
     Common::QuorlStartUpFinish();
-    StartDownload();
+    StartDownloadQuorl();
 }
 
 void UICloudResController::OnFrame() {
@@ -58,7 +58,7 @@ void UICloudResController::OnFrame() {
     RequestFrame();
 }
 
-void UICloudResController::StartDownload() {
+void UICloudResController::StartDownloadQuorl() {
     const std::string url = Config::main().urlCloudRes();
     LOG_DEBUG("CloudRes urlCloudRes={}", UrlForLog(url));
     if (!installer_.PrepareDownload(CloudRes::main().resVersionWeb)) {

@@ -13,7 +13,10 @@ class UICloudResController : public UIView {
 public:
     static void Describe(Fields<UICloudResController>& fields);
 
-    void OnClickBtnAgain() { StartDownload(); }
+    /// Asks again for the pack, resuming where the last try stopped.
+    void StartDownloadQuorl();
+    void StartDownload() { StartDownloadQuorl(); }
+    void OnClickBtnAgain() { StartDownloadQuorl(); }
 
     Handle<UIProgress> uiProgress;
     Handle<UIText> textTitle;
@@ -27,7 +30,6 @@ protected:
     void OnFrame() override;
 
 private:
-    void StartDownload();
     void OnFileDownloadQuorlProgress(FileDownloadQuorl& download);
     void OnFileDownloadQuorlDidFail(FileDownloadQuorl&, const std::string& error) { ShowFailure(error); }
     void OnFileDownloadQuorlDidFinish(FileDownloadQuorl& download);
