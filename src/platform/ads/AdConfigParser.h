@@ -52,8 +52,6 @@ public:
     /// The host has held the ids and keys since start-up; whoever asks later gets "0".
     std::string GetAppId(const std::string& /*source*/) const { return "0"; }
     std::string GetAdKey(const std::string& /*source*/, int /*type*/) const { return "0"; }
-    /// Networks are known to the host by their source alone, so none is looked up here.
-    const AdInfo* GetAdInfo(const std::string& /*source*/) const { return nullptr; }
 
     /// Puts the type's cursor on that source, when its order has it.
     void InitPriority(const std::string& src, int type);

@@ -74,6 +74,20 @@ protected:
     static const char* NameOf(Align value);
 };
 
+/// That layout, acting only while the screen is in landscape: a template may carry one for each orientation.
+template <class Layout>
+class LandscapeOnly : public Layout {
+public:
+    LandscapeOnly() { this->isOnlyForLandscape = true; }
+};
+
+/// That layout, acting only while the screen is in portrait.
+template <class Layout>
+class PortraitOnly : public Layout {
+public:
+    PortraitOnly() { this->isOnlyForPortrait = true; }
+};
+
 /// Takes its object out of the row, column or grid of its parent.
 class LayOutElement : public Component {
 public:

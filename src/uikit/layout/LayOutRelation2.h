@@ -31,15 +31,9 @@ private:
 };
 
 /// Places in landscape only.
-class LayOutRelationH : public LayOutRelation2 {
-public:
-    LayOutRelationH() { isOnlyForLandscape = true; }
-};
+class LayOutRelationH : public LandscapeOnly<LayOutRelation2> {};
 
 /// Places in portrait only.
-class LayOutRelationV : public LayOutRelation2 {
-public:
-    LayOutRelationV() { isOnlyForPortrait = true; }
-};
+class LayOutRelationV : public PortraitOnly<LayOutRelation2> {};
 
 }  // namespace pintu

@@ -75,15 +75,9 @@ private:
 };
 
 /// Sizes in landscape only.
-class LayOutSizeH : public LayOutSize {
-public:
-    LayOutSizeH() { isOnlyForLandscape = true; }
-};
+class LayOutSizeH : public LandscapeOnly<LayOutSize> {};
 
 /// Sizes in portrait only.
-class LayOutSizeV : public LayOutSize {
-public:
-    LayOutSizeV() { isOnlyForPortrait = true; }
-};
+class LayOutSizeV : public PortraitOnly<LayOutSize> {};
 
 }  // namespace pintu
