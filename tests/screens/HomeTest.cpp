@@ -1,15 +1,19 @@
 #include "app/Common.h"
 #include "app/TextureCache.h"
 #include "dialogs/chooser/ShareViewController.h"
+#include "dialogs/chooser/UIChooserCellItem.h"
 #include "engine/core/Log.h"
 #include "games/GameViewController.h"
 #include "games/pintu/PintuSetup.h"
+#include "host/HostKit.h"
+#include "platform/ads/AdFacades.h"
 #include "screens/home/UIHomeDefault.h"
 #include "screens/home/UIHomeSideBar.h"
 #include "screens/home/UIHomeTopBar.h"
 #include "services/LoopbackServices.h"
 #include "support/EditedContent.h"
 #include "support/GameTest.h"
+#include "support/Player.h"
 #include "uikit/popup/ViewAlertManager.h"
 
 namespace pintu {
@@ -52,22 +56,32 @@ TEST_F(HomeTest, ChannelReviewAndEditionDecideWhichButtonsShow) {
     const struct {
         std::string edition, channel;
         bool isReviewed, isForKids;
+        /// Whether the host has an ad network that plays videos; this build's has none.
+        bool playsVideos;
         std::string center, side;
         bool hasAppCenter;
     } cases[] = {
-        {"picture", "taptap", false, true, "Play Learn Photo Camera NetImage AdVideo", all, true},
-        {"picture", "huawei", true, true, "Play Learn Photo Camera NetImage AdVideo", noMore, true},
-        {"picture", "gp", true, false, "Play Photo Camera NetImage", noMore, false},
-        {"picture", "huawei", false, true, "Play Learn", noMore, false},
-        {"picture", "huawei", false, false, "Play", noMore, false},
-        {"word", "taptap", false, true, "Play Learn AdVideo", all, true},
+        {"picture", "taptap", false, true, true, "Play Learn Photo Camera NetImage AdVideo", all, true},
+        {"picture", "huawei", true, true, true, "Play Learn Photo Camera NetImage AdVideo", noMore, true},
+        {"picture", "huawei", true, true, false, "Play Learn Photo Camera NetImage", noMore, true},
+        {"picture", "gp", true, false, true, "Play Photo Camera NetImage", noMore, false},
+        {"picture", "huawei", false, true, true, "Play Learn", noMore, false},
+        {"picture", "huawei", false, false, true, "Play", noMore, false},
+        {"word", "taptap", false, true, true, "Play Learn AdVideo", all, true},
+        {"word", "taptap", false, true, false, "Play Learn", all, true},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.edition + " on " + each.channel);
+        SCOPED_TRACE(each.edition + " on " + each.channel + (each.playsVideos ? " with videos" : ""));
         options.edition = each.edition;
         options.settings.channel = each.channel;
         options.settings.kids = each.isForKids;
-        launch.beforeScene = [&] { Common::SetBool("app_check_finished", each.isReviewed); };
+        launch.beforeScene = [&] {
+            Common::SetBool("app_check_finished", each.isReviewed);
+            if (!each.playsVideos) return;
+            static_cast<RecordingKit&>(HostKit::main()).Script(AdVideo::JAVA_CLASS_AD, "canShow", [](const HostCall&) {
+                return true;
+            });
+        };
         StartAtHome();
         EXPECT_EQ(ButtonsOf("uiHomeCenterBar"), each.center);
         EXPECT_EQ(ButtonsOf("uiHomeSideBar"), each.side);

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/Fields.h"
 #include "games/LevelManager.h"
+#include "platform/ads/AdFacades.h"
 #include "platform/ads/AdKitCommon.h"
 #include "screens/appcenter/MoreViewController.h"
 #include "screens/lists/GuankaViewController.h"
@@ -48,7 +49,8 @@ void UIHomeButtons::ShowButton(UIButton* button, bool isShown) {
 }
 
 void UIHomeButtons::OnCreate() {
-    ShowButton(btnAdVideo, IsAdvertisingAllowed());
+    // At home a video grants nothing, so a host that cannot play one would leave the button doing nothing at all.
+    ShowButton(btnAdVideo, IsAdvertisingAllowed() && AdVideo::CanShow());
     UpdateBtns();
 }
 
