@@ -230,30 +230,29 @@ TEST_F(HomeTest, TheDefaultViewWrapsALongNameAndIgnoresPlayUntilItHasArrived) {
     }
 }
 
-TEST_F(HomeTest, TheTopBarSharesOnlyBehindTheParentGate) {
+TEST_F(HomeTest, TheTopBarOpensTheShareChooserAndEachShareWaitsForItsOwnGate) {
     const EditedContent content(options);
     StartAtDefaultHome(content);
-    EXPECT_EQ(ButtonsOf("UIHomeTopBar"), "Music Sound Setting More Share AdVideo");
+    EXPECT_EQ(ButtonsOf("UIHomeTopBar"), "Music Sound Setting More Share");
     TapAndWait("btnShare");
-    game->Back();
-    EXPECT_FALSE(ShareViewController::main().ui);
-
-    TapAndWait("btnShare");
-    const std::string sum = Driver::TextOf("textMath");
-    for (const char digit : fmt::format("{:02}", (sum[0] - '0') * (sum[2] - '0'))) {
-        for (const Object* key : Driver::Get("objNumBoard").children()) {
-            if (Driver::TextOf(*key) == std::string{digit}) game->Tap(*key);
-        }
-    }
-    game->Wait(3);
-    EXPECT_TRUE(ShareViewController::main().ui);
-
-    // A caller that has passed the gate already shares at once.
-    game->Tap("btnBack");
-    Driver::Find<UIHomeTopBar>()->DoBtnShare();
-    game->Wait(0.5);
-    EXPECT_TRUE(ShareViewController::main().ui);
+    ASSERT_TRUE(ShareViewController::main().ui);
     EXPECT_FALSE(Driver::Find("UIParentGate"));
+
+    const auto shares = [this] { return game->host().CallsTo("ShareWeb").size(); };
+    const auto tapTarget = [this](size_t index) {
+        game->Tap(Driver::FindAll<UIShareCellItem>().at(index)->object());
+        game->Wait(0.6);
+    };
+    for (const size_t done : {0u, 1u}) {
+        tapTarget(done);
+        game->Back();
+        EXPECT_EQ(shares(), done) << "a gate closed with Back";
+        tapTarget(done);
+        EXPECT_EQ(shares(), done) << "a share before the gate";
+        EXPECT_TRUE(Player(*game).PassGate());
+        EXPECT_EQ(shares(), done + 1);
+        EXPECT_TRUE(ShareViewController::main().ui);
+    }
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "app/StoreBuild.h"
 #include "dialogs/UpdateAlert.h"
 #include "dialogs/chooser/ShareViewController.h"
-#include "dialogs/gate/ParentGateViewController.h"
 #include "engine/Engine.h"
 #include "engine/scene/Fields.h"
 #include "games/LevelManager.h"
@@ -99,7 +98,8 @@ void UIHomeButtons::OnClickBtnAdVideo() {
 }
 
 void UIHomeButtons::OnClickBtnShare() {
-    ParentGateViewController::main().Guard({*this, &UIHomeButtons::DoBtnShare});
+    // The chooser itself leads nowhere; each share in it passes the gate.
+    ShowShare();
 }
 
 void UIHomeButtons::DoBtnShare() {

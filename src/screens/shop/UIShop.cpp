@@ -80,10 +80,8 @@ void UIShop::OnCellItemDidClick(UIShopCellItem& item) {
         AdKitCommon::main()->ShowAdVideo();
         if (Common::isEditor()) OnBuyFinish();
     } else if (row.id == ID_GOLD_SHARE) {
-        ParentGateViewController::main().Guard(
-            {*this, [this] {
-                 ShareViewController::main().Choose({*this, &UIShop::OnUIShareDidClick});
-             }});
+        // Each share in the chooser passes the parent gate.
+        ShareViewController::main().Choose({*this, &UIShop::OnUIShareDidClick});
     } else if (row.id == ID_GOLD_COMMENT) {
         Preferences::main().SetString(KEY_HAS_COMMENT, GetDateString());
         ParentGateViewController::main().Guard({*this, [] { AppVersion::main().GotoComment(); }});
