@@ -38,11 +38,16 @@ protected:
     }
 };
 
-TEST_F(SettingTest, TheRowsFollowTheChannelAndItsReviewFlag) {
-    const std::pair<const char*, std::vector<int>> cases[] = {
-        {"xiaomi", {2, 3, 4}}, {"4399", {1, 2, 3, 4}}, {"taptap", {0, 1, 2, 3, 4}}};
-    for (const auto& [channel, expected] : cases) {
+TEST_F(SettingTest, TheRowsFollowTheChannelItsReviewFlagAndTheReviewPage) {
+    const std::tuple<const char*, const char*, std::vector<int>> cases[] = {
+        {"xiaomi", "https://store.example", {2, 3, 4}},
+        {"4399", "https://store.example", {1, 2, 3, 4}},
+        {"taptap", "https://store.example", {0, 1, 2, 3, 4}},
+        {"taptap", "", {1, 2, 3, 4}},
+    };
+    for (const auto& [channel, store, expected] : cases) {
         options.settings.channel = channel;
+        options.settings.storeTaptap = store;
         Open();
         std::vector<int> tags;
         for (const auto* row : Driver::FindAll<UISettingCellItem>()) tags.push_back(row->tagValue);

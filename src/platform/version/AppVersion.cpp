@@ -120,6 +120,10 @@ void AppVersion::GotoComment() {
     GotoToAppstoreApp(store, Common::GetAppPackage(), MarketPackageOf(store), GetUrlOfComment(store));
 }
 
+bool AppVersion::hasCommentPage() const {
+    return !Common::isBlankString(GetUrlOfComment(OwnStore()));
+}
+
 void AppVersion::DoComment(const ItemInfo& info) {
     const std::string store = info.source;  // The callback may close the chooser that holds the item.
     const std::string url = ReviewPage(store, Config::main().GetAppIdOfStore(store));

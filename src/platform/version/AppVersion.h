@@ -40,6 +40,8 @@ public:
     std::string GetUrlOfComment(std::string_view source) const;
     /// Opens the review page of the build's own store.
     void GotoComment();
+    /// Whether GotoComment has a page to open: false where the store's address is not set.
+    bool hasCommentPage() const;
     /// Opens the review page of the store `info.source`.
     void DoComment(const ItemInfo& info);
     /// Opens the review page of the only store, or lets the player choose among several.
