@@ -150,9 +150,39 @@ TEST_F(HomeTest, AnUpdateIsOfferedOnOneChannelOnlyFromTheFourthDay) {
         TapAndWait("btnPlay");
         TapAndWait("btnBack");
     }
-    EXPECT_FALSE(Driver::Find("btnNo"));
     TapAndWait("btnYes");
     EXPECT_THAT(game->host().OpenedLinks(), SizeIs(1));
+}
+
+TEST_F(HomeTest, AnUpdateIsOfferedOnceInARunAndNoOrBackLeaveItForLater) {
+    const LoopbackServices services;
+    options.settings.Set("services", services.url());
+    options.settings.channel = "taptap";
+    options.settings.version = "0.9";
+    for (const bool isBack : {false, true}) {
+        SCOPED_TRACE(isBack ? "Back" : "No");
+        StartAtHome();
+        // The check answers while the first home view is on screen; the next one offers the update.
+        TapAndWait("btnPlay");
+        TapAndWait("btnBack");
+        const Handle<UIViewAlert> offer = ViewAlertManager::main().ui;
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(Driver::TextOf(offer->textTitle->object()), "New Version");
+        if (isBack) {
+            game->Back();
+            game->Wait(1);
+        } else {
+            TapAndWait("btnNo");
+        }
+        for (int turn = 0; turn < 2; ++turn) {
+            EXPECT_FALSE(Driver::Find("UIViewAlert"));
+            EXPECT_FALSE(Driver::Find("UIParentGate"));
+            TapAndWait("btnPlay");
+            TapAndWait("btnBack");
+        }
+        EXPECT_THAT(game->host().OpenedLinks(), testing::IsEmpty());
+        EXPECT_FALSE(game->engine().isQuitting());
+    }
 }
 
 TEST_F(HomeTest, TheSideBarAnswersTheExitAndUpdateAlertsAsTheHomeViewDoes) {

@@ -5,6 +5,7 @@
 #include "app/Language.h"
 #include "app/Source.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/net/HttpClient.h"
 #include "host/HostKit.h"
 #include "platform/IPInfo.h"
@@ -84,6 +85,10 @@ void AppVersion::OnAppVersionBaseFinishedHuawei(AppVersionBase& checker) {
 
 bool AppVersion::appNeedUpdate() const {
     return appVersionBase_ && appVersionBase_->appNeedUpdate;
+}
+
+bool AppVersion::isVersionChecked() const {
+    return appVersionBase_ && !Trim(appVersionBase_->strVersionStore).empty();
 }
 
 std::string AppVersion::strUpdateNote() const {

@@ -26,6 +26,8 @@ public:
     void StartParseVersion();
 
     bool appNeedUpdate() const;
+    /// Whether this run's check has learned the store's version: only then is "no update" known rather than assumed.
+    bool isVersionChecked() const;
     std::string strUpdateNote() const;
     /// Empty before the check, and where the store's address is not set.
     std::string strUrlComment() const;

@@ -53,7 +53,7 @@ void UISettingControllerBase::OnCellItemDidClick(UISettingCellItem& item) {
     if (item.tagValue == TAG_SETTING_COMMENT) {
         ParentGateViewController::main().Guard({*this, [] { AppVersion::main().GotoComment(); }});
     }
-    if (item.tagValue == TAG_SETTING_VERSION) ShowUpdateAlert(/*mayDecline=*/true);
+    if (item.tagValue == TAG_SETTING_VERSION) ShowUpdateAlert();
     if (item.tagValue == TAG_SETTING_LANGUAGE) ShowLanguage();
     OnClickItem(item);
 }
