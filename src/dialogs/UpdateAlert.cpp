@@ -21,15 +21,18 @@ void OnUpdateAlertFinished(UIViewAlert& alert, bool isYes) {
     ParentGateViewController::main().Guard({AppVersion::main(), [url] { HostKit::OpenURL(url); }});
 }
 
-void ShowUpdateAlert(bool mayDecline) {
+void ShowUpdateAlert() {
     const auto text = UIView::GetTextOfKey;
     const AppVersion& version = AppVersion::main();
     const bool isOutdated = version.appNeedUpdate();
+    const char* verdict = version.isVersionChecked() ? AppString::STR_UIVIEWALERT_MSG_NEWEST_VERSION
+                                                     : AppString::STR_UIVIEWALERT_MSG_VERSION_UNCHECKED;
     ViewAlertManager& alerts = ViewAlertManager::main();
-    alerts.ShowFull(text(AppString::STR_UIVIEWALERT_TITLE_UPDATE_VERSION),
-                    isOutdated ? version.strUpdateNote() : text(AppString::STR_UIVIEWALERT_MSG_NEWEST_VERSION),
-                    text(AppString::STR_UIVIEWALERT_YES), text(AppString::STR_UIVIEWALERT_NO), isOutdated && mayDecline,
-                    STR_KEYNAME_VIEWALERT_UPDATE_VERSION, {alerts, OnUpdateAlertFinished});
+    alerts.ShowFull(
+        text(isOutdated ? AppString::STR_UIVIEWALERT_TITLE_UPDATE_VERSION : AppString::STR_UIVIEWALERT_TITLE_VERSION),
+        isOutdated ? version.strUpdateNote() : text(verdict), text(AppString::STR_UIVIEWALERT_YES),
+        text(AppString::STR_UIVIEWALERT_NO), isOutdated, STR_KEYNAME_VIEWALERT_UPDATE_VERSION,
+        {alerts, OnUpdateAlertFinished}, /*isBackNo=*/true);
 }
 
 }  // namespace pintu

@@ -64,7 +64,8 @@ void UIGameBase::UpdateBtnMusic() {
 }
 
 void UIGameBase::OnClickBtnShare() {
-    ParentGateViewController::main().Guard({*this, [this] { ShowShare(); }});
+    // Each share in the chooser passes the parent gate.
+    ShowShare();
 }
 
 void UIGameBase::ShowShare() {

@@ -107,7 +107,7 @@ TEST_F(WaysOutTest, InAKidsAppEachWayOutOpensOnlyAfterTheGateAndElsewhereAtOnce)
     struct WayOut {
         const char* name;
         std::function<void()> take;
-        /// The page that opens; none for the share chooser.
+        /// The page that opens; none for a share.
         const char* page;
     };
     const char* review = "/app/1001/review";
@@ -150,18 +150,20 @@ TEST_F(WaysOutTest, InAKidsAppEachWayOutOpensOnlyAfterTheGateAndElsewhereAtOnce)
              TapCell<UICommentCellItem>(0);
          },
          review},
-        {"shop's share row",
+        {"share from the shop",
          [&] {
              StartChecked();
              ShopViewController::main().Show();
              TapCell<UIShopCellItem>(2);
+             TapCell<UIShareCellItem>(0);
          },
          nullptr},
-        {"home share",
+        {"share from home",
          [&] {
              options.settings.version = "1.0.0";
              StartAtHome();
              TapAndWait("btnShare");
+             TapCell<UIShareCellItem>(1);
              options.settings.version = "0.9";
          },
          nullptr},
@@ -174,7 +176,7 @@ TEST_F(WaysOutTest, InAKidsAppEachWayOutOpensOnlyAfterTheGateAndElsewhereAtOnce)
             options.dataFolder = folder.path() / std::to_string(run++);
             ASSERT_NO_THROW(take());
             const auto isOut = [&] {
-                return page ? !game->host().OpenedLinks().empty() : Driver::Find("UIShare") != nullptr;
+                return page ? !game->host().OpenedLinks().empty() : !game->host().CallsTo("ShareWeb").empty();
             };
             if (isForKids) {
                 EXPECT_FALSE(isOut());

@@ -1,15 +1,19 @@
 #include "app/Common.h"
 #include "app/TextureCache.h"
 #include "dialogs/chooser/ShareViewController.h"
+#include "dialogs/chooser/UIChooserCellItem.h"
 #include "engine/core/Log.h"
 #include "games/GameViewController.h"
 #include "games/pintu/PintuSetup.h"
+#include "host/HostKit.h"
+#include "platform/ads/AdFacades.h"
 #include "screens/home/UIHomeDefault.h"
 #include "screens/home/UIHomeSideBar.h"
 #include "screens/home/UIHomeTopBar.h"
 #include "services/LoopbackServices.h"
 #include "support/EditedContent.h"
 #include "support/GameTest.h"
+#include "support/Player.h"
 #include "uikit/popup/ViewAlertManager.h"
 
 namespace pintu {
@@ -52,22 +56,32 @@ TEST_F(HomeTest, ChannelReviewAndEditionDecideWhichButtonsShow) {
     const struct {
         std::string edition, channel;
         bool isReviewed, isForKids;
+        /// Whether the host has an ad network that plays videos; this build's has none.
+        bool playsVideos;
         std::string center, side;
         bool hasAppCenter;
     } cases[] = {
-        {"picture", "taptap", false, true, "Play Learn Photo Camera NetImage AdVideo", all, true},
-        {"picture", "huawei", true, true, "Play Learn Photo Camera NetImage AdVideo", noMore, true},
-        {"picture", "gp", true, false, "Play Photo Camera NetImage", noMore, false},
-        {"picture", "huawei", false, true, "Play Learn", noMore, false},
-        {"picture", "huawei", false, false, "Play", noMore, false},
-        {"word", "taptap", false, true, "Play Learn AdVideo", all, true},
+        {"picture", "taptap", false, true, true, "Play Learn Photo Camera NetImage AdVideo", all, true},
+        {"picture", "huawei", true, true, true, "Play Learn Photo Camera NetImage AdVideo", noMore, true},
+        {"picture", "huawei", true, true, false, "Play Learn Photo Camera NetImage", noMore, true},
+        {"picture", "gp", true, false, true, "Play Photo Camera NetImage", noMore, false},
+        {"picture", "huawei", false, true, true, "Play Learn", noMore, false},
+        {"picture", "huawei", false, false, true, "Play", noMore, false},
+        {"word", "taptap", false, true, true, "Play Learn AdVideo", all, true},
+        {"word", "taptap", false, true, false, "Play Learn", all, true},
     };
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.edition + " on " + each.channel);
+        SCOPED_TRACE(each.edition + " on " + each.channel + (each.playsVideos ? " with videos" : ""));
         options.edition = each.edition;
         options.settings.channel = each.channel;
         options.settings.kids = each.isForKids;
-        launch.beforeScene = [&] { Common::SetBool("app_check_finished", each.isReviewed); };
+        launch.beforeScene = [&] {
+            Common::SetBool("app_check_finished", each.isReviewed);
+            if (!each.playsVideos) return;
+            static_cast<RecordingKit&>(HostKit::main()).Script(AdVideo::JAVA_CLASS_AD, "canShow", [](const HostCall&) {
+                return true;
+            });
+        };
         StartAtHome();
         EXPECT_EQ(ButtonsOf("uiHomeCenterBar"), each.center);
         EXPECT_EQ(ButtonsOf("uiHomeSideBar"), each.side);
@@ -136,9 +150,39 @@ TEST_F(HomeTest, AnUpdateIsOfferedOnOneChannelOnlyFromTheFourthDay) {
         TapAndWait("btnPlay");
         TapAndWait("btnBack");
     }
-    EXPECT_FALSE(Driver::Find("btnNo"));
     TapAndWait("btnYes");
     EXPECT_THAT(game->host().OpenedLinks(), SizeIs(1));
+}
+
+TEST_F(HomeTest, AnUpdateIsOfferedOnceInARunAndNoOrBackLeaveItForLater) {
+    const LoopbackServices services;
+    options.settings.Set("services", services.url());
+    options.settings.channel = "taptap";
+    options.settings.version = "0.9";
+    for (const bool isBack : {false, true}) {
+        SCOPED_TRACE(isBack ? "Back" : "No");
+        StartAtHome();
+        // The check answers while the first home view is on screen; the next one offers the update.
+        TapAndWait("btnPlay");
+        TapAndWait("btnBack");
+        const Handle<UIViewAlert> offer = ViewAlertManager::main().ui;
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(Driver::TextOf(offer->textTitle->object()), "New Version");
+        if (isBack) {
+            game->Back();
+            game->Wait(1);
+        } else {
+            TapAndWait("btnNo");
+        }
+        for (int turn = 0; turn < 2; ++turn) {
+            EXPECT_FALSE(Driver::Find("UIViewAlert"));
+            EXPECT_FALSE(Driver::Find("UIParentGate"));
+            TapAndWait("btnPlay");
+            TapAndWait("btnBack");
+        }
+        EXPECT_THAT(game->host().OpenedLinks(), testing::IsEmpty());
+        EXPECT_FALSE(game->engine().isQuitting());
+    }
 }
 
 TEST_F(HomeTest, TheSideBarAnswersTheExitAndUpdateAlertsAsTheHomeViewDoes) {
@@ -216,30 +260,29 @@ TEST_F(HomeTest, TheDefaultViewWrapsALongNameAndIgnoresPlayUntilItHasArrived) {
     }
 }
 
-TEST_F(HomeTest, TheTopBarSharesOnlyBehindTheParentGate) {
+TEST_F(HomeTest, TheTopBarOpensTheShareChooserAndEachShareWaitsForItsOwnGate) {
     const EditedContent content(options);
     StartAtDefaultHome(content);
-    EXPECT_EQ(ButtonsOf("UIHomeTopBar"), "Music Sound Setting More Share AdVideo");
+    EXPECT_EQ(ButtonsOf("UIHomeTopBar"), "Music Sound Setting More Share");
     TapAndWait("btnShare");
-    game->Back();
-    EXPECT_FALSE(ShareViewController::main().ui);
-
-    TapAndWait("btnShare");
-    const std::string sum = Driver::TextOf("textMath");
-    for (const char digit : fmt::format("{:02}", (sum[0] - '0') * (sum[2] - '0'))) {
-        for (const Object* key : Driver::Get("objNumBoard").children()) {
-            if (Driver::TextOf(*key) == std::string{digit}) game->Tap(*key);
-        }
-    }
-    game->Wait(3);
-    EXPECT_TRUE(ShareViewController::main().ui);
-
-    // A caller that has passed the gate already shares at once.
-    game->Tap("btnBack");
-    Driver::Find<UIHomeTopBar>()->DoBtnShare();
-    game->Wait(0.5);
-    EXPECT_TRUE(ShareViewController::main().ui);
+    ASSERT_TRUE(ShareViewController::main().ui);
     EXPECT_FALSE(Driver::Find("UIParentGate"));
+
+    const auto shares = [this] { return game->host().CallsTo("ShareWeb").size(); };
+    const auto tapTarget = [this](size_t index) {
+        game->Tap(Driver::FindAll<UIShareCellItem>().at(index)->object());
+        game->Wait(0.6);
+    };
+    for (const size_t done : {0u, 1u}) {
+        tapTarget(done);
+        game->Back();
+        EXPECT_EQ(shares(), done) << "a gate closed with Back";
+        tapTarget(done);
+        EXPECT_EQ(shares(), done) << "a share before the gate";
+        EXPECT_TRUE(Player(*game).PassGate());
+        EXPECT_EQ(shares(), done + 1);
+        EXPECT_TRUE(ShareViewController::main().ui);
+    }
 }
 
 }  // namespace

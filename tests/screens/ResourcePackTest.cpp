@@ -106,9 +106,33 @@ TEST_F(ResourcePackTest, UnreadableVersionSkipsThePackScreen) {
     }
 }
 
-TEST_F(ResourcePackTest, FailureKeepsTheOldPackAndAgainRecovers) {
+TEST_F(ResourcePackTest, AFailedDownloadKeepsTheOldPackAndOffersAgainOrBack) {
+    for (const bool isAgain : {true, false}) {
+        SCOPED_TRACE(isAgain ? "again" : "back");
+        InstallOldPack();
+        services.Misbehave(kZip, Misbehaviour::CutConnection);
+        Start();
+        EXPECT_EQ(Installed(), "1.0.9");
+        EXPECT_THAT(Driver::TextOf("textTitle"), testing::ContainsRegex("下载失败"));
+        EXPECT_EQ(Driver::TextOf("textVersionWeb"), "Latest:1.0.10");
+
+        services.Misbehave(kZip, Misbehaviour::None);
+        if (isAgain) {
+            game->Tap("btnAgain");
+            game->Wait(1);
+            ExpectAtHomeWith("1.0.10");
+        } else {
+            game->Back();
+            game->Wait(0.5);
+            EXPECT_FALSE(Driver::Find("UICloudResController"));
+            EXPECT_TRUE(Driver::Find("btnPlay"));
+            EXPECT_EQ(Installed(), "1.0.9");
+        }
+    }
+}
+
+TEST_F(ResourcePackTest, APackThatCannotBeInstalledLetsTheGameGoOnAndTheNextStartTriesAgain) {
     const std::pair<const char*, std::function<void()>> failures[] = {
-        {"cut download", [&] { services.Misbehave(kZip, Misbehaviour::CutConnection); }},
         {"damaged zip", [&] { services.Answer(kZip, ReplaceAll(zip, "xxxx", "xxxy")); }},
         {"no pack folder",
          [&] {
@@ -124,15 +148,17 @@ TEST_F(ResourcePackTest, FailureKeepsTheOldPackAndAgainRecovers) {
         InstallOldPack();
         spoil();
         Start();
-        EXPECT_EQ(Installed(), "1.0.9");
-        EXPECT_THAT(Driver::TextOf("textTitle"), testing::ContainsRegex("下载失败|could not be installed"));
-        EXPECT_EQ(Driver::TextOf("textVersionWeb"), "Latest:1.0.10");
-
-        services.Misbehave(kZip, Misbehaviour::None);
-        Publish("1.0.10");
-        game->Tap("btnAgain");
         game->Wait(1);
+        EXPECT_EQ(Driver::TextOf("textTitle"), "It could not be installed");
+        EXPECT_FALSE(Driver::Find("btnAgain"));
+        game->Wait(3);
+        ExpectAtHomeWith("1.0.9");
+
+        const size_t downloads = services.requests(kZip).size();
+        Publish("1.0.10");
+        Start();
         ExpectAtHomeWith("1.0.10");
+        EXPECT_GT(services.requests(kZip).size(), downloads);
     }
 }
 

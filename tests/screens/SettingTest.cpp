@@ -1,8 +1,10 @@
 
 #include "app/AudioPlay.h"
 #include "app/MusicBgPlay.h"
+#include "platform/version/AppVersion.h"
 #include "screens/setting/LanguageViewController.h"
 #include "screens/setting/SettingViewController.h"
+#include "services/LoopbackServices.h"
 #include "support/GameTest.h"
 #include "support/RootStack.h"
 #include "uikit/popup/UIViewAlert.h"
@@ -38,11 +40,16 @@ protected:
     }
 };
 
-TEST_F(SettingTest, TheRowsFollowTheChannelAndItsReviewFlag) {
-    const std::pair<const char*, std::vector<int>> cases[] = {
-        {"xiaomi", {2, 3, 4}}, {"4399", {1, 2, 3, 4}}, {"taptap", {0, 1, 2, 3, 4}}};
-    for (const auto& [channel, expected] : cases) {
+TEST_F(SettingTest, TheRowsFollowTheChannelItsReviewFlagAndTheReviewPage) {
+    const std::tuple<const char*, const char*, std::vector<int>> cases[] = {
+        {"xiaomi", "https://store.example", {2, 3, 4}},
+        {"4399", "https://store.example", {1, 2, 3, 4}},
+        {"taptap", "https://store.example", {0, 1, 2, 3, 4}},
+        {"taptap", "", {1, 2, 3, 4}},
+    };
+    for (const auto& [channel, store, expected] : cases) {
         options.settings.channel = channel;
+        options.settings.storeTaptap = store;
         Open();
         std::vector<int> tags;
         for (const auto* row : Driver::FindAll<UISettingCellItem>()) tags.push_back(row->tagValue);
@@ -85,16 +92,59 @@ TEST_F(SettingTest, TheSwitchesActAtOnce) {
     EXPECT_FALSE(Row(TAG_SETTING_SOUND).GetComponent<UISettingCellItem>()->btnSwitch->isSwicthSelect);
 }
 
-TEST_F(SettingTest, TheNewestVersionOpensNothingAndTheReviewRowOpensTheStore) {
+TEST_F(SettingTest, TheVersionRowClaimsTheNewestVersionOnlyWhenTheStoreAnswered) {
+    options.settings.channel = "taptap";
+    options.settings.kids = false;  // Else the parent gate stands before the store.
+    options.settings.version = "1.0.9";
+    LoopbackServices services;
+    const char* unchecked = "The version could not be checked.";
+    const struct {
+        const char* name;
+        std::optional<ServiceReply> reply;
+        const char* title;
+        const char* message;
+        bool offersUpdate;
+    } cases[] = {
+        {"the same version", ServiceReply("1.0.9"), "Version", "You have the newest version.", false},
+        {"no address", std::nullopt, "Version", unchecked, false},
+        {"an error", ServiceReply::Error(500), "Version", unchecked, false},
+        {"an empty reply", ServiceReply(""), "Version", unchecked, false},
+        {"a newer version", ServiceReply("2.0"), "New Version", "A new version is ready!", true},
+    };
+    for (const auto& each : cases) {
+        for (const bool isBack : {false, true}) {
+            SCOPED_TRACE(std::string(each.name) + (isBack ? ", closed with Back" : ""));
+            options.settings.Set("services", each.reply ? services.url() : "");
+            if (each.reply) services.Answer("/AppVersion_taptap", *each.reply);
+            StartBare();
+            AppVersion::main().StartParseVersion();
+            game->Wait(1);
+            ShowRootStack();
+            SettingViewController::main().Show();
+            game->Wait(0.5);
+            TapRow(TAG_SETTING_VERSION);
+            const UIViewAlert& alert = *Driver::Find<UIViewAlert>();
+            EXPECT_EQ(Driver::TextOf(alert.textTitle->object()), each.title);
+            EXPECT_EQ(Driver::TextOf(alert.textMsg->object()), each.message);
+            EXPECT_EQ(alert.btnNo->object().activeSelf(), each.offersUpdate);
+            if (isBack) {
+                game->Back();
+            } else {
+                game->Tap(each.offersUpdate ? alert.btnNo->object() : alert.btnYes->object());
+            }
+            game->Wait(0.6);
+            EXPECT_FALSE(Driver::Find<UIViewAlert>());
+            EXPECT_TRUE(SettingViewController::main().ui);
+            EXPECT_THAT(game->host().OpenedLinks(), testing::IsEmpty());
+        }
+    }
+}
+
+TEST_F(SettingTest, TheReviewRowOpensTheStore) {
     options.settings.channel = "taptap";
     options.settings.kids = false;  // Else the parent gate stands before the store.
     options.settings.storeTaptap = "https://store.example";
     Open();
-    TapRow(TAG_SETTING_VERSION);
-    EXPECT_EQ(Driver::TextOf("textMsg"), "You have the newest version.");
-    EXPECT_FALSE(Driver::Find("btnNo"));
-    game->Tap("btnYes");
-    game->Wait(0.6);
     TapRow(TAG_SETTING_COMMENT);
     EXPECT_THAT(game->host().OpenedLinks(), testing::ElementsAre("https://store.example/app/1001/review"));
 }

@@ -17,9 +17,9 @@ using testing::ElementsAre;
 
 class ShopTest : public GameTest {
 protected:
-    void StartOn(const char* channel) {
+    void StartOn(const char* channel, const char* store = "https://store.example") {
         options.settings.channel = channel;
-        options.settings.storeTaptap = "https://store.example";
+        options.settings.storeTaptap = store;
         options.settings.kids = false;  // Else the parent gate stands before the store and the share.
         StartBare();
         ShowRootStack();
@@ -75,13 +75,24 @@ TEST_F(ShopTest, AReviewReportedFromTheStoreChooserEarnsTheLastRowsCoinsAndADisa
     EXPECT_FALSE(row.isDisable);
 }
 
-TEST_F(ShopTest, OneChannelHasNoReviewRow) {
-    StartOn("huawei");
-    ShopViewController::main().Show();
-    game->Wait(0.5);
-    std::vector<std::string> titles;
-    for (const auto* row : Driver::FindAll<UIShopCellItem>()) titles.push_back(row->textTitle->text());
-    EXPECT_THAT(titles, ElementsAre("Watch a video for 10 coins", "Tell a friend for 5 coins"));
+TEST_F(ShopTest, TheReviewRowShowsOnlyWhereItHasAPageToOpen) {
+    const char* video = "Watch a video for 10 coins";
+    const char* review = "Write a review";
+    const char* share = "Tell a friend for 5 coins";
+    const std::tuple<const char*, const char*, std::vector<std::string>> cases[] = {
+        {"taptap", "https://store.example", {video, review, share}},
+        {"taptap", "", {video, share}},
+        {"huawei", "https://store.example", {video, share}},
+    };
+    for (const auto& [channel, store, expected] : cases) {
+        SCOPED_TRACE(std::string(channel) + " " + store);
+        StartOn(channel, store);
+        ShopViewController::main().Show();
+        game->Wait(0.5);
+        std::vector<std::string> titles;
+        for (const auto* row : Driver::FindAll<UIShopCellItem>()) titles.push_back(row->textTitle->text());
+        EXPECT_EQ(titles, expected);
+    }
 }
 
 TEST_F(ShopTest, TheStoreChooserOpensTheTappedStoresReviewPage) {

@@ -1,6 +1,7 @@
 #include "dialogs/chooser/UIShare.h"
 
 #include "app/Config.h"
+#include "dialogs/gate/ParentGateViewController.h"
 #include "engine/scene/Fields.h"
 #include "platform/Share.h"
 
@@ -24,6 +25,11 @@ std::vector<ItemInfo> UIShare::Rows() const {
 }
 
 void UIShare::OnCellItemDidClick(const ItemInfo& row) {
+    // Each share has its own gate: a child may be handed the device while the chooser is still open.
+    ParentGateViewController::main().Guard({*this, [this, target = row] { DoShare(target); }});
+}
+
+void UIShare::DoShare(const ItemInfo& row) {
     if (callBackClick) return callBackClick(row);
     Share::main().ShareWeb(row.source, strShareTitle, strShareDetail, strShareUrl);
 }

@@ -4,7 +4,8 @@
 
 namespace pintu {
 
-/// Lists the configured share targets. With no callback it shares what its template names.
+/// Lists the configured share targets; in a kids' app each share waits for a parent to pass the gate. With no callback
+/// it shares what its template names.
 class UIShare : public UIChooser {
 public:
     static void Describe(Fields<UIShare>& fields);
@@ -16,6 +17,9 @@ public:
 protected:
     std::vector<ItemInfo> Rows() const override;
     void OnCellItemDidClick(const ItemInfo& row) override;
+
+private:
+    void DoShare(const ItemInfo& row);
 };
 
 }  // namespace pintu

@@ -42,6 +42,7 @@ void RegisterAds(DesktopKit& kit) {
 
     const char* video = "com.talvex.common.AdVideoCommon";
     kit.Ignore(video, {"setObjectInfo", "setType", "PreLoad", "onClick"});
+    kit.Register(video, "canShow", [](const HostCall&) { return false; });
     kit.Register(video, "show", [&kit, source = RegisterSource(kit, video, "setAd")](const HostCall&) {
         ReplyToListener(kit, "AdVideoDidStart", *source);
         ReplyToListener(kit, "AdVideoDidFinish", *source);

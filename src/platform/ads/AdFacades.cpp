@@ -84,4 +84,8 @@ void AdVideo::InitAd(const std::string& source) {
     RewardAd::InitAd(source);
 }
 
+bool AdVideo::CanShow() {
+    return HostClass(JAVA_CLASS_AD).Call<bool>("canShow");
+}
+
 }  // namespace pintu

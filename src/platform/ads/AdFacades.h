@@ -51,6 +51,8 @@ struct AdVideo : RewardAd<AdVideo> {
     static constexpr int ADVIDEO_TYPE_REWARD = 1;
 
     static void InitAd(const std::string& source);
+    /// Whether the host has a network that can really play a video. A host without one grants each video at once.
+    static bool CanShow();
 };
 
 /// A list of offers.

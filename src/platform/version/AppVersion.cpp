@@ -5,6 +5,7 @@
 #include "app/Language.h"
 #include "app/Source.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/net/HttpClient.h"
 #include "host/HostKit.h"
 #include "platform/IPInfo.h"
@@ -86,6 +87,10 @@ bool AppVersion::appNeedUpdate() const {
     return appVersionBase_ && appVersionBase_->appNeedUpdate;
 }
 
+bool AppVersion::isVersionChecked() const {
+    return appVersionBase_ && !Trim(appVersionBase_->strVersionStore).empty();
+}
+
 std::string AppVersion::strUpdateNote() const {
     const bool hasNote = appVersionBase_ && !Common::isBlankString(appVersionBase_->strUpdateNote);
     return hasNote ? appVersionBase_->strUpdateNote : Language::main().GetString("AppVersion_MSG_UpdateNote");
@@ -118,6 +123,10 @@ std::string AppVersion::GetUrlOfComment(std::string_view source) const {
 void AppVersion::GotoComment() {
     const std::string store = OwnStore();
     GotoToAppstoreApp(store, Common::GetAppPackage(), MarketPackageOf(store), GetUrlOfComment(store));
+}
+
+bool AppVersion::hasCommentPage() const {
+    return !Common::isBlankString(GetUrlOfComment(OwnStore()));
 }
 
 void AppVersion::DoComment(const ItemInfo& info) {

@@ -26,6 +26,8 @@ public:
     void StartParseVersion();
 
     bool appNeedUpdate() const;
+    /// Whether this run's check has learned the store's version: only then is "no update" known rather than assumed.
+    bool isVersionChecked() const;
     std::string strUpdateNote() const;
     /// Empty before the check, and where the store's address is not set.
     std::string strUrlComment() const;
@@ -40,6 +42,8 @@ public:
     std::string GetUrlOfComment(std::string_view source) const;
     /// Opens the review page of the build's own store.
     void GotoComment();
+    /// Whether GotoComment has a page to open: false where the store's address is not set.
+    bool hasCommentPage() const;
     /// Opens the review page of the store `info.source`.
     void DoComment(const ItemInfo& info);
     /// Opens the review page of the only store, or lets the player choose among several.

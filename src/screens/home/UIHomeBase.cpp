@@ -10,6 +10,7 @@
 #include "app/Source.h"
 #include "app/media/TextureUtil.h"
 #include "dialogs/UpdateAlert.h"
+#include "engine/core/RunLocal.h"
 #include "engine/scene/Fields.h"
 #include "games/LevelManager.h"
 #include "platform/version/AppVersion.h"
@@ -19,6 +20,13 @@
 #include "uikit/popup/ViewAlertManager.h"
 
 namespace pintu {
+namespace {
+
+struct UpdateOffer {
+    bool isOffered = false;
+};
+
+}  // namespace
 
 PINTU_COMPONENT(UIHomeBase, UIHomeButtons);
 
@@ -77,7 +85,11 @@ void UIHomeBase::UpdateLanguage() {
 void UIHomeBase::CheckAppVersion() {
     const bool isTooSoon = Common::isAndroid() && Config::main().channel() == Source::XIAOMI &&
                            Common::GetDayIndexOfUse() <= AppCommon::NO_APPVERSION_UPDATE_DAYS;
-    if (!isTooSoon && AppVersion::main().appNeedUpdate()) ShowUpdateAlert(/*mayDecline=*/false);
+    // Once in a run: the home view is built again at each return to it.
+    bool& isOffered = RunLocal<UpdateOffer>().isOffered;
+    if (isTooSoon || isOffered || !AppVersion::main().appNeedUpdate()) return;
+    isOffered = true;
+    ShowUpdateAlert();
 }
 
 void UIHomeBase::OnAppExit() {

@@ -23,7 +23,7 @@ public:
     void LoadCenterBar();
     void LoadSideBar();
 
-    /// Offers the update, when the store has one.
+    /// Offers the update when the store has one, at most once in a run.
     void CheckAppVersion();
     /// Asks whether to quit.
     void OnAppExit();

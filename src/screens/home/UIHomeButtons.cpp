@@ -6,10 +6,10 @@
 #include "app/StoreBuild.h"
 #include "dialogs/UpdateAlert.h"
 #include "dialogs/chooser/ShareViewController.h"
-#include "dialogs/gate/ParentGateViewController.h"
 #include "engine/Engine.h"
 #include "engine/scene/Fields.h"
 #include "games/LevelManager.h"
+#include "platform/ads/AdFacades.h"
 #include "platform/ads/AdKitCommon.h"
 #include "screens/appcenter/MoreViewController.h"
 #include "screens/lists/GuankaViewController.h"
@@ -48,7 +48,8 @@ void UIHomeButtons::ShowButton(UIButton* button, bool isShown) {
 }
 
 void UIHomeButtons::OnCreate() {
-    ShowButton(btnAdVideo, IsAdvertisingAllowed());
+    // At home a video grants nothing, so a host that cannot play one would leave the button doing nothing at all.
+    ShowButton(btnAdVideo, IsAdvertisingAllowed() && AdVideo::CanShow());
     UpdateBtns();
 }
 
@@ -97,7 +98,8 @@ void UIHomeButtons::OnClickBtnAdVideo() {
 }
 
 void UIHomeButtons::OnClickBtnShare() {
-    ParentGateViewController::main().Guard({*this, &UIHomeButtons::DoBtnShare});
+    // The chooser itself leads nowhere; each share in it passes the gate.
+    ShowShare();
 }
 
 void UIHomeButtons::DoBtnShare() {

@@ -14,7 +14,7 @@ public:
 
     /// Opens the place list, or the level list when there is only one place.
     virtual void OnClickBtnPlay();
-    /// In a kids' app the share chooser stands behind the parent gate.
+    /// Opens the share chooser; in a kids' app each share in it stands behind the parent gate.
     void OnClickBtnShare();
     void OnClickBtnMusic();
     void OnClickBtnSound();
@@ -24,7 +24,7 @@ public:
     void OnPopViewControllerDidClose(PopViewController& controller);
     void OnClickBtnMore();
     void OnClickBtnAdVideo();
-    /// Shows the share chooser, past the parent gate: for a caller that has passed it already.
+    /// Shows the share chooser, as the button does.
     void DoBtnShare();
     /// Paints the music and sound buttons from their switches.
     void UpdateBtns();

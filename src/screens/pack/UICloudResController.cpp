@@ -14,6 +14,12 @@
 #include "screens/pack/CloudResViewController.h"
 
 namespace pintu {
+namespace {
+
+/// How long a failure that no try would mend stays on the screen.
+constexpr double kCarryOnSeconds = 3;
+
+}  // namespace
 
 PINTU_COMPONENT(UICloudResController, UIView);
 
@@ -89,10 +95,11 @@ void UICloudResController::OnZipLibDidFinish(bool isSuccess) {
     LOG_DEBUG("CloudRes UnZip OnZipLibDidFinish GetPercent ={}", ZipLib::main().GetPercent());
     isStartZip_ = false;
     const bool isInstalled = isSuccess && installer_.Commit();
-    if (!isInstalled) ShowFailure(GetTextOfKey("CLOUD_RES_INSTALL_FAIL"));
     // A bad zip goes too, or the next try would take it for a finished download.
     installer_.CleanUp();
-    if (!isInstalled) return;
+    // The server would only send the same pack again, so the game goes on with the one it has; the next start asks
+    // anew.
+    if (!isInstalled) return CarryOn(GetTextOfKey("CLOUD_RES_INSTALL_FAIL"));
 
     // These tables were read while the old pack, or none, was in place.
     ImageRes::main() = ImageRes();
@@ -108,14 +115,24 @@ void UICloudResController::ShowProgress(int percent, std::string text) {
 }
 
 void UICloudResController::ShowFailure(std::string text) {
+    // Trying again mends no full disk.
+    if (!installer_.HasRoom()) return CarryOn(std::move(text));
     textTitle->SetText(std::move(text));
-    // Trying again mends no full disk. The game then goes on with the pack it has, as it does without a network.
-    const bool isWorthRetrying = installer_.HasRoom();
-    btnAgain->SetActive(isWorthRetrying);
+    btnAgain->SetActive(true);
     LayOut();
-    if (isWorthRetrying) return;
+}
+
+void UICloudResController::CarryOn(std::string text) {
+    textTitle->SetText(std::move(text));
+    btnAgain->SetActive(false);
+    LayOut();
     installer_.CleanUp();
-    CallAfter(*this, 3, [] { CloudResViewController::main().onInstalled(); });
+    CallAfter(*this, kCarryOnSeconds, [] { CloudResViewController::main().onInstalled(); });
+}
+
+void UICloudResController::OnBack() {
+    // Only a failed try may be left; the game then goes on with the pack it has, as it does without a network.
+    if (btnAgain->activeSelf()) CloudResViewController::main().onInstalled();
 }
 
 }  // namespace pintu

@@ -2,14 +2,17 @@
 
 #include "app/PackFolders.h"
 #include "app/media/FileDownloadQuorl.h"
+#include "engine/input/Pointer.h"
 #include "platform/pack/PackInstaller.h"
 #include "uikit/widget/UIProgress.h"
 #include "uikit/widget/UIText.h"
 
 namespace pintu {
 
-/// Downloads and unpacks the resource pack in view of the player. A failure keeps the old pack and offers another try.
-class UICloudResController : public UIView {
+/// Downloads and unpacks the resource pack in view of the player. A failure keeps the old pack. A failed download
+/// offers another try, and Back goes on without it; a pack that cannot be installed, or a full disk, lets the game go
+/// on with the pack that it has.
+class UICloudResController : public UIView, public BackReceiver {
 public:
     static void Describe(Fields<UICloudResController>& fields);
 
@@ -17,6 +20,7 @@ public:
     void StartDownloadQuorl();
     void StartDownload() { StartDownloadQuorl(); }
     void OnClickBtnAgain() { StartDownloadQuorl(); }
+    void OnBack() override;
 
     Handle<UIProgress> uiProgress;
     Handle<UIText> textTitle;
@@ -37,6 +41,8 @@ private:
     void OnZipLibDidFinish(bool isSuccess);
     void ShowProgress(int percent, std::string text);
     void ShowFailure(std::string text);
+    /// Shows why, and goes on with the pack on disk after a moment.
+    void CarryOn(std::string text);
 
     PackInstaller installer_{PackFolders::rootPath()};
     Handle<FileDownloadQuorl> fileDownloadQuorl_;

@@ -37,7 +37,10 @@ void UISettingControllerBase::UpdateItem() {
         rows.back().title = GetTextOfKey(key) + suffix;
     };
     if (AppVersion::appCheckHasFinished()) {
-        if (Config::main().channel() != Source::game4399) add(TAG_SETTING_COMMENT, AppString::STR_SETTING_COMMENT);
+        // A row whose page is not set would lead a parent through the gate to nothing.
+        if (Config::main().channel() != Source::game4399 && AppVersion::main().hasCommentPage()) {
+            add(TAG_SETTING_COMMENT, AppString::STR_SETTING_COMMENT);
+        }
         add(TAG_SETTING_VERSION, AppString::STR_SETTING_VERSION, "(" + Common::GetAppVersion() + ")");
     }
     add(TAG_SETTING_LANGUAGE, AppString::STR_SETTING_LANGUAGE);
@@ -50,7 +53,7 @@ void UISettingControllerBase::OnCellItemDidClick(UISettingCellItem& item) {
     if (item.tagValue == TAG_SETTING_COMMENT) {
         ParentGateViewController::main().Guard({*this, [] { AppVersion::main().GotoComment(); }});
     }
-    if (item.tagValue == TAG_SETTING_VERSION) ShowUpdateAlert(/*mayDecline=*/true);
+    if (item.tagValue == TAG_SETTING_VERSION) ShowUpdateAlert();
     if (item.tagValue == TAG_SETTING_LANGUAGE) ShowLanguage();
     OnClickItem(item);
 }

@@ -61,7 +61,9 @@ void UIShop::UpdateRows() {
         rows.push_back(row);
     };
     add(ID_GOLD_VIDEO, GOLD_VIDEO, "STR_SHOP_GOLD_VIDEO_TITLE", "PicCoin");
-    if (!Common::isAndroid() || Config::main().channel() != Source::HUAWEI) {
+    // A row whose page is not set would lead a parent through the gate to nothing.
+    const bool isHuawei = Common::isAndroid() && Config::main().channel() == Source::HUAWEI;
+    if (!isHuawei && AppVersion::main().hasCommentPage()) {
         add(ID_GOLD_COMMENT, GOLD_COMMENT, "STR_SHOP_GOLD_COMMENT_TITLE", "PicStar");
     }
     if (Config::main().isHaveShare()) add(ID_GOLD_SHARE, GOLD_SHARE, "STR_SHOP_GOLD_SHARE_TITLE", "PicGift");
@@ -80,10 +82,8 @@ void UIShop::OnCellItemDidClick(UIShopCellItem& item) {
         AdKitCommon::main()->ShowAdVideo();
         if (Common::isEditor()) OnBuyFinish();
     } else if (row.id == ID_GOLD_SHARE) {
-        ParentGateViewController::main().Guard(
-            {*this, [this] {
-                 ShareViewController::main().Choose({*this, &UIShop::OnUIShareDidClick});
-             }});
+        // Each share in the chooser passes the parent gate.
+        ShareViewController::main().Choose({*this, &UIShop::OnUIShareDidClick});
     } else if (row.id == ID_GOLD_COMMENT) {
         Preferences::main().SetString(KEY_HAS_COMMENT, GetDateString());
         ParentGateViewController::main().Guard({*this, [] { AppVersion::main().GotoComment(); }});

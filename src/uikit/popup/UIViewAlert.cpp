@@ -37,6 +37,10 @@ void UIViewAlert::ShowBtnNo(bool isShow) {
     LayOut();
 }
 
+void UIViewAlert::OnBack() {
+    if (isBackNo) Answer(false);
+}
+
 void UIViewAlert::Answer(bool isYes) {
     if (isClosing()) return;
     Close();

@@ -21,6 +21,8 @@ public:
     /// Both take the alert away without an answer.
     void Remove() { Close(); }
     void Hide() { Close(); }
+    /// Back answers No where `isBackNo` is set, and is swallowed elsewhere.
+    void OnBack() override;
 
     Handle<Object> objContent;
     Handle<UIText> textTitle;
@@ -29,6 +31,7 @@ public:
     Handle<UIButton> btnNo;
     std::string keyName;
     Finished callback;
+    bool isBackNo = false;
 
 private:
     void Answer(bool isYes);

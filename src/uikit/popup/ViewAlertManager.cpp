@@ -1,5 +1,7 @@
 #include "uikit/popup/ViewAlertManager.h"
 
+#include <utility>
+
 #include "app/PrefabCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
@@ -22,19 +24,22 @@ void ViewAlertManager::OnFirstUse() {
 
 void ViewAlertManager::ShowFull(const std::string& title, const std::string& msg, const std::string& yes,
                                 const std::string& no, bool isShowBtnNo, const std::string& name,
-                                UIViewAlert::Finished onFinished) {
+                                UIViewAlert::Finished onFinished, bool isBackNo) {
     keyName = name;
     callback = std::move(onFinished);
     isShowBtnNo_ = isShowBtnNo;
+    isBackNo_ = isBackNo;
     Show(title, msg, yes, no);
 }
 
 void ViewAlertManager::Show(const std::string& title, const std::string& msg, const std::string& yes,
                             const std::string& no) {
-    const auto fill = [=, this](UIViewAlert& alert) {
+    // Only the ShowFull that comes just before lets Back answer.
+    const auto fill = [=, this, isBackNo = std::exchange(isBackNo_, false)](UIViewAlert& alert) {
         LOG_DEBUG("UIViewAlert Open ");
         ui = &alert;
         alert.keyName = keyName;
+        alert.isBackNo = isBackNo;
         alert.SetText(title, msg, yes, no);
         alert.ShowBtnNo(isShowBtnNo_);
         alert.callback = {*this, &ViewAlertManager::OnUIViewAlertFinished};

@@ -12,8 +12,10 @@ public:
     /// Loads the alert's template as the manager is made, so that the first question opens without a load.
     void OnFirstUse();
 
+    /// With `isBackNo` the Back key answers No; else the alert swallows it.
     void ShowFull(const std::string& title, const std::string& msg, const std::string& yes, const std::string& no,
-                  bool isShowBtnNo, const std::string& name, UIViewAlert::Finished onFinished = {});
+                  bool isShowBtnNo, const std::string& name, UIViewAlert::Finished onFinished = {},
+                  bool isBackNo = false);
     void Show(const std::string& title, const std::string& msg, const std::string& yes, const std::string& no);
     void ShowBtnNo(bool isShow);
     void Hide();
@@ -29,6 +31,7 @@ private:
     void OnUIViewAlertFinished(UIViewAlert& alert, bool isYes) { callback(alert, isYes); }
 
     bool isShowBtnNo_ = false;
+    bool isBackNo_ = false;
 };
 
 }  // namespace pintu
