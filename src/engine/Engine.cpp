@@ -217,6 +217,10 @@ void Engine::SetWindowIcon(const Bitmap& icon) {
     Display::main().SetIcon(icon);
 }
 
+void Engine::RaiseWindow() {
+    Display::main().Raise();
+}
+
 bool Engine::SetClipboardText(const std::string& text) {
     return hasWindow() && SDL_SetClipboardText(text.c_str()) == 0;
 }

@@ -54,6 +54,8 @@ public:
     bool hasWindow() const;
     void SetWindowTitle(const std::string& title);
     void SetWindowIcon(const Bitmap& icon);
+    /// Brings the window to the front, and back from the task bar, where the desktop allows it.
+    void RaiseWindow();
     bool SetClipboardText(const std::string& text);
 
 private:

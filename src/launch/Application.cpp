@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Prefab.h"
 #include "engine/storage/Resources.h"
+#include "engine/time/Dispatcher.h"
 #include "engine/time/Scheduler.h"
 #include "launch/AppScene.h"
 
@@ -18,9 +19,16 @@ EngineOptions EngineOptionsOf(const RunOptions& options, const LaunchOptions& la
     return engine;
 }
 
+FolderLock LockDataFolder(const files::Path& folder) {
+    if (auto lock = FolderLock::Take(folder)) return std::move(*lock);
+    throw std::runtime_error(
+        fmt::format("{} is already open on the data folder {}", Settings::kProductName, folder.string()));
+}
+
 }  // namespace
 
-Application::Application(const RunOptions& options, LaunchOptions launch) : engine_(EngineOptionsOf(options, launch)) {
+Application::Application(const RunOptions& options, LaunchOptions launch)
+    : dataLock_(LockDataFolder(options.folders().data)), engine_(EngineOptionsOf(options, launch)) {
     options.Apply();
     HostKit::Install(launch.makeKit ? launch.makeKit(options.kitOptions())
                                     : std::make_unique<DesktopKit>(options.kitOptions()));
@@ -33,6 +41,15 @@ Application::Application(const RunOptions& options, LaunchOptions launch) : engi
 }
 
 void Application::DressWindow() {
+    Dispatcher& dispatcher = Dispatcher::main();
+    const Owner scene = *AppSceneBase::main();
+    knocks_ = dataLock_.Listen([&dispatcher, scene] {
+        dispatcher.Post(scene, [] {
+            LOG_DEBUG("Another copy asked for the window");
+            Engine::main().RaiseWindow();
+        });
+    });
+
     const auto showTitle = [this] { engine_.SetWindowTitle(Common::GetAppNameDisplay()); };
     Language::main().languageChanged.Add({*AppSceneBase::main(), showTitle});
 

@@ -5,6 +5,7 @@
 
 #include "app/RunOptions.h"
 #include "engine/Engine.h"
+#include "engine/storage/FolderLock.h"
 
 namespace pintu {
 
@@ -20,10 +21,11 @@ struct LaunchOptions {
     std::function<void()> firstScreen;
 };
 
-/// One run of the app: the engine, the host kit and the start scene, put together.
+/// One run of the app: the engine, the host kit and the start scene, put together. One run at a time keeps a data
+/// folder; a later one, in any process, is refused and brings the window of the first to the front.
 class Application {
 public:
-    /// Throws a std::runtime_error that tells the user what is missing.
+    /// Throws a std::runtime_error that tells the user what is missing, or that the data folder is in use.
     Application(const RunOptions& options, LaunchOptions launch);
 
     /// The whole life of a program: runs until the app quits, and answers the exit status.
@@ -34,7 +36,11 @@ public:
 private:
     void DressWindow();
 
+    /// Taken before the engine reads the preferences.
+    FolderLock dataLock_;
     Engine engine_;
+    /// Ends before the engine does, as what it hears goes to the engine's frame loop.
+    std::unique_ptr<FolderLock::Listener> knocks_;
 };
 
 }  // namespace pintu

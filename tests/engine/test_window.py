@@ -75,6 +75,52 @@ class WindowTest(unittest.TestCase):
         flipped = expected.transpose(Image.Transpose.FLIP_TOP_BOTTOM)
         self.assertGreater(mean_difference(shown, flipped), 10, "the screen is too plain to tell upside down")
 
+    def test_a_second_copy_on_the_same_data_is_refused_and_brings_the_first_to_the_front(self):
+        # The first is tall and the other wide, both centred, so the middle shows whichever is in front.
+        middle = ((DESKTOP[0] - SIZE[0]) // 2, (DESKTOP[1] - SIZE[0]) // 2)
+        middle = (*middle, middle[0] + SIZE[0], middle[1] + SIZE[0])
+
+        def start(size, data, **streams):
+            command = [BUILD / "bin/pintu", "--size", "x".join(map(str, size)), "--data", Path(folder) / data]
+            return subprocess.Popen(command, env=environment, text=True, **streams)
+
+        def wait_for_middle(near_first):
+            deadline = time.monotonic() + PATIENCE
+            while time.monotonic() < deadline:
+                time.sleep(0.5)
+                if (mean_difference(desktop.grab().crop(middle), first_middle) < 2) == near_first:
+                    return True
+            return False
+
+        with tempfile.TemporaryDirectory() as folder, Desktop() as desktop:
+            environment = dict(os.environ, DISPLAY=desktop.display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+            with start(SIZE, "one", stderr=subprocess.DEVNULL) as first:
+                try:
+                    # Once the first screen stands still.
+                    first_middle, still = None, False
+                    deadline = time.monotonic() + PATIENCE
+                    while not still and time.monotonic() < deadline:
+                        time.sleep(1)
+                        shown = desktop.grab().crop(middle)
+                        still = first_middle is not None and mean_difference(shown, first_middle) < 1
+                        first_middle = shown
+                    self.assertTrue(still, "the first window never stood still")
+                    with start(SIZE[::-1], "other", stderr=subprocess.DEVNULL) as other:
+                        try:
+                            self.assertTrue(wait_for_middle(False), "the other window never came to the front")
+                            second = start(SIZE, "one", stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                            out, err = second.communicate(timeout=PATIENCE)
+                            self.assertNotEqual(second.returncode, 0)
+                            self.assertEqual(out, "")
+                            self.assertEqual(len(err.splitlines()), 1, err)
+                            self.assertIn("already open on the data folder " + str(Path(folder) / "one"), err)
+                            self.assertTrue(wait_for_middle(True), "the first window was not brought to the front")
+                            self.assertIsNone(first.poll(), "the first copy has ended")
+                        finally:
+                            other.terminate()
+                finally:
+                    first.terminate()
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,9 +1,11 @@
+#include "app/AppFolders.h"
 #include "games/word/DBLoveWord.h"
 #include "games/word/UIGameWinWord.h"
 #include "games/word/UIGuankaCellItemPintuWord.h"
 #include "screens/home/UIHomeCenterBar.h"
 #include "screens/learn/UILearnProgress.h"
 #include "screens/love/UILoveController.h"
+#include "support/BusyDatabase.h"
 #include "support/GameTest.h"
 #include "support/Strokes.h"
 
@@ -101,6 +103,34 @@ TEST_F(WordListsTest, FavouritesAreOpenedAndDeleted) {
     EXPECT_TRUE(DBLoveWord::main().DBEmpty());
     EXPECT_TRUE(Driver::Find("textDetail"));
     EXPECT_FALSE(Driver::Find("btnDeleteAll"));
+}
+
+TEST_F(WordListsTest, AFavouriteThatCannotBeChangedIsShownAsItIsStored) {
+    for (const char* character : {"山", "水"}) {
+        DBWordItemInfo row;
+        row.id = character;
+        DBLoveWord::main().AddItem(row);
+    }
+    Driver::Find<UIHomeCenterBar>()->OnClickBtnAddLove();
+    game->Wait(1);
+    const UILoveController& screen = *Driver::Find<UILoveController>();
+    const files::Path file = AppFolders::main().data / "LoveWord.db";
+
+    // Another program holds the whole file, so that even reading fails, for longer than a write waits.
+    Tap(CellAt<UILoveCellItem>(0).object());
+    const std::string removeText = Driver::TextOf("btnAddLove");
+    {
+        const BusyDatabase other(file, BusyDatabase::Hold::WholeFile);
+        Tap(Driver::Get("btnAddLove"));
+        EXPECT_EQ(Driver::TextOf("btnAddLove"), removeText);
+    }
+    Tap(Driver::Get("btnClose"));
+    {
+        const BusyDatabase other(file, BusyDatabase::Hold::WholeFile);
+        Tap(*CellAt<UILoveCellItem>(0).object().FindBelow("btnDelete"));
+        EXPECT_EQ(screen.list.listItem().size(), 2u);
+    }
+    EXPECT_EQ(DBLoveWord::main().GetAllItem().size(), 2u);
 }
 
 TEST_F(WordListsTest, AnIconCanBeFilledWithOneColour) {

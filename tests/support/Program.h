@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/TempFolder.h"
@@ -20,17 +21,33 @@ struct ProgramResult {
 /// A program of the build's bin folder, running as a real process with no display and `input` as standard input.
 class Program {
 public:
+    /// In place of the input: standard input stays open, for Send, until Wait.
+    struct OpenInput {};
+
     Program(const std::string& name, const std::vector<std::string>& arguments, const std::string& input = {});
+    Program(const std::string& name, const std::vector<std::string>& arguments, OpenInput);
     ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    void Send(std::string_view text);
+    /// Waits until the program has written that many lines to standard output, and answers them. Throws a
+    /// std::runtime_error when it ends before.
+    std::string AwaitLines(int count) const;
 
     bool hasEnded() const;
+    /// Closes standard input first.
     ProgramResult Wait();
     /// Ends it on the spot, as the system does when memory runs short.
     ProgramResult Kill();
 
 private:
+    void Spawn(const std::string& name, const std::vector<std::string>& arguments, int input);
+
     TempFolder streams_;
     pid_t child_ = 0;
+    /// The writing end of standard input; -1 when it is a file, or closed.
+    int input_ = -1;
 };
 
 /// Runs such a program to its end.

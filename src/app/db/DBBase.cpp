@@ -105,12 +105,12 @@ bool DBBase::DBEmpty() {
     return !db->MoveToNext(rows);
 }
 
-void DBBase::ClearDB() {
-    Opened(*this)->DeleteContents(TABLE_NAME);
+bool DBBase::ClearDB() {
+    return Opened(*this)->DeleteContents(TABLE_NAME);
 }
 
-void DBBase::DeleteItemId(const std::string& id) {
-    Opened(*this)->Delete(TABLE_NAME, {KEY_id}, {id});
+bool DBBase::DeleteItemId(const std::string& id) {
+    return Opened(*this)->Delete(TABLE_NAME, {KEY_id}, {id});
 }
 
 bool DBBase::IsItemExistId(const std::string& id) {
@@ -139,16 +139,16 @@ DBBase::Rows DBBase::GetAllDate() {
     return SelectDistinct(KEY_date, &DBWordItemInfo::date);
 }
 
-void DBBase::Insert(const DBToolBase::Texts& values) {
+bool DBBase::Insert(const DBToolBase::Texts& values) {
     // The columns are named because a shipped table may have more of them.
-    Opened(*this)->InsertInto(fmt::format("{} ({})", TABLE_NAME, fmt::join(item_col_, ", ")), values);
+    return Opened(*this)->InsertInto(fmt::format("{} ({})", TABLE_NAME, fmt::join(item_col_, ", ")), values);
 }
 
-void DBBase::InsertStamped(DBToolBase::Texts values) {
+bool DBBase::InsertStamped(DBToolBase::Texts values) {
     LOG_DEBUG("date:{}", Today());
     values.push_back(Today());
     values.push_back(std::to_string(Common::GetCurrentTimeMs()));
-    Insert(values);
+    return Insert(values);
 }
 
 DBBase::Rows DBBase::Select(const SqlStatement& query) {

@@ -29,11 +29,14 @@ public:
     /// The bare name on Android, where the host places the file.
     std::string dbFilePath() const;
 
-    virtual void AddItem(const DBWordItemInfo& info) = 0;
+    // Each change answers whether it was done; one that was not has logged an error.
+
+    virtual bool AddItem(const DBWordItemInfo& info) = 0;
+    bool ClearDB();
+    bool DeleteItemId(const std::string& id);
+    bool DeleteItem(const DBWordItemInfo& info) { return DeleteItemId(info.id); }
+
     bool DBEmpty();
-    void ClearDB();
-    void DeleteItemId(const std::string& id);
-    void DeleteItem(const DBWordItemInfo& info) { DeleteItemId(info.id); }
     bool IsItemExistId(const std::string& id);
     bool IsItemExist(const DBWordItemInfo& info) { return IsItemExistId(info.id); }
     /// An empty record when there is no such row.
@@ -57,9 +60,9 @@ protected:
     std::string GetString(const SqlInfo& infosql, const std::string& key) { return dbTool_->GetString(infosql, key); }
 
     /// Stores one value for each of the table's own columns, in their order.
-    void Insert(const DBToolBase::Texts& values);
+    bool Insert(const DBToolBase::Texts& values);
     /// The same, with the day and the time of this moment for the last two columns.
-    void InsertStamped(DBToolBase::Texts values);
+    bool InsertStamped(DBToolBase::Texts values);
     /// The rows of a query, read through ReadInfo.
     Rows Select(const SqlStatement& query);
     Rows SelectEqual(const std::string& column, const std::string& value);

@@ -12,7 +12,7 @@ public:
 
     DBHistory() : DBBase("table_word", "History.db", {KEY_id, KEY_pinyin, KEY_date, KEY_addtime}, false) {}
 
-    void AddItem(const DBWordItemInfo& info) override { InsertStamped({info.id, info.pinyin}); }
+    bool AddItem(const DBWordItemInfo& info) override { return InsertStamped({info.id, info.pinyin}); }
 
 protected:
     void ReadInfo(DBWordItemInfo& info, const SqlInfo& infosql) override { info.id = GetString(infosql, KEY_id); }

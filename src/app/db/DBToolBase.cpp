@@ -18,28 +18,28 @@ SqlInfo DBToolBase::ReadFullTable(const std::string& tableName) {
     return ExecuteQuery({"SELECT * FROM " + tableName + ";"});
 }
 
-void DBToolBase::InsertInto(const std::string& tableName, const Texts& values) {
+bool DBToolBase::InsertInto(const std::string& tableName, const Texts& values) {
     const std::string marks = Join(values.size(), ", ", [](size_t) { return "?"; });
-    ExecSQL({"INSERT INTO " + tableName + " VALUES (" + marks + ")", values});
+    return ExecSQL({"INSERT INTO " + tableName + " VALUES (" + marks + ")", values});
 }
 
-void DBToolBase::UpdateInto(const std::string& tableName, const Texts& cols, const Texts& colsValues,
+bool DBToolBase::UpdateInto(const std::string& tableName, const Texts& cols, const Texts& colsValues,
                             const std::string& selectKey, const std::string& selectValue) {
-    if (cols.size() < colsValues.size()) return;
+    if (cols.size() < colsValues.size()) return false;
     const std::string changes = Join(colsValues.size(), ", ", [&](size_t i) { return cols[i] + " = ?"; });
     SqlStatement update{"UPDATE " + tableName + " SET " + changes + " WHERE " + selectKey + " = ?", colsValues};
     update.values.push_back(selectValue);
-    ExecSQL(update);
+    return ExecSQL(update);
 }
 
-void DBToolBase::Delete(const std::string& tableName, const Texts& cols, const Texts& colsvalues) {
-    if (cols.size() < colsvalues.size()) return;
+bool DBToolBase::Delete(const std::string& tableName, const Texts& cols, const Texts& colsvalues) {
+    if (cols.size() < colsvalues.size()) return false;
     const std::string conditions = Join(colsvalues.size(), " OR ", [&](size_t i) { return cols[i] + " = ?"; });
-    ExecSQL({"DELETE FROM " + tableName + " WHERE " + conditions, colsvalues});
+    return ExecSQL({"DELETE FROM " + tableName + " WHERE " + conditions, colsvalues});
 }
 
-void DBToolBase::DeleteContents(const std::string& tableName) {
-    ExecSQL({"DELETE FROM " + tableName});
+bool DBToolBase::DeleteContents(const std::string& tableName) {
+    return ExecSQL({"DELETE FROM " + tableName});
 }
 
 bool DBToolBase::IsExitTable(const std::string& name) {
@@ -48,10 +48,10 @@ bool DBToolBase::IsExitTable(const std::string& name) {
     return count > 0;
 }
 
-void DBToolBase::CreateTable(const std::string& name, const Texts& col, const Texts& colType) {
-    if (col.size() != colType.size()) return;
+bool DBToolBase::CreateTable(const std::string& name, const Texts& col, const Texts& colType) {
+    if (col.size() != colType.size()) return false;
     const std::string columns = Join(col.size(), ", ", [&](size_t i) { return col[i] + " " + colType[i]; });
-    ExecSQL({"CREATE TABLE " + name + " (" + columns + ")"});
+    return ExecSQL({"CREATE TABLE " + name + " (" + columns + ")"});
 }
 
 std::optional<SqlInfo> DBToolBase::SelectWhere(const std::string& tableName, const Texts& items, const Texts& col,

@@ -30,25 +30,25 @@ public:
     virtual void CloseDB() = 0;
     /// With `isStep` the direct back end has made the first step already.
     virtual SqlInfo ExecuteQuery(const SqlStatement& sqlQuery, bool isStep = false) = 0;
-    /// The statement has run when this returns.
-    virtual void ExecSQL(const SqlStatement& sqlQuery) = 0;
+    /// The statement has run when this returns. False, after a logged error, when it has not been done.
+    virtual bool ExecSQL(const SqlStatement& sqlQuery) = 0;
     virtual bool MoveToFirst(SqlInfo& info) = 0;
     virtual bool MoveToNext(SqlInfo& info) = 0;
     virtual std::string GetString(const SqlInfo& info, const std::string& key) = 0;
     /// The rows of the result on the host's bridge; the values of the current row on the direct back end.
     virtual int GetCount(const SqlInfo& info) = 0;
 
-    // Lists that belong together but differ in length build nothing.
+    // Lists that belong together but differ in length build nothing. Each change answers whether it was done.
 
     SqlInfo ReadFullTable(const std::string& tableName);
-    void InsertInto(const std::string& tableName, const Texts& values);
-    void UpdateInto(const std::string& tableName, const Texts& cols, const Texts& colsValues,
+    bool InsertInto(const std::string& tableName, const Texts& values);
+    bool UpdateInto(const std::string& tableName, const Texts& cols, const Texts& colsValues,
                     const std::string& selectKey, const std::string& selectValue);
     /// Deletes the rows that match in any one of the columns.
-    void Delete(const std::string& tableName, const Texts& cols, const Texts& colsvalues);
-    void DeleteContents(const std::string& tableName);
+    bool Delete(const std::string& tableName, const Texts& cols, const Texts& colsvalues);
+    bool DeleteContents(const std::string& tableName);
     bool IsExitTable(const std::string& name);
-    void CreateTable(const std::string& name, const Texts& col, const Texts& colType);
+    bool CreateTable(const std::string& name, const Texts& col, const Texts& colType);
     std::optional<SqlInfo> SelectWhere(const std::string& tableName, const Texts& items, const Texts& col,
                                        const Texts& operation, const Texts& values);
     int CountRows(const SqlStatement& sqlQuery);

@@ -18,6 +18,11 @@ SqlInfo DBToolSqlite::ExecuteQuery(const SqlStatement& sqlQuery, bool isStep) {
     return info;
 }
 
+bool DBToolSqlite::ExecSQL(const SqlStatement& sqlQuery) {
+    LOG_DEBUG("ExecSQL::{}", sqlQuery.AsOneText());
+    return db_.Execute(sqlQuery.text, sqlQuery.values);
+}
+
 std::string DBToolSqlite::GetString(const SqlInfo& info, const std::string& key) {
     return info.sq.Text(info.sq.ColumnIndex(key));
 }

@@ -10,7 +10,7 @@ public:
     void OpenDB(const std::string& dbfile) override;
     void CloseDB() override { db_.Close(); }
     SqlInfo ExecuteQuery(const SqlStatement& sqlQuery, bool isStep = false) override;
-    void ExecSQL(const SqlStatement& sqlQuery) override { ExecuteQuery(sqlQuery, true); }
+    bool ExecSQL(const SqlStatement& sqlQuery) override;
     bool MoveToFirst(SqlInfo& info) override { return info.sq.Step(); }
     bool MoveToNext(SqlInfo& info) override { return info.sq.Step(); }
     std::string GetString(const SqlInfo& info, const std::string& key) override;

@@ -34,10 +34,10 @@ SqlInfo DBToolSystem::ExecuteQuery(const SqlStatement& sqlQuery, bool /*isStep*/
     return {.obj = std::dynamic_pointer_cast<HostCursor>(answer)};
 }
 
-void DBToolSystem::ExecSQL(const SqlStatement& sqlQuery) {
+bool DBToolSystem::ExecSQL(const SqlStatement& sqlQuery) {
     const std::string sql = sqlQuery.AsOneText();
     LOG_DEBUG("ExecSQL::{}", sql);
-    if (objDb_) kBridge.Call("ExecSQL", objDb_, sql);
+    return objDb_ && kBridge.CallOptional<bool>("ExecSQL", objDb_, sql).value_or(true);
 }
 
 bool DBToolSystem::MoveToFirst(SqlInfo& info) {

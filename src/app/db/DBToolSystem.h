@@ -14,7 +14,8 @@ public:
     void OpenDB(const std::string& dbfile) override;
     void CloseDB() override;
     SqlInfo ExecuteQuery(const SqlStatement& sqlQuery, bool isStep = false) override;
-    void ExecSQL(const SqlStatement& sqlQuery) override;
+    /// A host that does not answer whether the statement was done reports its own failures; the call counts as done.
+    bool ExecSQL(const SqlStatement& sqlQuery) override;
     bool MoveToFirst(SqlInfo& info) override;
     bool MoveToNext(SqlInfo& info) override;
     std::string GetString(const SqlInfo& info, const std::string& key) override;

@@ -151,6 +151,14 @@ void Display::SetIcon(const Bitmap& icon) {
     SDL_FreeSurface(surface);
 }
 
+void Display::Raise() {
+    if (!isVisible_) return;
+    SDL_Window* const opened = window();
+    // Only from the task bar: restoring a window that fills the screen would shrink it.
+    if (SDL_GetWindowFlags(opened) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(opened);
+    SDL_RaiseWindow(opened);
+}
+
 void Display::SwapBuffers() {
     SDL_GL_SwapWindow(window());
 }

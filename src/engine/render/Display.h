@@ -33,6 +33,7 @@ public:
     Rect ShownArea(PixelSize screenSize);
     void SetTitle(const std::string& title);
     void SetIcon(const Bitmap& icon);
+    void Raise();
     void SwapBuffers();
 
 private:

@@ -15,6 +15,8 @@ void LogFailure(sqlite3* connection) {
 std::shared_ptr<sqlite3> Connect(const files::Path& file, int flags, int& result) {
     sqlite3* connection = nullptr;
     result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    // Another program may be writing to the file, such as a second copy of the game on the same data.
+    if (connection) sqlite3_busy_timeout(connection, SqliteDatabase::kBusyWaitMs);
     return {connection, sqlite3_close_v2};
 }
 
@@ -36,7 +38,10 @@ bool SqliteQuery::Step() {
     if (!statement_) return false;
     const int result = sqlite3_step(statement_.get());
     if (result == SQLITE_ROW) return true;
-    if (result != SQLITE_DONE) LogFailure(sqlite3_db_handle(statement_.get()));
+    if (result != SQLITE_DONE) {
+        LogFailure(sqlite3_db_handle(statement_.get()));
+        hasFailed_ = true;
+    }
     // One more step would run the statement again from its start.
     statement_.reset();
     return false;
@@ -98,9 +103,16 @@ SqliteQuery SqliteDatabase::Query(const std::string& sql, std::span<const std::s
         result =
             sqlite3_bind_text64(statement, i + 1, values[i].data(), values[i].size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
+    query.hasFailed_ = result != SQLITE_OK;
     if (result == SQLITE_OK) return query;
     LogFailure(connection_.get());
     return {};
+}
+
+bool SqliteDatabase::Execute(const std::string& sql, std::span<const std::string> values) const {
+    SqliteQuery query = Query(sql, values);
+    while (query.Step()) continue;
+    return !query.hasFailed();
 }
 
 }  // namespace pintu

@@ -17,6 +17,8 @@ class SqliteQuery {
 public:
     /// Moves onto the next row. False for good once there is none; a failure is logged with the file's name.
     bool Step();
+    /// Whether the statement could not be prepared, or a step failed. Until the last step, a failure may still come.
+    bool hasFailed() const { return hasFailed_; }
     int columnCount() const;
     std::string ColumnName(int column) const;
     /// Empty for NULL, outside the columns, and while there is no current row.
@@ -27,11 +29,15 @@ public:
 private:
     friend class SqliteDatabase;
     std::shared_ptr<sqlite3_stmt> statement_;
+    bool hasFailed_ = true;
 };
 
-/// A connection to a database file. While it is not open, every query answers empty.
+/// A connection to a database file. While it is not open, every query answers empty. A file that another connection
+/// is writing to is waited for, up to `kBusyWaitMs`, before a statement fails as busy.
 class SqliteDatabase {
 public:
+    static constexpr int kBusyWaitMs = 2000;
+
     /// Puts the bytes of a shipped database in place, atomically. A damaged one is reported as `source` and dropped.
     static bool InstallCopy(std::string_view bytes, const files::Path& file, std::string_view source);
     /// Moves a damaged file out of the way, so that a new one can begin. False while a damaged file is still there.
@@ -43,6 +49,8 @@ public:
 
     /// `values` are bound, as text, to the statement's question marks.
     SqliteQuery Query(const std::string& sql, std::span<const std::string> values = {}) const;
+    /// Runs the statement to its end. False, after an error that names the file, when it has not been done.
+    bool Execute(const std::string& sql, std::span<const std::string> values = {}) const;
 
 private:
     std::shared_ptr<sqlite3> connection_;

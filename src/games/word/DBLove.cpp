@@ -23,16 +23,16 @@ void DBLove::GetAllItem(ItemList& list) {
     }
 }
 
-void DBLove::AddItem(const DBWordItemInfo& info) {
-    if (dBLove_) dBLove_->AddItem(info);
+bool DBLove::AddItem(const DBWordItemInfo& info) {
+    return dBLove_ && dBLove_->AddItem(info);
 }
 
-void DBLove::DeleteItem(const DBWordItemInfo& info) {
-    if (dBLove_) dBLove_->DeleteItem(info);
+bool DBLove::DeleteItem(const DBWordItemInfo& info) {
+    return dBLove_ && dBLove_->DeleteItem(info);
 }
 
-void DBLove::ClearDB() {
-    if (dBLove_) dBLove_->ClearDB();
+bool DBLove::ClearDB() {
+    return dBLove_ && dBLove_->ClearDB();
 }
 
 }  // namespace pintu

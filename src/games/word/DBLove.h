@@ -16,9 +16,10 @@ public:
     /// Appends an item for each favourite, newest first.
     void GetAllItem(ItemList& list);
     DBBase::Rows GetAllItem() { return dBLove_ ? dBLove_->GetAllItem() : DBBase::Rows(); }
-    void AddItem(const DBWordItemInfo& info);
-    void DeleteItem(const DBWordItemInfo& info);
-    void ClearDB();
+    /// Each change answers whether it was done: never for a game that keeps no favourites.
+    bool AddItem(const DBWordItemInfo& info);
+    bool DeleteItem(const DBWordItemInfo& info);
+    bool ClearDB();
     bool IsItemExist(const DBWordItemInfo& info) { return dBLove_ && dBLove_->IsItemExist(info); }
     bool DBEmpty() { return dBLove_ && dBLove_->DBEmpty(); }
 

@@ -13,9 +13,9 @@ DBLoveWord::DBLoveWord() : DBBase("table_items", "LoveWord.db", {KEY_id, KEY_pin
     LOG_DEBUG("DBLoveWord main init");
 }
 
-void DBLoveWord::AddItem(const DBWordItemInfo& info) {
+bool DBLoveWord::AddItem(const DBWordItemInfo& info) {
     LOG_DEBUG("Love AddItem id={}", info.id);
-    InsertStamped({info.id, ""});
+    return InsertStamped({info.id, ""});
 }
 
 void DBLoveWord::ReadInfo(DBWordItemInfo& info, const SqlInfo& infosql) {

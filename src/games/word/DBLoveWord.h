@@ -11,7 +11,7 @@ public:
 
     DBLoveWord();
 
-    void AddItem(const DBWordItemInfo& info) override;
+    bool AddItem(const DBWordItemInfo& info) override;
 
 protected:
     void ReadInfo(DBWordItemInfo& info, const SqlInfo& infosql) override;

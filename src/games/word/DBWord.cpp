@@ -57,10 +57,10 @@ DBWord::DBWord(std::string fileName) : DBBase("table_word", std::move(fileName),
     LOG_DEBUG("DBWord main init");
 }
 
-void DBWord::AddItem(const DBWordItemInfo& info) {
+bool DBWord::AddItem(const DBWordItemInfo& info) {
     DBToolBase::Texts values;
     for (const auto& [name, field] : kColumns) values.push_back(info.*field);
-    Insert(values);
+    return Insert(values);
 }
 
 void DBWord::ReadInfo(DBWordItemInfo& info, const SqlInfo& infosql) {

@@ -32,7 +32,7 @@ public:
 
     explicit DBWord(std::string fileName = "Word.db");
 
-    void AddItem(const DBWordItemInfo& info) override;
+    bool AddItem(const DBWordItemInfo& info) override;
 
     // All of these list the newest first.
 

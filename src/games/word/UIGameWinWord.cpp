@@ -124,8 +124,8 @@ void UIGameWinWord::OnClickBtnDetail() {
 void UIGameWinWord::OnClickBtnAddLove() {
     DBLoveWord& favourites = DBLoveWord::main();
     const DBWordItemInfo& row = infoGuanka_->dbInfo;
-    favourites.IsItemExist(row) ? favourites.DeleteItem(row) : favourites.AddItem(row);
-    UpdateLoveStatus();
+    // A change that was not made leaves the button as it stood.
+    if (favourites.IsItemExist(row) ? favourites.DeleteItem(row) : favourites.AddItem(row)) UpdateLoveStatus();
 }
 
 void UIGameWinWord::UpdateLoveStatus() {

@@ -63,7 +63,12 @@ void RegisterDatabase(DesktopKit& kit) {
     kit.Register(kClass, "CloseDB", [lastOpened](const HostCall&) {
         if (const auto database = lastOpened->lock()) database->connection.Close();
     });
-    kit.Register(kClass, "ExecSQL", [](const HostCall& call) { Prepare(call).Step(); });
+    // Answers whether the statement was done, which a host may leave unsaid.
+    kit.Register(kClass, "ExecSQL", [](const HostCall& call) {
+        SqliteQuery statement = Prepare(call);
+        while (statement.Step()) continue;
+        return !statement.hasFailed();
+    });
     kit.Register(kClass, "Query", [](const HostCall& call) { return ReadAll(Prepare(call)); });
 }
 

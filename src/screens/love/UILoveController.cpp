@@ -63,8 +63,8 @@ void UILoveController::UpdateList() {
 }
 
 void UILoveController::OnBtnClickDeleteAll() {
-    DBLove::main().ClearDB();
-    UpdateList();
+    // What could not be deleted stays on the list, as it stays stored.
+    if (DBLove::main().ClearDB()) UpdateList();
 }
 
 void UILoveController::OnCellItemDidClick(UILoveCellItem& cell) {
@@ -78,8 +78,7 @@ void UILoveController::OnCellItemDidClick(UILoveCellItem& cell) {
 }
 
 void UILoveController::OnCellItemDidClickDelete(UILoveCellItem& cell) {
-    if (cell.infoItem) DBLove::main().DeleteItem(cell.infoItem->dbInfo);
-    UpdateList();
+    if (cell.infoItem && DBLove::main().DeleteItem(cell.infoItem->dbInfo)) UpdateList();
 }
 
 }  // namespace pintu

@@ -7,6 +7,7 @@
 #include "games/word/DBLove.h"
 #include "games/word/DBLoveWord.h"
 #include "games/word/DBWord.h"
+#include "support/BusyDatabase.h"
 #include "support/GameTest.h"
 
 namespace pintu {
@@ -156,6 +157,27 @@ TEST_P(DatabaseTest, AFileThatCannotBeOpenedIsNamedAndAnswersEmpty) {
     DBLoveWord::main().AddItem(Row("山"));
     EXPECT_THAT(DBLoveWord::main().GetAllItem(), IsEmpty());
     EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("LoveWord.db"));
+}
+
+TEST_P(DatabaseTest, AWriteWaitsOutAnotherWriterAndOneThatStaysLockedIsNotReportedDone) {
+    const files::Path file = PathOf("LoveWord.db");
+    DBLoveWord& love = DBLoveWord::main();
+    DBLove::main().GetDB("Word");
+    const LogCapture log;
+    {
+        BusyDatabase other(file);
+        other.EndAfter(std::chrono::milliseconds(300));
+        EXPECT_TRUE(love.AddItem(Row("山")));
+    }
+    EXPECT_EQ(log.text(Log::Level::Error), "");
+
+    {
+        const BusyDatabase other(file);
+        EXPECT_FALSE(love.AddItem(Row("水")));
+        EXPECT_FALSE(DBLove::main().ClearDB());
+    }
+    EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("LoveWord.db failed: database is locked"));
+    EXPECT_THAT(Column(love.GetAllItem()), ElementsAre("山"));
 }
 
 }  // namespace
