@@ -40,13 +40,13 @@ protected:
 
 TEST_F(NetImageTest, FromHomeThroughCategoryAndPictureToAWonJigsawAndOnThroughTheList) {
     options.settings.Set("channel", "taptap");
-    // Each picture says by its height which it is.
+    // Each picture says by its height which it is, within the proportions that the jigsaw takes whole.
     services.Route("/pictures/wall/*", [](const ServiceRequest& request) {
         const int index = std::stoi(request.path.substr(request.path.rfind('-') + 1));
-        return ServiceReply(EncodeJpeg(Bitmap(100, 10 * (index + 1), PixelFormat::RGB24)));
+        return ServiceReply(EncodeJpeg(Bitmap(200, 100 + 2 * index, PixelFormat::RGB24)));
     });
     const auto played = [] {
-        return std::lround(10 * jigsaw::Board().rectMain().height / jigsaw::Board().rectMain().width) - 1;
+        return std::lround(100 * jigsaw::Board().rectMain().height / jigsaw::Board().rectMain().width) - 50;
     };
     StartAtHome();
     LevelManager::main().SetGameLevel(4);

@@ -45,8 +45,9 @@ TexturePtr DrawShape(const std::string& picShape, PixelSize size) {
 }  // namespace
 
 PixelSize TabMask::SizeFor(Vector2 cellPixels) {
-    const Vector2 size(cellPixels.x, std::min(cellPixels.x, cellPixels.y) * PieceCut::kBand);
-    return glm::clamp(PixelSize(size), PixelSize(4, 1), PixelSize(Bitmap::kLargestSide));
+    const float shorter = std::min(cellPixels.x, cellPixels.y);
+    return glm::clamp(PixelSize(Vector2(shorter, shorter * PieceCut::kBand)), PixelSize(4, 1),
+                      PixelSize(Bitmap::kLargestSide));
 }
 
 TabMask::TabMask(const std::string& picShape, PixelSize size)
@@ -55,13 +56,16 @@ TabMask::TabMask(const std::string& picShape, PixelSize size)
       pixels_(texture_->ReadPixels()),
       relief_(Texture::Create(BuildRelief())) {}
 
-bool TabMask::Shows(const PieceCut& cut, Vector2 point) const {
-    // The diagonals share the piece out among its four sides.
-    const bool isSideways = glm::abs(point.x) > glm::abs(point.y);
-    const Vector2 local = isSideways ? Vector2(point.y, point.x) : point;
+bool TabMask::Shows(const PieceCut& cut, Vector2 cellSize, Vector2 point) const {
+    // The diagonals share the piece out among its four sides. From there on lengths are in the cell's shorter side,
+    // y leads to the nearest side, and x runs along it.
+    const bool isSideways = glm::abs(point.x / cellSize.x) > glm::abs(point.y / cellSize.y);
+    const auto turned = [isSideways](Vector2 v) { return isSideways ? Vector2(v.y, v.x) : v; };
+    const float unit = std::min(cellSize.x, cellSize.y);
+    const Vector2 local = turned(point) / unit, halfCell = turned(cellSize) / unit / 2.f;
     const PieceCut::Side side = local.y > 0 ? (isSideways ? cut.sideTypeRight() : cut.sideTypeTop())
                                             : (isSideways ? cut.sideTypeLeft() : cut.sideTypeBottom());
-    const float beyondCell = glm::abs(local.y) - 0.5f;
+    const float beyondCell = glm::abs(local.y) - halfCell.y;
     if (side == PieceCut::SIDE_TYPE_NORMAL) return beyondCell <= 0;
 
     const float outwards = side == PieceCut::SIDE_TYPE_OUT ? 1 : -1;

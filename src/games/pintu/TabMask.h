@@ -11,8 +11,8 @@ namespace pintu {
 /// neighbours read a tab from the same pixels, which is why they fit exactly.
 class TabMask {
 public:
-    /// The mask's size for cells of that many screen pixels: a cell wide and a band high. It is never taller than that
-    /// of a square cell, or the tabs of a narrow piece would grow into each other.
+    /// The mask's size for cells of that many screen pixels: the cell's shorter side wide and a band high. Every side
+    /// reads it at that scale, so that the tabs along the long sides of a narrow cell have the shape of the others.
     static PixelSize SizeFor(Vector2 cellPixels);
 
     /// A shape picture that is missing gives straight sides.
@@ -28,8 +28,9 @@ public:
     /// How many pixels the ledge would need to rise at its steepest slope.
     int bevelWidth() const { return 2 * bevelRadius_ + 1; }
 
-    /// Whether a piece shows at that point, given in cells from its middle. The piece shader decides the same way.
-    bool Shows(const PieceCut& cut, Vector2 point) const;
+    /// Whether a piece of cells of that size shows at that point, given from its middle in the same units. The piece
+    /// shader decides the same way.
+    bool Shows(const PieceCut& cut, Vector2 cellSize, Vector2 point) const;
 
 private:
     Bitmap BuildRelief() const;

@@ -13,6 +13,7 @@
 #include "games/LevelManager.h"
 #include "games/pintu/GameEndParticle.h"
 #include "games/pintu/GamePintu.h"
+#include "games/pintu/PictureCrop.h"
 #include "games/pintu/PintuUtil.h"
 #include "games/pintu/UIPintuOption.h"
 #include "games/pintu/WinCelebration.h"
@@ -123,6 +124,8 @@ JigsawBoard* UIGamePintu::board() const {
 void UIGamePintu::UpdateGameTexture(TexturePtr tex) {
     if (!tex) return;
     const Stopwatch watch;
+    // Cut before the merge, so that the background only shows through the picture. The setup keeps the photo whole.
+    tex = PictureCrop::Apply(tex);
     if (tex->format() != PixelFormat::RGB24) tex = PintuUtil::MergeTextureGPU(texBgGamePic(), tex);
     gamePintu_->UpdateTexture(tex);
     LOG_DEBUG("MergeTexture:tick={}ms", watch.milliseconds());

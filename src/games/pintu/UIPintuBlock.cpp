@@ -33,8 +33,6 @@ void UIPintuBlock::OnCreate() {
 
 void UIPintuBlock::UpdateTexture(const TexturePtr& tex) {
     meshMat_->SetTexture("_MainTex", tex);
-    meshMat_->SetFloat("sideWidth", PieceCut::kBand / cut.grid().x);
-    meshMat_->SetFloat("sideHeight", PieceCut::kBand / cut.grid().y);
     meshMat_->SetInt("sideTypeLeft", cut.sideTypeLeft());
     meshMat_->SetInt("sideTypeRight", cut.sideTypeRight());
     meshMat_->SetInt("sideTypeTop", cut.sideTypeTop());
@@ -57,7 +55,12 @@ void UIPintuBlock::Draw(Vector2 cellSize, std::shared_ptr<const TabMask> mask) {
     meshMat_->SetFloat("reliefScale", static_cast<float>(mask_->size().y) / reliefHeight);
     meshMat_->SetFloat("bevelWidth", static_cast<float>(mask_->bevelWidth()));
 
-    const Rect extent = cut.extent();
+    // The bands as parts of the picture; the shader takes the cell's proportions from them.
+    const Vector2 band = PieceCut::Band(cellSize) / cut.grid();
+    meshMat_->SetFloat("sideWidth", band.x);
+    meshMat_->SetFloat("sideHeight", band.y);
+
+    const Rect extent = cut.extent(cellSize);
     Mesh mesh;
     for (const Vector2 corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
         const Vector2 inCells = extent.min() + extent.size() * corner;
@@ -79,12 +82,12 @@ void UIPintuBlock::Flash() {
 }
 
 Vector2 UIPintuBlock::worldSize() const {
-    return cut.extent().size() * cellSize_ * Vector2(object().localScale());
+    return cut.extent(cellSize_).size() * cellSize_ * Vector2(object().localScale());
 }
 
 std::optional<float> UIPintuBlock::DistanceTo(Vector2 point) const {
     if (!mask_) return std::nullopt;
-    if (mask_->Shows(cut, point / cellSize_)) return 0;
+    if (mask_->Shows(cut, cellSize_, point)) return 0;
     // A small finger that just misses a loose piece still gets it, unless another piece shows there.
     return IsItemLock() ? std::nullopt : std::optional(glm::length(point));
 }

@@ -1,6 +1,7 @@
 #include "app/AppFolders.h"
 #include "app/media/LoadTexture.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
@@ -235,6 +236,64 @@ TEST_F(PictureJigsaw, APhotoPlaysWithoutALevel) {
     game->Tap("btnNo");
     EXPECT_FALSE(Driver::Find("GamePintu"));
     EXPECT_FALSE(Driver::Find("gameEndParticle"));
+}
+
+TEST_F(PictureJigsaw, APhotoWiderOrTallerThanTwoToOneIsCutToTwoToOneAroundItsMiddle) {
+    // Red grows to the right and green upwards, so that the colours tell which part of the photo shows.
+    const auto photoOf = [](PixelSize size) {
+        Bitmap photo(size.x, size.y, PixelFormat::RGB24);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const Vector2 uv = (Vector2(x, y) + 0.5f) / Vector2(size);
+                photo.SetPixel(x, y, {uv.x, uv.y, 0});
+            }
+        }
+        return EncodePng(photo);
+    };
+    const auto sorted = [](float a, float b) { return Vector2(std::min(a, b), std::max(a, b)); };
+    for (const PixelSize wide :
+         {PixelSize(240, 240), PixelSize(320, 240), PixelSize(480, 240), PixelSize(960, 240), PixelSize(6000, 100)}) {
+        for (const PixelSize size : {wide, PixelSize(wide.y, wide.x)}) {
+            for (const PixelSize window : {kLandscape, kPortrait}) {
+                SCOPED_TRACE(fmt::format("{} x {} in {} x {}", size.x, size.y, window.x, window.y));
+                const files::Path file = folder.path() / fmt::format("{}x{}.png", size.x, size.y);
+                files::WriteAtomically(file, photoOf(size));
+                options.size = window;
+                OpenWith(3);
+                game->Tap("btnPhoto");
+                game->Pick(file);
+                game->Wait(0.1);
+
+                const Vector2 ratio = Vector2(size) / static_cast<float>(std::min(size.x, size.y));
+                const Vector2 kept = glm::min(ratio, 2.f) / ratio;
+                const Vector2 photo = PintuSetup::main().texGamePic->size();
+                EXPECT_NEAR(photo.x / photo.y, ratio.x / ratio.y, 0.01f * ratio.x / ratio.y) << "the photo stays whole";
+                EXPECT_NEAR(GuideSize().x / GuideSize().y, ratio.x * kept.x / (ratio.y * kept.y), 0.01f);
+
+                // The guide, and the pieces of the preview at their middles, show the middle of the photo.
+                const Bitmap guide = Board().picture()->ReadPixels();
+                EXPECT_NEAR(guide.GetPixel(0, guide.height / 2).r, 0.5f - kept.x / 2, 0.02f);
+                EXPECT_NEAR(guide.GetPixel(guide.width - 1, guide.height / 2).r, 0.5f + kept.x / 2, 0.02f);
+                const Vector2 guideGreen =
+                    sorted(guide.GetPixel(guide.width / 2, 0).g, guide.GetPixel(guide.width / 2, guide.height - 1).g);
+                EXPECT_LT(glm::distance(guideGreen, 0.5f + Vector2(-kept.y, kept.y) / 2.f), 0.03f);
+                const Bitmap screen = Renderer::main().CaptureScreen();  // from the bottom up
+                const auto shown = [&](int row, int col) {
+                    const PixelSize at(Driver::PointOfWorld(Piece(row, col).object().position()));
+                    return screen.GetPixel(at.x, screen.height - 1 - at.y);
+                };
+                EXPECT_NEAR(shown(1, 0).r, 0.5f - kept.x / 3, 0.03f);
+                EXPECT_NEAR(shown(1, 2).r, 0.5f + kept.x / 3, 0.03f);
+                const Vector2 piecesGreen = sorted(shown(0, 0).g, shown(2, 0).g);
+                EXPECT_LT(glm::distance(piecesGreen, 0.5f + Vector2(-kept.y, kept.y) / 3.f), 0.04f);
+
+                // In play, a cell is large enough for a finger.
+                Play();
+                const Rect onScreen = OnScreen(Board().rectMain());
+                EXPECT_GT(std::min(onScreen.width, onScreen.height) / 3, std::min(window.x, window.y) / 12);
+            }
+        }
+    }
 }
 
 TEST_F(PictureJigsaw, NextAfterAPhotoDealsTheLevelThatThePlaceHasReachedAndThePhotoStoresNothing) {

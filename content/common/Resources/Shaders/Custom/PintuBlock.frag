@@ -9,6 +9,11 @@ uniform sampler2D _texRelief;
 uniform float reliefScale;
 uniform float bevelWidth;
 
+// How far tabs reach beyond the sides, as parts of the picture's width and height. The reach is the same length on all
+// four sides, a quarter of the cell's shorter side, and it is the unit in which the tabs are measured.
+uniform float sideWidth;
+uniform float sideHeight;
+
 // 0 flat, 1 a socket, 2 a tab.
 uniform float sideTypeLeft;
 uniform float sideTypeRight;
@@ -25,18 +30,23 @@ uniform float flash;
 const float kBand = 0.25;
 
 vec4 Shade(vec2 uv) {
-    vec2 point = (uv - vec2(uvCenterX, uvCenterY)) * vec2(col, row);
+    vec2 grid = vec2(col, row);
+    vec2 inCells = (uv - vec2(uvCenterX, uvCenterY)) * grid;
+    // The cell's sides, and from here on all lengths, in the cell's shorter side.
+    vec2 cell = kBand / (vec2(sideWidth, sideHeight) * grid);
+    vec2 point = inCells * cell;
     vec2 pixel = fwidth(point);
 
     // The diagonals share the piece out among its four sides. From here on y leads to the nearest, and x runs along it.
     vec2 sides = vec2(point.x > 0.0 ? sideTypeRight : sideTypeLeft, point.y > 0.0 ? sideTypeTop : sideTypeBottom);
-    bool isSideways = abs(point.x) > abs(point.y);
+    bool isSideways = abs(inCells.x) > abs(inCells.y);
     if (isSideways) {
         point = point.yx;
         pixel = pixel.yx;
         sides = sides.yx;
+        cell = cell.yx;
     }
-    vec2 beyondCell = abs(point) - 0.5;
+    vec2 beyondCell = abs(point) - 0.5 * cell;
 
     // A flat side counts as the straight end of a tab's side.
     float outwards = sides.y == 1.0 ? -1.0 : 1.0;
@@ -45,7 +55,9 @@ vec4 Shade(vec2 uv) {
 
     // A quad's own edge is hard, so only the lines that two pieces share are smoothed.
     vec2 insideCell = max(clamp(0.5 - beyondCell / pixel, 0.0, 1.0), vec2(equal(sides, vec2(0.0))));
-    float tab = min(textureLod(_texMaskH, inMask, 0.0).a, max((1.0 - inMask.y) * kBand / pixel.y, 0.0));
+    // Along a side longer than the mask there is no tab.
+    float inTab = abs(inMask.x - 0.5) < 0.5 ? textureLod(_texMaskH, inMask, 0.0).a : 0.0;
+    float tab = min(inTab, max((1.0 - inMask.y) * kBand / pixel.y, 0.0));
     float coverage = insideCell.x * (sides.y == 1.0 ? insideCell.y * (1.0 - tab) : mix(tab, 1.0, insideCell.y));
 
     vec2 ledge = textureLod(_texRelief, vec2(inMask.x, 0.5 + (inMask.y - 0.5) * reliefScale), 0.0).rg - 0.5;
