@@ -50,10 +50,9 @@ std::vector<std::pair<files::Path, std::string>> LevelPictures(const files::Path
             LOG_WARNING("skipping {}: its name ends in none of .jpg, .jpeg and .png", entry.filename().string());
         } else {
             candidates.emplace_back(entry, *gameName);
-            const auto [best, isFirst] = chosen.try_emplace(entry.stem(), Preference(entry, *gameName), entry);
-            if (!isFirst && Preference(entry, *gameName) < best->second.first) {
-                best->second = {Preference(entry, *gameName), entry};
-            }
+            const int preference = Preference(entry, *gameName);
+            const auto [best, isFirst] = chosen.try_emplace(entry.stem(), preference, entry);
+            if (!isFirst && preference < best->second.first) best->second = {preference, entry};
         }
     }
     std::erase_if(candidates, [&chosen](const auto& candidate) {
@@ -69,7 +68,11 @@ std::vector<std::pair<files::Path, std::string>> LevelPictures(const files::Path
 /// Gives the picture the name that the game finds it by; when rewritten, it has that name already, beside the old one.
 bool TakeGameName(const files::Path& path, const files::Path& gamePath, bool isRewritten) {
     std::error_code error;
-    isRewritten ? void(std::filesystem::remove(path, error)) : std::filesystem::rename(path, gamePath, error);
+    if (isRewritten) {
+        std::filesystem::remove(path, error);
+    } else {
+        std::filesystem::rename(path, gamePath, error);
+    }
     if (error) {
         LOG_ERROR("{} cannot be renamed to {}: {}", path.string(), gamePath.filename().string(), error.message());
         return false;
