@@ -94,11 +94,14 @@ void UIScreenShotController::DoAutoSaveOneScreenShot() {
 void UIScreenShotController::ShowCaptureOrKeep() {
     const int kept = CountKept(deviceInfoNow_);
     if (kept > 0) ++targetsKept_;
-    if (kept == totalScreenShot_)
-        return ShowProgress("keeping", deviceInfoNow_, ", whose pictures an earlier run made");
-    ShowProgress(
-        "capturing", deviceInfoNow_,
-        kept > 0 ? fmt::format(", but keeping {} of its {} pictures from an earlier run", kept, totalScreenShot_) : "");
+    if (kept == totalScreenShot_) {
+        ShowProgress("keeping", deviceInfoNow_, ", whose pictures an earlier run made");
+    } else if (kept > 0) {
+        ShowProgress("capturing", deviceInfoNow_,
+                     fmt::format(", but keeping {} of its {} pictures from an earlier run", kept, totalScreenShot_));
+    } else {
+        ShowProgress("capturing", deviceInfoNow_);
+    }
 }
 
 void UIScreenShotController::OnUIDidFinishCallBack() {
