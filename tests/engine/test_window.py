@@ -112,12 +112,8 @@ class ToolWindowTest(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder, Desktop(self.TALL_DESKTOP) as desktop:
             saved = Path(folder) / "icon.png"
             job = Path(folder) / "icon.json"
-            job.write_text(
-                json.dumps(
-                    {"type": "icon", "output": str(saved), "width": "1024", "height": "1024",
-                     "picBg": "App/UI/AppIcon.png", "isHd": True}
-                )
-            )
+            icon = {"type": "icon", "output": str(saved), "width": "1024", "height": "1024", "isHd": True}
+            job.write_text(json.dumps(dict(icon, picBg="App/UI/AppIcon.png")))
             command = [BUILD / "bin/pintu-store", job, "--data", Path(folder) / "data"]
             with subprocess.Popen(command, env=desktop.environment(), stderr=subprocess.DEVNULL) as tool:
                 try:
@@ -134,26 +130,24 @@ class ToolWindowTest(unittest.TestCase):
         self.assertLess(difference, 2, "the window differs from the icon that it saved")
 
     def test_the_store_window_fitted_to_the_desktop_lies_wholly_on_it(self):
+        def is_tall_and_on_the_desktop(window):
+            left, top, right, bottom = window
+            width, height = self.TALL_DESKTOP
+            return bottom - top > 1000 and left >= 0 and top >= 0 and right <= width and bottom <= height
+
         with tempfile.TemporaryDirectory() as folder, Desktop(self.TALL_DESKTOP) as desktop:
             command = [BUILD / "bin/pintu-store", "--data", Path(folder) / "data"]
             with subprocess.Popen(command, env=desktop.environment(), stderr=subprocess.DEVNULL) as tool:
                 try:
                     # The first target is a portrait one, taller than this desktop.
                     deadline, window = time.monotonic() + PATIENCE, None
-                    while not (window and window[3] - window[1] > 1000) and time.monotonic() < deadline:
+                    while not (window and is_tall_and_on_the_desktop(window)) and time.monotonic() < deadline:
                         time.sleep(0.5)
                         window = desktop.window_of(tool)
-                    time.sleep(1)
-                    window = desktop.window_of(tool)
                 finally:
                     tool.terminate()
         self.assertIsNotNone(window)
-        left, top, right, bottom = window
-        self.assertGreater(bottom - top, 1000, "the window was not fitted to the portrait target")
-        self.assertTrue(
-            left >= 0 and top >= 0 and right <= self.TALL_DESKTOP[0] and bottom <= self.TALL_DESKTOP[1],
-            f"the window {window} hangs over the edge of the desktop",
-        )
+        self.assertTrue(is_tall_and_on_the_desktop(window), f"the window {window} is not fitted wholly on the desktop")
 
 
 if __name__ == "__main__":
