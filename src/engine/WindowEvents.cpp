@@ -7,11 +7,15 @@
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Dispatcher.h"
+#include "engine/time/Scheduler.h"
 
 namespace pintu {
 namespace {
 
 constexpr double kLongestWait = 3600;
+/// The frame shown as the window takes a new size may still be drawn at the old one, cut off or with a black band; the
+/// driver has the new size by the next.
+constexpr int kPresentsAfterResize = 2;
 
 PixelSize ScreenSize() {
     return {Screen::main().width(), Screen::main().height()};
@@ -59,11 +63,21 @@ bool WindowEvents::Deliver() {
     return hasMattered;
 }
 
+bool WindowEvents::TakeExposure() {
+    if (presentsAfterResize_ > 0) {
+        --presentsAfterResize_;
+        RequestFrame();
+        isExposed_ = true;
+    }
+    return std::exchange(isExposed_, false);
+}
+
 void WindowEvents::FollowScreenSize() {
     if (screenSize_ == ScreenSize()) return;
     screenSize_ = ScreenSize();
     Display::main().FitWindowTo(screenSize_);
     windowSize_ = Display::main().windowSize();
+    presentsAfterResize_ = kPresentsAfterResize;
 }
 
 bool WindowEvents::Handle(const SDL_Event& event) {
@@ -110,7 +124,7 @@ bool WindowEvents::Handle(const SDL_Event& event) {
 void WindowEvents::Handle(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            isExposed_ = true;
+            presentsAfterResize_ = kPresentsAfterResize;
             // A size that we asked for ourselves may be smaller than the screen, which then keeps its own.
             if (windowSize_ == Display::main().windowSize()) break;
             windowSize_ = Display::main().windowSize();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <utility>
 
 #include "engine/core/Math.h"
 
@@ -22,8 +21,8 @@ public:
     void Wait(std::optional<double> seconds);
     /// Hands on all waiting events; false when none of them mattered.
     bool Deliver();
-    /// Whether the window has lost its picture since the last call.
-    bool TakeExposure() { return std::exchange(isExposed_, false); }
+    /// Whether the window needs its picture again: it has lost it since the last call, or it has a new size.
+    bool TakeExposure();
 
 private:
     bool Handle(const SDL_Event& event);
@@ -36,6 +35,8 @@ private:
     /// The mouse button that is held; 0 for none.
     int heldButton_ = 0;
     bool isExposed_ = true;
+    /// How many more frames to show after a change of size.
+    int presentsAfterResize_ = 0;
 };
 
 }  // namespace pintu

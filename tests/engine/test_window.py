@@ -1,6 +1,8 @@
-"""The real window on an X server of its own shows the same picture as the game drawn off screen, upright and whole.
+"""The real window on an X server of its own shows the same picture as the game drawn off screen, upright and whole; a
+tool's window shows what the tool saves, and lies wholly on the desktop.
 Usage: test_window.py BUILD_DIR"""
 
+import json
 import os
 import subprocess
 import sys
@@ -24,10 +26,13 @@ def mean_difference(one, other):
 class Desktop:
     """Xvfb, which picks a free display itself and says which."""
 
+    def __init__(self, size=DESKTOP):
+        self.size = size
+
     def __enter__(self):
         read, write = os.pipe()
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0", f"{DESKTOP[0]}x{DESKTOP[1]}x24"],
+            ["Xvfb", "-displayfd", str(write), "-noreset", "-screen", "0", f"{self.size[0]}x{self.size[1]}x24"],
             pass_fds=[write],
             stderr=subprocess.DEVNULL,
         )
@@ -42,6 +47,29 @@ class Desktop:
 
     def grab(self):
         return ImageGrab.grab(xdisplay=self.display).convert("RGB")
+
+    def environment(self):
+        return dict(os.environ, DISPLAY=self.display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+
+    def window_of(self, program):
+        """Left, top, right and bottom of the program's window, once it is shown; none before."""
+        found = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+            env=self.environment(),
+            capture_output=True,
+            text=True,
+        ).stdout.split()
+        if not found:
+            return None
+        geometry = subprocess.run(
+            ["xdotool", "getwindowgeometry", "--shell", found[0]],
+            env=self.environment(),
+            capture_output=True,
+            text=True,
+        ).stdout
+        values = dict(line.split("=") for line in geometry.split())
+        left, top = int(values["X"]), int(values["Y"])
+        return left, top, left + int(values["WIDTH"]), top + int(values["HEIGHT"])
 
 
 class WindowTest(unittest.TestCase):
@@ -58,9 +86,8 @@ class WindowTest(unittest.TestCase):
             )
             expected = Image.open(expected_file).convert("RGB")
             with Desktop() as desktop:
-                environment = dict(os.environ, DISPLAY=desktop.display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
                 command = [BUILD / "bin/pintu", "--size", size, "--data", Path(folder) / "window"]
-                with subprocess.Popen(command, env=environment, stderr=subprocess.DEVNULL) as game:
+                with subprocess.Popen(command, env=desktop.environment(), stderr=subprocess.DEVNULL) as game:
                     try:
                         # The window is centred, as nothing on this desktop moves it.
                         left, top = (DESKTOP[0] - SIZE[0]) // 2, (DESKTOP[1] - SIZE[1]) // 2
@@ -120,6 +147,53 @@ class WindowTest(unittest.TestCase):
                             other.terminate()
                 finally:
                     first.terminate()
+
+
+class ToolWindowTest(unittest.TestCase):
+    """On a desktop where a tool's window opens at one size and then takes the size of what it makes."""
+
+    TALL_DESKTOP = (1600, 1200)
+
+    def test_the_icon_jobs_window_shows_the_icon_that_it_saves(self):
+        with tempfile.TemporaryDirectory() as folder, Desktop(self.TALL_DESKTOP) as desktop:
+            saved = Path(folder) / "icon.png"
+            job = Path(folder) / "icon.json"
+            icon = {"type": "icon", "output": str(saved), "width": "1024", "height": "1024", "isHd": True}
+            job.write_text(json.dumps(dict(icon, picBg="App/UI/AppIcon.png")))
+            command = [BUILD / "bin/pintu-store", job, "--data", Path(folder) / "data"]
+            with subprocess.Popen(command, env=desktop.environment(), stderr=subprocess.DEVNULL) as tool:
+                try:
+                    deadline, difference, window = time.monotonic() + PATIENCE, 255, None
+                    while difference > 2 and time.monotonic() < deadline:
+                        time.sleep(0.5)
+                        window = desktop.window_of(tool)
+                        if window and saved.is_file():
+                            shown = desktop.grab().crop(window)
+                            difference = mean_difference(shown, Image.open(saved).convert("RGB").resize(shown.size))
+                finally:
+                    tool.terminate()
+        self.assertEqual(window and (window[2] - window[0], window[3] - window[1]), (1024, 1024))
+        self.assertLess(difference, 2, "the window differs from the icon that it saved")
+
+    def test_the_store_window_fitted_to_the_desktop_lies_wholly_on_it(self):
+        def is_tall_and_on_the_desktop(window):
+            left, top, right, bottom = window
+            width, height = self.TALL_DESKTOP
+            return bottom - top > 1000 and left >= 0 and top >= 0 and right <= width and bottom <= height
+
+        with tempfile.TemporaryDirectory() as folder, Desktop(self.TALL_DESKTOP) as desktop:
+            command = [BUILD / "bin/pintu-store", "--data", Path(folder) / "data"]
+            with subprocess.Popen(command, env=desktop.environment(), stderr=subprocess.DEVNULL) as tool:
+                try:
+                    # The first target is a portrait one, taller than this desktop.
+                    deadline, window = time.monotonic() + PATIENCE, None
+                    while not (window and is_tall_and_on_the_desktop(window)) and time.monotonic() < deadline:
+                        time.sleep(0.5)
+                        window = desktop.window_of(tool)
+                finally:
+                    tool.terminate()
+        self.assertIsNotNone(window)
+        self.assertTrue(is_tall_and_on_the_desktop(window), f"the window {window} is not fitted wholly on the desktop")
 
 
 if __name__ == "__main__":

@@ -85,6 +85,49 @@ TEST_F(EditorTest, AFolderOfPicturesBecomesAPlaceThatTheGamePlays) {
     EXPECT_EQ(Driver::FindAll<UIPintuBlock>().size(), 9u);
 }
 
+TEST_F(EditorTest, ACameraFolderGivesALevelForEachPictureAndNamesWhatItSkips) {
+    struct Case {
+        const char* file;
+        PixelSize size;
+        const char* becomes;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"IMG_0001.JPG",
+         {512, 256},
+         "IMG_0001.jpg",
+         "IMG_0001.JPG is now IMG_0001.jpg, the name that the game looks for"},
+        {"beach.jpeg", {1024, 512}, "beach.jpg", "beach.jpeg is now beach.jpg"},
+        {"shell.PNG", {64, 64}, "shell.png", "shell.PNG is now shell.png"},
+        {"dog.jpg", {1024, 512}, "dog.jpg", "pets: dog.jpg"},
+        {"dog.JPEG", {1024, 512}, "dog.JPEG", "skipping dog.JPEG: the level dog has the picture dog.jpg"},
+        {"notes.txt", {0, 0}, "notes.txt", "skipping notes.txt: its name ends in none of .jpg, .jpeg and .png"},
+        {"sub/cat.png", {64, 64}, "sub/cat.png", "skipping sub: it is a folder"},
+    };
+    const files::Path pets = app / "GameRes/image/pets";
+    for (const Case& test : cases) {
+        const Bitmap picture = Filled(test.size.x, test.size.y, {0, 0, 1});
+        const bool isPng = ToLower(test.file).ends_with("png");
+        files::WriteAtomically(pets / test.file, test.size.x == 0 ? "some notes"
+                                                 : isPng          ? EncodePng(picture)
+                                                                  : EncodeJpeg(picture));
+    }
+    const auto beach = files::Read(pets / "beach.jpeg");
+
+    const ProgramResult levels = RunEditor({"--scene", "levels"});
+    EXPECT_EQ(levels.status, 0) << levels.err;
+    for (const Case& test : cases) {
+        EXPECT_THAT(levels.err, HasSubstr(test.says)) << test.file;
+        EXPECT_TRUE(files::IsFile(pets / test.becomes)) << test.file;
+        EXPECT_EQ(files::IsFile(pets / test.file), std::string_view(test.file) == test.becomes) << test.file;
+    }
+    EXPECT_EQ(SizeOf(pets / "IMG_0001.jpg"), PixelSize(1024, 512));
+    EXPECT_EQ(SizeOf(app / "GameRes/image_thumb/pets/IMG_0001.jpg"), PixelSize(256, 128));
+    EXPECT_EQ(files::Read(pets / "beach.jpg"), beach) << "a picture that fits is renamed, not written again";
+    EXPECT_EQ(files::Read(app / "GameRes/guanka_new/item_pets.json"),
+              R"({"type":"pets","items":[{"id":"IMG_0001"},{"id":"beach"},{"id":"dog"},{"id":"shell"}]})");
+}
+
 TEST_F(EditorTest, AnSvgIsExportedAndABrokenOneIsNamed) {
     const auto good = folder.Write(
         "good.svg",
@@ -111,6 +154,14 @@ TEST_F(EditorTest, TheIconSetIsCompleteAndRoundedWhereTheStoresWantIt) {
     EXPECT_EQ(Read(output / "icon/share/icon_android_108.png").GetPixel(0, 0).a, 0);
     EXPECT_GT(Read(output / "icon/icon_android_512.jpg").GetPixel(0, 0).r, 0.97) << "a JPEG's corners are white";
     EXPECT_GT(Read(output / "icon/qq/icon_android_16.png").GetPixel(1, 0).b, 0.97) << "the cut corner darkens the edge";
+
+    // The program says where the sets went, as it does for the captures.
+    const ProgramResult store = RunProgram("pintu-store", {"--icons", "--data", options.dataFolder, "--set",
+                                                           "productFolder=" + options.settings.productFolder});
+    EXPECT_EQ(store.status, 0) << store.err;
+    EXPECT_THAT(store.err, HasSubstr(fmt::format("the icon set from {} is in {}", (app / "icon/icon.png").string(),
+                                                 (output / "icon").string())));
+    EXPECT_THAT(store.err, HasSubstr("no HD icon set"));
 
     Put("GameData/startup.jpg", EncodeJpeg(Filled(150, 100, {0, 1, 0})));
     EXPECT_TRUE(ImageConvert::main().OnConvertBg());

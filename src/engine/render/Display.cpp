@@ -17,6 +17,8 @@ constexpr PixelSize kPreferredSize{1440, 900};
 constexpr int kSmallestSide = 320;
 /// Leaves room for the window's frame.
 constexpr float kShareOfMonitor = 0.92f;
+/// A window fitted to the monitor lies wholly on it in the middle.
+constexpr int kPlacement = SDL_WINDOWPOS_CENTERED;
 
 PixelSize FittedToMonitor(PixelSize size) {
     SDL_Rect usable{};
@@ -24,6 +26,19 @@ PixelSize FittedToMonitor(PixelSize size) {
     const Vector2 room = Vector2(usable.w, usable.h) / Vector2(size);
     const float scale = std::min(room.x, room.y);
     return scale >= 1 ? size : glm::max(PixelSize(Vector2(size) * scale * kShareOfMonitor), 1);
+}
+
+/// Whether the window, with its frame, lies wholly on the part of the monitor that is free for windows.
+bool IsOnMonitor(SDL_Window* window) {
+    SDL_Rect usable{}, frame{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return true;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    SDL_GetWindowPosition(window, &frame.x, &frame.y);
+    SDL_GetWindowSize(window, &frame.w, &frame.h);
+    frame = {frame.x - left, frame.y - top, frame.w + left + right, frame.h + top + bottom};
+    return frame.x >= usable.x && frame.y >= usable.y && frame.x + frame.w <= usable.x + usable.w &&
+           frame.y + frame.h <= usable.y + usable.h;
 }
 
 /// With no display to be found, the library falls back on a driver that shows nothing.
@@ -106,8 +121,7 @@ void Display::CreateContext(const std::string& title, PixelSize size, uint32_t f
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     if (hasVideo_ && !window_) {
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                   flags | SDL_WINDOW_OPENGL);
+        window_ = SDL_CreateWindow(title.c_str(), kPlacement, kPlacement, size.x, size.y, flags | SDL_WINDOW_OPENGL);
     }
     void* context = window_ ? SDL_GL_CreateContext(window_) : nullptr;
     if (!context) {
@@ -127,6 +141,8 @@ void Display::FitWindowTo(PixelSize screenSize) {
     SDL_Window* const opened = window();
     const PixelSize size = FittedToMonitor(screenSize);
     SDL_SetWindowSize(opened, size.x, size.y);
+    // Fitted, it may still hang over an edge where it was: then it goes where a new window opens.
+    if (!IsOnMonitor(opened)) SDL_SetWindowPosition(opened, kPlacement, kPlacement);
 }
 
 Rect Display::ShownArea(PixelSize screenSize) {

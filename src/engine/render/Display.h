@@ -27,7 +27,7 @@ public:
 
     bool hasWindow() const { return isVisible_; }
     PixelSize windowSize();
-    /// Gives the window the screen's size, or its shape when the monitor is too small.
+    /// Gives the window the screen's size, or its shape when the monitor is too small, and keeps it on the monitor.
     void FitWindowTo(PixelSize screenSize);
     /// Where in the window a screen of that size is shown.
     Rect ShownArea(PixelSize screenSize);

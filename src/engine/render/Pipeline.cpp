@@ -107,6 +107,9 @@ void Pipeline::Draw(const DrawList& list, const Texture& target, const Rect& reg
 }
 
 void Pipeline::Present(const Texture& picture, const Rect& shown, PixelSize windowSize) {
+    // A software driver looks at the window's size only as its framebuffer is bound anew. After a resize it would
+    // otherwise go on drawing at the old size: cut off at the top, and with a black band below.
+    picture.storage().BindAsTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowSize.x, windowSize.y);
     glDisable(GL_SCISSOR_TEST);

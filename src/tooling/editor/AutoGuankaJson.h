@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/Files.h"
 #include "engine/time/Task.h"
 #include "tooling/editor/DeveloperScene.h"
 
@@ -20,7 +21,8 @@ protected:
 private:
     Task<> WriteAllPlaces();
     Task<bool> CreateGuankaJsonFile(std::string placeId);
-    bool ConvertImage(const std::string& path, const std::string& thumbnailPath) const;
+    /// Fits the picture, under the name that the game finds it by, and writes its thumbnail.
+    bool ConvertImage(const files::Path& path, const files::Path& gamePath, const files::Path& thumbnailPath) const;
 };
 
 }  // namespace pintu

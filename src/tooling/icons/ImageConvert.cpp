@@ -87,12 +87,22 @@ void ImageConvert::AddJobs(bool hd) {
 }
 
 bool ImageConvert::OnConvertIcon() {
-    bool isDone = files::IsFile(GetIconFile(false)) || files::IsFile(GetIconFile(true));
-    if (!isDone) LOG_ERROR("the master icon {} is missing", GetIconFile(false));
-    isDone &= ConvertMainIcon(false);
+    if (!files::IsFile(GetIconFile(false)) && !files::IsFile(GetIconFile(true))) {
+        LOG_ERROR("the master icon {} is missing", GetIconFile(false));
+        return false;
+    }
+    bool isDone = ConvertMainIcon(false);
     isDone &= ConvertMainIcon(true);
     for (const IconInfo& job : listItem) isDone &= DoConvertIcon(job);
     sources_.clear();
+    for (const bool hd : {false, true}) {
+        const char* kind = hd ? "HD " : "";
+        if (files::IsFile(GetIconFile(hd))) {
+            LOG_INFO("the {}icon set from {} is in {}", kind, GetIconFile(hd), GetRootDirSaveIcon(hd));
+        } else {
+            LOG_INFO("there is no {}master icon {}, so no {}icon set", kind, GetIconFile(hd), kind);
+        }
+    }
     return isDone;
 }
 

@@ -80,6 +80,8 @@ private:
 
     // The runs (UIScreenShotRun.cpp).
     void DoAutoSaveOneScreenShot();
+    /// Says whether the run captures the current target, or keeps what an earlier run made of it.
+    void ShowCaptureOrKeep();
     void OnUIDidFinishCallBack();
     void DoClickSave();
     void OnSave();
@@ -100,6 +102,8 @@ private:
     /// There while the run waits for a page to report ready; it owns the time limit.
     std::optional<Tracked> pageWait_;
     std::vector<std::string> listMissing_;
+    /// Of this run, those that had pictures from an earlier one.
+    int targetsKept_ = 0;
 };
 
 }  // namespace pintu

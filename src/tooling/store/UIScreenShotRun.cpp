@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/storage/Files.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 #include "tooling/store/UIScreenShotController.h"
@@ -28,10 +29,19 @@ double SaveDelay() {
     return Common::isWin() ? DeviceDelay() : 0;
 }
 
-void ShowProgress(const char* verb, const ScreenShotInfo& target) {
-    LOG_INFO("{} {} {}x{} {}{} (target {} of {})", verb, target.name, target.width, target.height,
+void ShowProgress(const char* verb, const ScreenShotInfo& target, const std::string& more = "") {
+    LOG_INFO("{} {} {}x{} {}{} (target {} of {}){}", verb, target.name, target.width, target.height,
              StoreOutput::LanguageFolder(), target.isHd ? " HD" : "", target.index + 1,
-             ScreenDeviceInfo::main().listDevice.size());
+             ScreenDeviceInfo::main().listDevice.size(), more);
+}
+
+/// How many of the target's pictures are there already. A capture never replaces one.
+int CountKept(const ScreenShotInfo& target) {
+    int kept = 0;
+    for (int page = 0; page < target.pageCount(); ++page) {
+        kept += files::IsFile(StoreOutput::GetSaveScreenShotFilePath(target, page));
+    }
+    return kept;
 }
 
 }  // namespace
@@ -39,6 +49,7 @@ void ShowProgress(const char* verb, const ScreenShotInfo& target) {
 void UIScreenShotController::OnClickSaveAuto() {
     if (std::exchange(isRunDoAutoSaveOneScreenShot_, true)) return;
     indexScreenShot_ = 0;
+    targetsKept_ = 0;
     runStart_ = Clock::main().now();
     isPageToOpen_ = false;
     ShowScreenShotUI(false);
@@ -59,7 +70,7 @@ void UIScreenShotController::DoAutoSaveOneScreenShot() {
         LOG_DEBUG("DoAutoSaveOneScreenShot:GotoScrenShot={} totalScreenShot={}", page, totalScreenShot_);
         UpdateTitle();
         if (isRunDoAutoSaveOneScreenShot_) {
-            if (page == 0) ShowProgress("capturing", deviceInfoNow_);
+            if (page == 0) ShowCaptureOrKeep();
             CallAfter(pageWait_.emplace(), kPageTimeLimit, [this, page] {
                 pageWait_.reset();
                 LOG_ERROR("page {} of {} never reported ready", page + 1, deviceInfoNow_.name);
@@ -78,6 +89,19 @@ void UIScreenShotController::DoAutoSaveOneScreenShot() {
     if (OnDeviceNext(true)) return CallAfter(*this, DeviceDelay(), [this] { DoAutoSaveOneScreenShot(); });
     ShowStatus(fmt::format("Time={}s,all main device has screenShot", secondsOfRun()));
     OnScreenShotImageConvert();
+}
+
+void UIScreenShotController::ShowCaptureOrKeep() {
+    const int kept = CountKept(deviceInfoNow_);
+    if (kept > 0) ++targetsKept_;
+    if (kept == totalScreenShot_) {
+        ShowProgress("keeping", deviceInfoNow_, ", whose pictures an earlier run made");
+    } else if (kept > 0) {
+        ShowProgress("capturing", deviceInfoNow_,
+                     fmt::format(", but keeping {} of its {} pictures from an earlier run", kept, totalScreenShot_));
+    } else {
+        ShowProgress("capturing", deviceInfoNow_);
+    }
 }
 
 void UIScreenShotController::OnUIDidFinishCallBack() {
@@ -162,6 +186,12 @@ void UIScreenShotController::FinishRun() {
     ShowStatus(fmt::format("Time={}s,all  has finished{}", secondsOfRun(),
                            missing.empty() ? "" : fmt::format(", {} missing", missing.size())));
     for (const std::string& file : missing) LOG_ERROR("missing: {}", file);
+    if (const int kept = std::exchange(targetsKept_, 0)) {
+        LOG_INFO(
+            "{} targets kept pictures of an earlier run, as a capture never replaces a file; to make them "
+            "again, clear the output first (--clear, or the Clear button)",
+            kept);
+    }
     LOG_INFO("the store's pictures are in {}", GetRootDirOutPut());
     onFinished(missing);
 }

@@ -17,6 +17,7 @@ namespace pintu {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class ScreenShotToolTest : public GameTest {
 protected:
@@ -116,6 +117,31 @@ TEST_F(ScreenShotToolTest, SilentPagesAreReportedAndEarlierCapturesKept) {
     EXPECT_THAT(log.text(), HasSubstr("missing: " + Output("screenshot/shu/en/phone/3.jpg").string()));
     EXPECT_TRUE(files::IsFile(Output("screenshot/shu/en/phone/4.jpg")));
     EXPECT_EQ(files::Read(Output("screenshot/shu/cn/phone/5.jpg")), "earlier");
+}
+
+TEST_F(ScreenShotToolTest, ASecondRunSaysWhichTargetsItKeepsAndHowToMakeThemAgain) {
+    UIScreenShotController& tool =
+        Open([](ScreenDeviceInfo& devices) { devices.CreateDevice("phone", 240, 400, false, true); });
+    for (int page = 1; page <= 5; ++page)
+        files::WriteAtomically(Output(fmt::format("screenshot/shu/cn/phone/{}.jpg", page)), "earlier");
+    files::WriteAtomically(Output("screenshot/shu/en/phone/2.jpg"), "earlier");
+    const LogCapture log;
+    tool.OnClickSaveAuto();
+    WaitForEnd();
+    EXPECT_THAT(log.text(), HasSubstr("keeping phone 240x400 cn (target 1 of 2), whose pictures an earlier run made"));
+    EXPECT_THAT(log.text(), HasSubstr("capturing phone 240x400 en (target 2 of 2), but keeping 1 of its 5 pictures"));
+    EXPECT_THAT(log.text(), HasSubstr("2 targets kept pictures of an earlier run"));
+    EXPECT_THAT(log.text(), HasSubstr("--clear"));
+    EXPECT_EQ(files::Read(Output("screenshot/shu/en/phone/2.jpg")), "earlier");
+
+    // Cleared, the next run captures everything and has nothing to say about earlier ones.
+    ASSERT_TRUE(StoreOutput::ClearCaptures());
+    missing.reset();
+    const LogCapture again;
+    tool.OnClickSaveAuto();
+    WaitForEnd();
+    EXPECT_THAT(again.text(), HasSubstr("capturing phone 240x400 cn (target 1 of 2)\n"));
+    EXPECT_THAT(again.text(), Not(HasSubstr("earlier run")));
 }
 
 TEST_F(ScreenShotToolTest, ButtonsWrapRoundPagesAndSkipResizedTargets) {
