@@ -155,7 +155,8 @@ TEST_F(EditorTest, TheIconSetIsCompleteAndRoundedWhereTheStoresWantIt) {
     EXPECT_GT(Read(output / "icon/icon_android_512.jpg").GetPixel(0, 0).r, 0.97) << "a JPEG's corners are white";
     EXPECT_GT(Read(output / "icon/qq/icon_android_16.png").GetPixel(1, 0).b, 0.97) << "the cut corner darkens the edge";
 
-    // The program says where the sets went, as it does for the captures.
+    // The program says where the sets went, as it does for the captures. It may open the data only once this run ends.
+    Stop();
     const ProgramResult store = RunProgram("pintu-store", {"--icons", "--data", options.dataFolder, "--set",
                                                            "productFolder=" + options.settings.productFolder});
     EXPECT_EQ(store.status, 0) << store.err;
@@ -163,6 +164,7 @@ TEST_F(EditorTest, TheIconSetIsCompleteAndRoundedWhereTheStoresWantIt) {
                                                  (output / "icon").string())));
     EXPECT_THAT(store.err, HasSubstr("no HD icon set"));
 
+    StartBare();
     Put("GameData/startup.jpg", EncodeJpeg(Filled(150, 100, {0, 1, 0})));
     EXPECT_TRUE(ImageConvert::main().OnConvertBg());
     EXPECT_EQ(SizeOf(app / "GameData/startup.jpg"), PixelSize(2732, 1821));
