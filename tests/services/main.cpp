@@ -17,7 +17,12 @@ int main(int argc, char** argv) {
     auto* const packOption = app.add_option("--pack", pack, "The zip file to serve as the resource pack");
     packOption->check(CLI::ExistingFile);
     app.add_option("--pack-version", packVersion, "The version to announce for it")->needs(packOption);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // As every other program of the project: 2 for a bad command line.
+        return app.exit(error) == 0 ? 0 : 2;
+    }
 
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t endSignals;
