@@ -74,7 +74,8 @@ struct Settings {
     std::string speechClientSecret;
     std::string speechCuid;
 
-    // The developer's folders, for the desktop tools. Blank: within the data folder.
+    // The developer's folders, for the desktop tools. A blank project root lies within the data folder; the tools take
+    // a blank product folder to be developer/product in the content folder.
     std::string projectRoot;
     std::string projectName = "Pintu";
     std::string productFolder;
