@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "app/ServiceWarnings.h"
 #include "engine/core/Log.h"
 
 namespace pintu {
@@ -136,6 +137,7 @@ void RunOptions::Apply() const {
     Platform2::main() = flags;
     Settings::main() = settings;
     Settings::main().package = package();
+    ServiceWarnings::Watch();
 }
 
 }  // namespace pintu

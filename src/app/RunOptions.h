@@ -31,8 +31,8 @@ struct RunOptions {
     EngineOptions engineOptions() const;
     DesktopKitOptions kitOptions() const;
 
-    /// Makes the flags, the settings and the folders those of the run, once its Engine exists. Throws a
-    /// std::runtime_error when the edition's content is missing.
+    /// Makes the flags, the settings and the folders those of the run, once its Engine exists, and has a service that
+    /// cannot be reached warned of. Throws a std::runtime_error when the edition's content is missing.
     void Apply() const;
 
     std::string edition = "picture";

@@ -105,6 +105,15 @@ void Settings::Set(std::string_view key, std::string_view value) {
     }
 }
 
+std::vector<std::pair<std::string_view, std::string>> Settings::serviceAddresses() const {
+    std::vector<std::pair<std::string_view, std::string>> addresses;
+    for (const Key& key : kKeys) {
+        if (!key.servicePath || key.name.starts_with("store")) continue;
+        addresses.emplace_back(key.name, this->*std::get<std::string Settings::*>(key.field));
+    }
+    return addresses;
+}
+
 void Settings::Load(const files::Path& file) {
     try {
         const auto text = files::Read(file);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/Source.h"
 #include "engine/core/RunLocal.h"
@@ -22,6 +24,9 @@ struct Settings {
     void Set(std::string_view key, std::string_view value);
     /// Sets every key of a JSON object; keys that start with "//" are comments. Throws like Set, naming the file.
     void Load(const files::Path& file);
+    /// The address of each web service that the game asks, by its key; blank for a service that is off. The stores'
+    /// web sites are pages to open, not services, and are left out.
+    std::vector<std::pair<std::string_view, std::string>> serviceAddresses() const;
 
     /// Blank: made from the edition and the build's shape.
     std::string package;
@@ -74,7 +79,8 @@ struct Settings {
     std::string speechClientSecret;
     std::string speechCuid;
 
-    // The developer's folders, for the desktop tools. Blank: within the data folder.
+    // The developer's folders, for the desktop tools. A blank project root lies within the data folder; the tools take
+    // a blank product folder to be developer/product in the content folder.
     std::string projectRoot;
     std::string projectName = "Pintu";
     std::string productFolder;

@@ -32,6 +32,17 @@ public:
     bool hasFailed = false;
 };
 
+void PrintHelp() {
+    std::cout
+        << "Measures Pintu's speed and memory against its goals: starting the game in a real window and its memory\n"
+           "there, still screens, laying out and scrolling lists, opening and dragging jigsaws, drawing characters,\n"
+           "net pictures and the resource pack. Each figure is a ratio to a yardstick of the same run, or a count.\n"
+           "Progress goes to standard error, the table of goals to standard output; docs/performance.md explains\n"
+           "it. The status is 1 when a case fails or a goal has no figure.\n\n"
+           "Options of the benchmark library:\n";
+    benchmark::PrintDefaultHelp();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,7 +52,7 @@ int main(int argc, char** argv) {
     std::vector<char*> arguments(argv, argv + argc);
     for (std::string& option : defaults) arguments.insert(arguments.begin() + 1, option.data());
     int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    benchmark::Initialize(&count, arguments.data(), PrintHelp);
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data())) return 2;
 
     Collector collector;

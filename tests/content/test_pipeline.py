@@ -1,16 +1,21 @@
 """The content build, run over a small content folder with the real tools."""
 
+import contextlib
+import io
 import json
+import re
 import sys
 import tempfile
 import unittest
 from pathlib import Path
+from unittest import mock
 
 from PIL import Image
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
 
+import progress
 import sounds
 from build import build
 from plan import ContentError
@@ -63,6 +68,21 @@ class PipelineTest(unittest.TestCase):
             (self.out / "word/Resources/ConfigDataCommon/language/language.csv").read_text("utf-8"),
             'KEY,CN,EN\nHI,你好,"Hi, you"\nBYE,再见,Bye\n',
         )
+
+    def test_a_long_build_says_now_and_then_what_it_is_doing_and_a_quick_one_says_nothing(self):
+        printed = io.StringIO()
+        with contextlib.redirect_stdout(printed):
+            self.build()
+        self.assertEqual(printed.getvalue(), "")
+
+        self.author("common/Resources/ConfigData/Color/Color.json", '{"Sky": "0,255,0"}')
+        printed = io.StringIO()
+        with contextlib.redirect_stdout(printed), mock.patch.object(progress, "SECONDS", 0.0005):
+            self.build()
+        lines = printed.getvalue().splitlines()
+        self.assertTrue(lines)
+        shape = r"content: (starting|planning (texts|authored)|\d+ of (\d+) files ready)"
+        self.assertEqual([line for line in lines if not re.fullmatch(shape, line)], [])
 
     def test_a_rebuild_touches_only_what_changed(self):
         doomed = self.author("word/Packaged/Old/note.txt", "old")

@@ -63,5 +63,22 @@ TEST(Programs, TheGameSaysWhatIsWrongWithItsOptionsOrItsDisplay) {
     }
 }
 
+TEST(Programs, EveryProgramEndsWithTwoOnABadCommandLineAndExplainsItselfOnHelp) {
+    const std::pair<const char*, const char*> programs[] = {
+        {"pintu", "picture jigsaws"},    {"pintu-drive", "docs/testing.md"}, {"pintu-store", "store screenshots"},
+        {"pintu-editor", "index files"}, {"pintu-services", "web services"}, {"pintu-bench", "Measures"},
+    };
+    for (const auto& [program, help] : programs) {
+        const ProgramResult wrong = RunProgram(program, {"--bogus"});
+        EXPECT_EQ(wrong.status, 2) << program;
+        EXPECT_THAT(wrong.err, HasSubstr("--bogus")) << program;
+        const ProgramResult asked = RunProgram(program, {"--help"});
+        EXPECT_EQ(asked.status, 0) << program;
+        EXPECT_THAT(asked.out, HasSubstr(help)) << program;
+    }
+    EXPECT_EQ(RunProgram("pintu-services", {"--pack"}).status, 2);
+    EXPECT_EQ(RunProgram("pintu-index", {}).status, 2);
+}
+
 }  // namespace
 }  // namespace pintu

@@ -10,6 +10,12 @@ int main(int argc, char** argv) {
     uint64_t seed = 1;
     const auto addSeed = [&seed](CLI::App& app) {
         app.add_option("--seed", seed, "Seeds the game's chance and the monkey");
+        app.footer(
+            "Script commands, one a line, each answered by one line of JSON (docs/testing.md says what each does):\n"
+            "  wait SECONDS   tree   tap NAME   tap X Y   down X Y   move X Y   up   back   resize W H\n"
+            "  pause   resume   shot FILE   prefs   calls   pick FILE   reply OBJECT METHOD TEXT\n"
+            "  open shop|stores|favourites|data-use   win   monkey N\n"
+            "For example: printf 'wait 3\\ntap btnYes\\nwait 3\\nshot home.png\\n' | pintu-drive --data try");
     };
     if (const auto status = options.Parse(argc, argv, "Plays Pintu off screen, by a script on standard input", addSeed))
         return *status;

@@ -1,7 +1,9 @@
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/audio/AlsaErrors.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
@@ -60,6 +62,28 @@ TEST_F(AudioTest, WhatIsNoSoundIsRefusedByName) {
         EXPECT_FALSE(DecodeAudioClip(bytes, "the reply"));
         EXPECT_TRUE(Contains(log.text(Log::Level::Error), "the reply"));
     }
+}
+
+TEST(AlsaErrorsTest, ReachOnlyTheDebugLogAndNeverStandardError) {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) GTEST_SKIP() << "there is no ALSA here";
+    using OpenDevice = int (*)(void** device, const char* name, int stream, int mode);
+    const auto openDevice = reinterpret_cast<OpenDevice>(dlsym(alsa, "snd_pcm_open"));
+    ASSERT_TRUE(openDevice);
+    RouteAlsaErrorsToLog();
+
+    const bool wasVerbose = Log::isVerbose();
+    for (const bool isVerbose : {false, true}) {
+        Log::SetVerbose(isVerbose);
+        const LogCapture log;
+        testing::internal::CaptureStderr();
+        void* device = nullptr;
+        EXPECT_LT(openDevice(&device, "pintu_no_such_device", 0, 0), 0);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(log.text().find("ALSA lib") != std::string::npos, isVerbose) << log.text();
+    }
+    Log::SetVerbose(wasVerbose);
+    dlclose(alsa);
 }
 
 }  // namespace

@@ -209,5 +209,38 @@ TEST_F(WebServicesTest, VerboseRunLeavesNoSecretInLogOrFiles) {
     }
 }
 
+TEST_F(WebServicesTest, EachAddressThatCannotBeReachedIsWarnedOfOnceARunWithoutItsSecrets) {
+    options.settings.channel = "taptap";
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"notaurl", " at notaurl: Not an http or https address"},
+        {"http://reader:hush@127.0.0.1:1/?key=hush", " at http://127.0.0.1:1/: "},
+    };
+    for (const auto& [address, complaint] : cases) {
+        SCOPED_TRACE(address);
+        options.settings.Set("services", *address ? address : services.url());
+        options.dataFolder = folder.path() / std::to_string(&address - &cases[0].first);
+        for (int run = 0; run < 2; ++run) {
+            const LogCapture log;
+            StartAtHome();
+            // The net pictures ask the same server twice more.
+            game->Tap("btnNetImage");
+            game->Wait(1);
+            const std::string warnings = log.text(Log::Level::Warning);
+            std::vector<std::string> lines = Split(Trim(warnings), '\n');
+            std::erase(lines, "");
+            if (!*complaint) {
+                EXPECT_EQ(warnings, "");
+                continue;
+            }
+            EXPECT_THAT(warnings, HasSubstr("services versionService, versionServiceHome, cloudStorage"));
+            EXPECT_THAT(warnings, HasSubstr(complaint));
+            EXPECT_THAT(warnings, Not(HasSubstr("hush")));
+            std::ranges::sort(lines);
+            EXPECT_EQ(std::ranges::adjacent_find(lines), lines.end()) << warnings;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pintu

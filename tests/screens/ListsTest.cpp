@@ -34,16 +34,39 @@ protected:
 
 TEST_F(ListsTest, APlaceLeadsToItsLevelsAndALevelToTheGameAlsoAfterARotation) {
     Play();
-    EXPECT_EQ(Cell(0).height, 1152 / 3);
+    EXPECT_EQ(Cell(0).height, (1152 - 2 * 28) / 3);
     TapCell(4);
     EXPECT_EQ(Driver::TextOf("textTitle"), Language::main().GetString("STR_PLACE_fruit"));
 
     game->Resize(kLandscape);
     game->Wait(1);
-    EXPECT_EQ(Cell(0).height, 2048 / 6);
+    EXPECT_EQ(Cell(0).height, static_cast<int>(Driver::Get("tableView").rect()->width() / 6));
     TapCell(7);
     EXPECT_TRUE(GameViewController::gameBase());
     EXPECT_EQ(Preferences::main().GetInt("KEY_GAME_LEVEL_PLACE4"), 7);
+}
+
+TEST_F(ListsTest, CardsKeepTheMarginFromTheScreensEdgesWithoutLosingAColumn) {
+    Play();
+    for (const char* list : {"the place list", "the level list"}) {
+        for (const auto& [size, columns] : {std::pair(kPortrait, 3), std::pair(kLandscape, 6)}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", list, size.x, size.y));
+            game->Resize(size);
+            game->Wait(1);
+            const Object& canvas = Driver::Get("Canvas");
+            const float unit = Driver::RectOf(canvas)->width / canvas.rect()->width();
+            std::vector<Rect> cards;
+            for (const Object* object : Driver::ActiveObjects()) {
+                if (object->name == "imageCard") cards.push_back(*Driver::RectOf(*object));
+            }
+            ASSERT_FALSE(cards.empty());
+            const auto [left, right] = std::ranges::minmax(cards, {}, &Rect::x);
+            EXPECT_NEAR(left.x / unit, 32, 0.5);
+            EXPECT_NEAR((static_cast<float>(size.x) - right.max().x) / unit, 32, 0.5);
+            EXPECT_EQ(std::ranges::count(cards, left.y, &Rect::y), columns);
+        }
+        TapCell(0);
+    }
 }
 
 TEST_F(ListsTest, AnAdPlaceWearsABadgeAndOpensWithoutWaitingEvenWhenItHasNoLevels) {

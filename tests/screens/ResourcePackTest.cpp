@@ -1,3 +1,4 @@
+#include <set>
 #include <thread>
 
 #include "app/ImageRes.h"
@@ -218,6 +219,34 @@ TEST_F(ResourcePackTest, NeverResumesOntoAnotherVersion) {
     Start();
     ExpectAtHomeWith("1.0.11");
     EXPECT_EQ(services.requests(kZip).back().Header("range"), "bytes=0-");
+}
+
+/// The pack that pintu-services publishes when it is given none, on a first run of the channel gp.
+class PackToSeeTest : public GameTest {
+protected:
+    PackToSeeTest() {
+        options.settings.Set("services", services.url());
+        options.settings.channel = "gp";
+        PublishPackToSee(services);
+    }
+
+    LoopbackServices services;
+};
+
+TEST_F(PackToSeeTest, StaysOnScreenWithItsProgressAndThenInstalls) {
+    StartBare();
+    AppPreLoad::main().RunCheckApp();
+    std::set<std::string> titles;
+    for (int turn = 0; !Driver::Find("btnPlay"); ++turn) {
+        ASSERT_LT(turn, 200'000) << "the pack never arrived";
+        game->engine().Step();
+        if (Driver::Find("UICloudResController")) titles.insert(Driver::TextOf("textTitle"));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    // Well before the end, so that it was there to be seen.
+    EXPECT_THAT(titles, testing::Contains(testing::ContainsRegex("^[1-5][0-9]% .*/s 4.0M$")));
+    EXPECT_EQ(CloudRes::main().GetResLocalVersion(), "1.0.1");
+    EXPECT_EQ(files::Read(files::Path(CloudRes::rootPath()) / "weight.bin").value_or("").size(), 4u << 20);
 }
 
 }  // namespace

@@ -69,8 +69,14 @@ struct LoopbackServices::State {
     void SendBody(const ServiceReply& reply, size_t start, Misbehaviour how, httplib::Response& response) {
         const size_t length = reply.body->size() - start;
         const size_t end = how == Misbehaviour::CutConnection || how == Misbehaviour::Stall ? length / 2 : length;
+        // A paced body goes in pieces of a sixteenth of a second, so that the receiver's progress moves smoothly.
+        const size_t pace = reply.bytesPerSecond;
+        const size_t piece = pace ? std::clamp<size_t>(pace / 16, 1, kPieceBytes) : kPieceBytes;
         const auto send = [=, this, body = reply.body](size_t offset, httplib::DataSink& sink) {
-            if (offset < end) return sink.write(body->data() + start + offset, std::min(kPieceBytes, end - offset));
+            if (offset < end && pace && offset > 0 && !isStopping) {
+                std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(piece) / pace));
+            }
+            if (offset < end) return sink.write(body->data() + start + offset, std::min(piece, end - offset));
             if (how == Misbehaviour::NoLength) sink.done();
             while (how == Misbehaviour::Stall && !isStopping && sink.is_writable()) std::this_thread::sleep_for(5ms);
             return how == Misbehaviour::NoLength;

@@ -37,6 +37,8 @@ struct ServiceReply {
     std::string type;
     int status;
     std::string location;
+    /// How fast the body goes out, as a slow network would send it; 0 is as fast as the connection goes.
+    size_t bytesPerSecond = 0;
 };
 
 /// The ways in which a service can let the game down.

@@ -25,6 +25,9 @@ inline void AddAllRoutes(LoopbackServices& services) {
 }
 
 /// Replaces the resource pack and its version file.
-void PublishPack(LoopbackServices& services, const std::string& version, Bytes zip);
+void PublishPack(LoopbackServices& services, const std::string& version, Bytes zip, size_t bytesPerSecond = 0);
+/// What pintu-services publishes unless it is given a pack: 4 MB, sent at 1 MB a second as over a slow network, so
+/// that the pack screen stays long enough to be seen.
+void PublishPackToSee(LoopbackServices& services);
 
 }  // namespace pintu

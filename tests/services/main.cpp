@@ -17,7 +17,15 @@ int main(int argc, char** argv) {
     auto* const packOption = app.add_option("--pack", pack, "The zip file to serve as the resource pack");
     packOption->check(CLI::ExistingFile);
     app.add_option("--pack-version", packVersion, "The version to announce for it")->needs(packOption);
-    CLI11_PARSE(app, argc, argv);
+    app.footer(
+        "Without --pack, it serves a pack of 4 MB at 1 MB a second, so that a game on the channel gp shows its pack "
+        "screen for a while.");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // As every other program of the project: 2 for a bad command line.
+        return app.exit(error) == 0 ? 0 : 2;
+    }
 
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t endSignals;
@@ -31,6 +39,8 @@ int main(int argc, char** argv) {
         auto zip = pintu::files::Read(pack);
         if (!zip) return 1;
         PublishPack(services, packVersion, std::move(*zip));
+    } else {
+        PublishPackToSee(services);
     }
     if (seed) services.MisbehaveAtRandom(*seed);
     std::cout << services.url() << std::endl;

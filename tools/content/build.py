@@ -12,6 +12,7 @@ sys.dont_write_bytecode = True
 from cache import Cache
 from output import Output, stamp_trees
 from plan import ContentError, Plan
+from progress import Progress
 
 TOOLS = Path(__file__).resolve().parent
 ROOT = TOOLS.parent.parent
@@ -36,9 +37,11 @@ def build(content, out, cache, jobs=JOBS):
     if output.is_current(inputs):
         return 0
     plan = Plan(content, Cache(cache))
-    for job in jobs:
-        importlib.import_module(job).add(plan)
-    return output.update(plan, inputs)
+    with Progress() as progress:
+        for job in jobs:
+            progress.doing = f"planning {job.replace('_', ' ')}"
+            importlib.import_module(job).add(plan)
+        return output.update(plan, inputs, progress)
 
 
 def main():

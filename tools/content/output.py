@@ -43,15 +43,16 @@ class Output:
             _stamp(f"{self.folder}/{name}") == stamp for name, stamp in self.record["outputs"].items()
         )
 
-    def update(self, plan, inputs):
+    def update(self, plan, inputs, progress):
         """Answers how many files were written or removed."""
         stale = self.record["outputs"].keys() - plan.outputs.keys()
         for name in stale:
             self._remove(self.folder / name)
         # Recorded first, so that what a failed build leaves behind can still be recognised as stale.
         self._save(None, plan)
+        ready = progress.count(len(plan.outputs))
         with ThreadPoolExecutor(os.cpu_count()) as pool:
-            written = sum(pool.map(lambda name: self._place(name, plan), sorted(plan.outputs)))
+            written = sum(pool.map(lambda name: ready(self._place(name, plan)), sorted(plan.outputs)))
         self._save(inputs, plan)
         return written + len(stale)
 

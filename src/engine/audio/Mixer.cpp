@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/Engine.h"
+#include "engine/audio/AlsaErrors.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
@@ -22,6 +23,7 @@ public:
     /// Tries the named driver, or the system's own for none.
     static DevicePtr Open(const char* driver, int bufferFrames, int channels) {
         if (driver) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+        RouteAlsaErrorsToLog();
         const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         if (!hasDriver) return nullptr;

@@ -82,9 +82,17 @@ HttpClient::~HttpClient() = default;
 void HttpClient::Send(Owner owner, HttpCall call, std::function<void(HttpResponse)> onDone) {
     HttpResponse refusal;
     refusal.error = Objection(call);
+    const bool isNoWebAddress = !Trim(call.url).empty() && !IsWebUrl(call.url);
+    if (onUnreached && isNoWebAddress) onUnreached(call.url, refusal.error);
     if (!refusal.error.empty()) {
         if (onDone) Dispatcher::main().Post(std::move(owner), std::bind_front(std::move(onDone), refusal));
         return;
+    }
+    if (onUnreached) {
+        onDone = [report = onUnreached, url = call.url, onDone = std::move(onDone)](HttpResponse response) {
+            if (response.status == 0 && !response.error.empty()) report(url, response.error);
+            if (onDone) onDone(std::move(response));
+        };
     }
     if (!state_) state_ = std::make_unique<State>();
     state_->waiting.emplace_back(std::move(owner), std::move(call), std::move(onDone));

@@ -58,6 +58,10 @@ public:
     void Send(Owner owner, HttpCall call, std::function<void(HttpResponse)> onDone);
     void Pump();
 
+    /// Told of each request that got no answer at all: its address is no web address, or no connection was made or
+    /// none answered in time. Not of a service that is off, nor of a request whose owner went first.
+    std::function<void(const std::string& url, const std::string& why)> onUnreached;
+
 private:
     struct State;
     std::unique_ptr<State> state_;

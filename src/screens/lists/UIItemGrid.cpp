@@ -31,7 +31,16 @@ void UIItemGrid::Describe(Fields<UIItemGrid>& fields) {
 
 void UIItemGrid::ShowItems(const ItemList& items, const PrefabPtr& cellItemPrefab, int heightCell) {
     list_.callbackClick = {*this, &UIItemGrid::OnCellItemDidClick};
-    list_.Attach(*tableView, cellItemPrefab, TilesRule(heightCell));
+    // The columns are counted as if the list reached the screen's edges, so that the margin which its area keeps there
+    // costs no column; the square cells then share the list's own width.
+    const UiRect& area = *tableView->object().parent()->rect();
+    const float margins = area.offsetMin().x - area.offsetMax().x;
+    const auto rule = [margins, wanted = static_cast<float>(heightCell)](float width) {
+        GridShape shape = FitTiles(width + margins, wanted);
+        shape.heightCell = static_cast<int>(width / static_cast<float>(shape.oneCellNum));
+        return shape;
+    };
+    list_.Attach(*tableView, cellItemPrefab, rule);
     list_.SetItems(items);
 }
 
@@ -39,10 +48,13 @@ void UIItemGrid::LayOut() {
     UIScreen::LayOut();
     const UITableViewControllerBase* grid = list_.source();
     if (!grid) return;
-    // A grid that does not fill the page stands in its middle.
-    const Vector2 filled = Vector2(std::min(grid->totalItem, grid->oneCellNum()), grid->numRows()) *
-                           static_cast<float>(grid->heightCell());
-    const Vector2 shift = glm::max(tableView->object().parent()->rect()->size() - filled, 0.f) / 2.f;
+    // A grid that does not fill the page stands in its middle. A full row spans the width already: what whole cells
+    // leave over is no reason to move it off the middle.
+    const Vector2 area = tableView->object().parent()->rect()->size();
+    Vector2 filled = Vector2(std::min(grid->totalItem, grid->oneCellNum()), grid->numRows()) *
+                     static_cast<float>(grid->heightCell());
+    if (grid->totalItem >= grid->oneCellNum()) filled.x = area.x;
+    const Vector2 shift = glm::max(area - filled, 0.f) / 2.f;
     tableView->rect().SetOffsets({shift.x, 0}, {shift.x, -shift.y});
 }
 

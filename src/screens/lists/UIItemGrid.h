@@ -22,7 +22,7 @@ public:
     Handle<TableView> tableView;
 
 protected:
-    /// The cells are as large as `heightCell` allows, and fill the width.
+    /// The cells are as large as `heightCell` allows on the width up to the screen's edges, and fill the list's width.
     void ShowItems(const ItemList& items, const PrefabPtr& cellItemPrefab, int heightCell);
     /// Goes on with the tapped item, without waiting for its ad.
     virtual void Open(int idx) = 0;
