@@ -47,6 +47,8 @@ std::vector<Goal> Goals() {
         {"Memory of a character of 33 strokes", 80, "MB", "Strokes/Memory33:heapMB"},
         {"Memory of a 12000 x 9000 PNG photo - an ordinary photo", 100, "MB", photo + "12000 x 9000 PNG MB",
          photo + "ordinary JPEG MB"},
+        {"Memory of an 8000 x 8000 JPEG photo - an ordinary photo", 100, "MB", photo + "8000 x 8000 JPEG MB",
+         photo + "ordinary JPEG MB"},
         {"Memory of a 10954 x 10954 RGBA PNG photo - an ordinary photo", 100, "MB", photo + "10954 x 10954 RGBA PNG MB",
          photo + "ordinary JPEG MB"},
         {"Scrolling 96 net pictures, 95th percentile / one quad", 4, "x", net, quad},

@@ -51,6 +51,8 @@ std::vector<Photo> Album(const TempFolder& folder) {
     return {
         {"ordinary JPEG", folder.Write("ordinary.jpg", EncodeJpeg(ordinary))},
         {"12000 x 9000 PNG", folder.Write("wide.png", pictures::WritePng(12000, 9000, {PNG_COLOR_TYPE_RGB}, wide))},
+        {"8000 x 8000 JPEG",
+         folder.Write("square.jpg", pictures::WriteJpeg(8000, 8000, pictures::JpegColours::Rgb, wide))},
         {"10954 x 10954 RGBA PNG",
          folder.Write("square.png", pictures::WritePng(10954, 10954, {PNG_COLOR_TYPE_RGBA}, Patches))},
     };

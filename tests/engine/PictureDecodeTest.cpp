@@ -8,7 +8,7 @@
 namespace pintu {
 namespace {
 
-using pictures::Inks;
+using pictures::JpegColours;
 using pictures::PngKind;
 using pictures::Rgba;
 using testing::HasSubstr;
@@ -48,16 +48,16 @@ Bytes Png(int width, int height, PngKind kind, Rgba fourth = kGrey) {
     return pictures::WritePng(width, height, kind, Quarters(width, height, fourth));
 }
 
-Bytes Cmyk(int width, int height, Inks inks) {
-    return pictures::WriteCmykJpeg(width, height, inks, Quarters(width, height));
+Bytes Jpeg(int width, int height, JpegColours colours) {
+    return pictures::WriteJpeg(width, height, colours, Quarters(width, height));
 }
 
 TEST(PictureDecode, EveryKindOfPhotoGivesItsColours) {
     const Case cases[] = {
-        {"plain CMYK JPEG", Cmyk(32, 16, Inks::Plain), {32, 16}, false, 0, 6},
-        {"inverted CMYK JPEG", Cmyk(32, 16, Inks::Inverted), {32, 16}, false, 0, 6},
-        {"YCCK JPEG", Cmyk(32, 16, Inks::InvertedYcck), {32, 16}, false, 0, 6},
-        {"large CMYK JPEG", Cmyk(400, 100, Inks::Inverted), {60, 15}, false, 0, 8, 60},
+        {"plain CMYK JPEG", Jpeg(32, 16, JpegColours::Cmyk), {32, 16}, false, 0, 6},
+        {"inverted CMYK JPEG", Jpeg(32, 16, JpegColours::InvertedCmyk), {32, 16}, false, 0, 6},
+        {"YCCK JPEG", Jpeg(32, 16, JpegColours::InvertedYcck), {32, 16}, false, 0, 6},
+        {"large CMYK JPEG", Jpeg(400, 100, JpegColours::InvertedCmyk), {60, 15}, false, 0, 8, 60},
         {"huge PNG", Png(9001, 600, {PNG_COLOR_TYPE_RGB}), {4096, 273}},
         {"huge RGBA PNG",
          Png(5000, 300, {PNG_COLOR_TYPE_RGBA}, kFaintOrange),

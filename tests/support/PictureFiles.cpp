@@ -95,7 +95,7 @@ Bytes WritePng(int width, int height, PngKind kind, const Paint& paint) {
     return file;
 }
 
-Bytes WriteCmykJpeg(int width, int height, Inks inks, const Paint& paint) {
+Bytes WriteJpeg(int width, int height, JpegColours colours, const Paint& paint) {
     jpeg_compress_struct compress{};
     jpeg_error_mgr errors{};
     compress.err = jpeg_std_error(&errors);
@@ -106,27 +106,35 @@ Bytes WriteCmykJpeg(int width, int height, Inks inks, const Paint& paint) {
     jpeg_mem_dest(&compress, &buffer, &size);
     compress.image_width = width;
     compress.image_height = height;
-    compress.input_components = 4;
-    compress.in_color_space = JCS_CMYK;
+    const bool isRgb = colours == JpegColours::Rgb;
+    compress.input_components = isRgb ? 3 : 4;
+    compress.in_color_space = isRgb ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&compress);
-    jpeg_set_colorspace(&compress, inks == Inks::InvertedYcck ? JCS_YCCK : JCS_CMYK);
-    compress.write_Adobe_marker = inks != Inks::Plain;
+    if (!isRgb) {
+        jpeg_set_colorspace(&compress, colours == JpegColours::InvertedYcck ? JCS_YCCK : JCS_CMYK);
+        compress.write_Adobe_marker = colours != JpegColours::Cmyk;
+    }
     jpeg_set_quality(&compress, 98, TRUE);
-    // Full resolution in every component, so that flat areas keep their colours exactly enough to test.
-    for (int part = 0; part < 4; ++part)
+    // So that flat areas keep their colours closely enough to test.
+    for (int part = 0; part < compress.num_components; ++part) {
         compress.comp_info[part].h_samp_factor = compress.comp_info[part].v_samp_factor = 1;
+    }
     jpeg_start_compress(&compress, TRUE);
 
-    std::vector<JSAMPLE> row(static_cast<size_t>(width) * 4);
+    std::vector<JSAMPLE> row(static_cast<size_t>(width) * compress.input_components);
     while (compress.next_scanline < compress.image_height) {
         for (int x = 0; x < width; ++x) {
             const Rgba color = paint(x, static_cast<int>(compress.next_scanline));
+            if (isRgb) {
+                std::copy_n(color.begin(), 3, &row[x * 3]);
+                continue;
+            }
             const float most = std::max({color[0], color[1], color[2]}) / 255.f;
             for (int part = 0; part < 4; ++part) {
                 // The black takes what all three have in common; each colour ink the rest.
                 const float ink = part == 3 ? 1 - most : most == 0.f ? 0 : 1 - color[part] / 255.f / most;
                 const int stored = static_cast<int>(ink * 255 + 0.5f);
-                row[x * 4 + part] = static_cast<JSAMPLE>(inks == Inks::Plain ? stored : 255 - stored);
+                row[x * 4 + part] = static_cast<JSAMPLE>(colours == JpegColours::Cmyk ? stored : 255 - stored);
             }
         }
         JSAMPROW rows[] = {row.data()};

@@ -23,15 +23,17 @@ struct PngKind {
 /// colours in the order they are first painted, at most 256, with their alpha.
 Bytes WritePng(int width, int height, PngKind kind, const Paint& paint);
 
-enum class Inks {
+/// The colours of a JPEG, as cameras and print software store them.
+enum class JpegColours {
+    Rgb,
     /// Ink amounts as they are, with no marker.
-    Plain,
+    Cmyk,
     /// Inverted, under the marker that says so, as print software writes them.
-    Inverted,
+    InvertedCmyk,
     /// The same, stored as luma, chroma and black.
     InvertedYcck,
 };
-/// A four-colour JPEG; alpha is left out.
-Bytes WriteCmykJpeg(int width, int height, Inks inks, const Paint& paint);
+/// Made a row at a time, at full resolution in every component; alpha is left out.
+Bytes WriteJpeg(int width, int height, JpegColours colours, const Paint& paint);
 
 }  // namespace pintu::pictures

@@ -203,14 +203,21 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::string_view source
     }
     if (IsAbsurd(width, height)) return RefuseSize(source, width, height);
 
-    // The decoder can leave out detail that would be scaled away anyway.
-    int divisor = 1;
-    while (divisor < 8 && std::max(width, height) / (divisor * 2) >= largestSide) divisor *= 2;
+    // The decoder can leave out detail that would be scaled away anyway: it gives the least of its sizes, in eighths,
+    // that is not below the one wanted.
+    tjscalingfactor scale{1, 1};
+    int scaleCount = 0;
+    const tjscalingfactor* scales = tjGetScalingFactors(&scaleCount);
+    for (int i = 0; scales && i < scaleCount; ++i) {
+        const tjscalingfactor other = scales[i];
+        const bool isSmaller = other.num * scale.denom < scale.num * other.denom;
+        if (isSmaller && TJSCALED(std::max(width, height), other) >= largestSide) scale = other;
+    }
     // Pictures made for print come as inks, which the decoder gives as they are.
     const bool isInks = colorSpace == TJCS_CMYK || colorSpace == TJCS_YCCK;
     Bitmap bitmap;
-    bitmap.width = (width + divisor - 1) / divisor;
-    bitmap.height = (height + divisor - 1) / divisor;
+    bitmap.width = TJSCALED(width, scale);
+    bitmap.height = TJSCALED(height, scale);
     bitmap.format = PixelFormat::RGB24;
     bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height * (isInks ? 4 : 3));
     if (tjDecompress2(jpeg.get(), data, bytes.size(), bitmap.pixels.data(), bitmap.width, 0, bitmap.height,
