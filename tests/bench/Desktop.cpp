@@ -29,10 +29,11 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 }
 
 /// With vfork, whose time does not depend on the size of this process. The child never outlives us.
-pid_t Spawn(char** words, char** settings, int output) {
+pid_t Spawn(char** words, char** settings, int input, int output) {
     const pid_t id = vfork();
     if (id != 0) return id;
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    dup2(input, STDIN_FILENO);
     dup2(output, STDOUT_FILENO);
     execvpe(words[0], words, settings);
     _exit(127);
@@ -48,20 +49,37 @@ std::vector<std::string> CommandOf(const std::string& program, std::vector<std::
 Child::Child(std::vector<std::string> words, std::vector<std::string> settings) : name_(words.front()) {
     // Of two settings with one name, the first counts.
     for (char** inherited = environ; *inherited; ++inherited) settings.emplace_back(*inherited);
-    int ends[2];
+    int ends[2], starts[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-    id_ = Spawn(Pointers(words).data(), Pointers(settings).data(), ends[1]);
+    if (pipe2(starts, O_CLOEXEC) != 0) {
+        close(ends[0]);
+        close(ends[1]);
+        throw std::runtime_error("cannot make a pipe");
+    }
+    id_ = Spawn(Pointers(words).data(), Pointers(settings).data(), starts[0], ends[1]);
     close(ends[1]);
+    close(starts[0]);
     output_ = ends[0];
+    input_ = starts[1];
     if (id_ > 0) return;
     close(output_);
+    close(input_);
     throw std::runtime_error("cannot run " + name_);
 }
 
 Child::~Child() {
     kill(id_, SIGTERM);
     waitpid(id_, nullptr, 0);
+    close(input_);
     close(output_);
+}
+
+void Child::Write(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t count = write(input_, text.data(), text.size());
+        if (count <= 0) throw std::runtime_error(name_ + " takes no input");
+        text.remove_prefix(static_cast<size_t>(count));
+    }
 }
 
 std::string Child::Read(double seconds) {
@@ -71,6 +89,14 @@ std::string Child::Read(double seconds) {
     const ssize_t count = read(output_, bytes, sizeof bytes);
     if (count <= 0) throw std::runtime_error(name_ + " is missing, or has ended");
     return {bytes, static_cast<size_t>(count)};
+}
+
+double Child::peakMegabytes() const {
+    std::ifstream status(fmt::format("/proc/{}/status", id_));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find(':') + 1)) / 1024;
+    }
+    throw std::runtime_error("the memory of " + name_ + " cannot be read");
 }
 
 Desktop::Desktop()
@@ -112,11 +138,7 @@ int WatchedProgram::CountFramesFor(double seconds) {
 }
 
 double WatchedProgram::peakMegabytes() const {
-    std::ifstream status(fmt::format("/proc/{}/status", process_.id()));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find(':') + 1)) / 1024;
-    }
-    throw std::runtime_error("the program's memory cannot be read");
+    return process_.peakMegabytes();
 }
 
 double WatchedProgram::processorSeconds() const {

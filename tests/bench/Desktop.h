@@ -10,7 +10,7 @@
 
 namespace pintu::bench {
 
-/// A process that lives as long as this does, and whose standard output can be read.
+/// A process that lives as long as this does, whose standard input can be written and whose standard output read.
 class Child {
 public:
     /// `settings` are NAME=VALUE, and override the environment.
@@ -21,11 +21,15 @@ public:
 
     /// What it wrote next; empty when it has written nothing for that long. Throws when it has ended.
     std::string Read(double seconds);
+    void Write(std::string_view text);
+    /// Its largest resident set so far.
+    double peakMegabytes() const;
     pid_t id() const { return id_; }
 
 private:
     std::string name_;
     pid_t id_ = 0;
+    int input_ = -1;
     int output_ = -1;
 };
 

@@ -34,7 +34,7 @@ std::vector<Goal> Goals() {
         add({"share of a core, worst still screen, music on", 1, "%", play + "still %"});
     }
     const std::string quad = "Floor/FullScreenQuad", net = "NetPictures/Scroll96P95", pack = "Pack/DownloadAndUnpack";
-    const std::string longGrid = "Grid/Scroll10000Items";
+    const std::string longGrid = "Grid/Scroll10000Items", photo = "Photo/PickAndPlay:";
     const Goal others[] = {
         {"Layout of 1,000 views / 100 views", 15, "x", "Layout/Views/1000", "Layout/Views/100"},
         {"Scrolling 10,000 items / 100 items", 1.2, "x", longGrid, "Grid/Scroll100Items"},
@@ -45,6 +45,12 @@ std::vector<Goal> Goals() {
         {"Opening and drawing a character / rasterising its strokes", 2, "x", "Strokes/OpenLevel",
          "Strokes/RasterizeOnce"},
         {"Memory of a character of 33 strokes", 80, "MB", "Strokes/Memory33:heapMB"},
+        {"Memory of a 12000 x 9000 PNG photo - an ordinary photo", 100, "MB", photo + "12000 x 9000 PNG MB",
+         photo + "ordinary JPEG MB"},
+        {"Memory of an 8000 x 8000 JPEG photo - an ordinary photo", 100, "MB", photo + "8000 x 8000 JPEG MB",
+         photo + "ordinary JPEG MB"},
+        {"Memory of a 10954 x 10954 RGBA PNG photo - an ordinary photo", 100, "MB", photo + "10954 x 10954 RGBA PNG MB",
+         photo + "ordinary JPEG MB"},
         {"Scrolling 96 net pictures, 95th percentile / one quad", 4, "x", net, quad},
         {"Textures kept after closing the net pictures", 1, "MB", net + ":texture MB kept"},
         {"Heap kept after closing the net pictures", 1, "MB", net + ":heap MB kept"},

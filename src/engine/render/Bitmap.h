@@ -42,8 +42,9 @@ struct Bitmap {
     std::vector<uint8_t> pixels;
 };
 
-/// Decodes PNG or JPEG: upright, RGB24 when it has no alpha channel, and scaled down when a side exceeds
-/// `largestSide`. None, after an error that names `source`, when it is no picture or claims an absurd size.
+/// Decodes PNG or JPEG, the latter also in CMYK or YCCK: upright, RGB24 when it has no alpha channel, and scaled down
+/// while it is decoded when a side exceeds `largestSide`. None, after an error that names `source`, when it is no
+/// picture, claims an absurd size, or is an interlaced PNG of more than `kLargestSide` squared pixels.
 std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view source,
                                     int largestSide = Bitmap::kLargestSide);
 Bytes EncodePng(const Bitmap& bitmap);

@@ -5,12 +5,15 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/PremultipliedAlpha.h"
+#include "engine/render/RowShrinker.h"
 
 namespace pintu {
 namespace {
@@ -30,23 +33,107 @@ bool IsAbsurd(int64_t width, int64_t height) {
     return width < 1 || height < 1 || std::max(width, height) > kLongestSide || width * height > kMostPixels;
 }
 
+/// The size of a picture scaled down, when it must be, so that its longer side is `largestSide`.
+std::pair<int, int> ScaledToFit(int width, int height, int largestSide) {
+    if (std::max(width, height) <= largestSide) return {width, height};
+    const double scale = static_cast<double>(largestSide) / std::max(width, height);
+    const auto scaled = [scale](int side) { return std::max(static_cast<int>(side * scale + 0.5), 1); };
+    return {scaled(width), scaled(height)};
+}
+
 std::nullopt_t RefuseSize(std::string_view source, int64_t width, int64_t height) {
     return Refuse(source, fmt::format("it claims to be {} x {}", width, height));
 }
 
-std::optional<Bitmap> DecodePng(std::string_view bytes, std::string_view source) {
-    png_image image{.version = PNG_IMAGE_VERSION};
-    const std::unique_ptr<png_image, decltype(&png_image_free)> release(&image, png_image_free);
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return Refuse(source, image.message);
-    if (IsAbsurd(image.width, image.height)) return RefuseSize(source, image.width, image.height);
+/// An interlaced PNG gives its rows only after its last pass, so it is read whole first. Cameras and editors write
+/// photos without interlacing; an interlaced file is a small picture for the web, and any that is not is refused
+/// rather than held in full.
+constexpr int64_t kMostInterlacedPixels = int64_t{Bitmap::kLargestSide} * Bitmap::kLargestSide;
 
-    const bool hasAlpha = image.format & PNG_FORMAT_FLAG_ALPHA;
-    image.format = hasAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
-    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    Bitmap bitmap(image.width, image.height, hasAlpha ? PixelFormat::RGBA32 : PixelFormat::RGB24);
-    const int bottomUpStride = -bitmap.width * bitmap.bytesPerPixel();
-    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), bottomUpStride, nullptr)) {
-        return Refuse(source, image.message);
+/// The reader's state, plain data only: a failing read jumps back over whatever stands between.
+struct PngInput {
+    std::string_view bytes;
+    size_t at = 0;
+    char error[200] = "";
+};
+
+void ReadPngBytes(png_structp png, png_bytep data, size_t size) {
+    auto& input = *static_cast<PngInput*>(png_get_io_ptr(png));
+    if (input.bytes.size() - input.at < size) png_error(png, "it is cut short");
+    std::memcpy(data, input.bytes.data() + input.at, size);
+    input.at += size;
+}
+
+[[noreturn]] void FailPng(png_structp png, png_const_charp message) {
+    auto& input = *static_cast<PngInput*>(png_get_error_ptr(png));
+    std::snprintf(input.error, sizeof input.error, "%s", message);
+    png_longjmp(png, 1);
+}
+
+/// Gives the rows to `shrinker`, from the top. `starts` points into `rows`: at its one row, or at all of them when the
+/// file is interlaced. Everything with a destructor belongs to the caller, since a failing read jumps out of here.
+bool ReadPngRows(png_structp png, bool isInterlaced, const std::vector<png_bytep>& starts, RowShrinker& shrinker,
+                 int height) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    if (isInterlaced) {
+        png_read_image(png, const_cast<png_bytepp>(starts.data()));
+        for (png_bytep row : starts) shrinker.Add(row);
+    } else {
+        for (int y = 0; y < height; ++y) {
+            png_read_row(png, starts.front(), nullptr);
+            shrinker.Add(starts.front());
+        }
+    }
+    return true;
+}
+
+std::optional<Bitmap> DecodePng(std::string_view bytes, std::string_view source, int largestSide) {
+    PngInput input{bytes};
+    struct Reader {
+        ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
+        png_structp png;
+        png_infop info = png ? png_create_info_struct(png) : nullptr;
+    } reader{png_create_read_struct(PNG_LIBPNG_VER_STRING, &input, FailPng, [](png_structp, png_const_charp) {})};
+    png_structp png = reader.png;
+    png_infop info = reader.info;
+    if (!png || !info) return Refuse(source, "there is not enough memory");
+
+    uint32_t width = 0, height = 0;
+    int depth = 0, colorType = 0, interlacing = 0;
+    const auto readHeader = [&] {
+        if (setjmp(png_jmpbuf(png))) return false;
+        png_set_read_fn(png, &input, ReadPngBytes);
+        png_read_info(png, info);
+        png_get_IHDR(png, info, &width, &height, &depth, &colorType, &interlacing, nullptr, nullptr);
+        // Palettes, grey and narrow samples all become 8-bit RGB, with alpha when there is any.
+        png_set_expand(png);
+        png_set_scale_16(png);
+        png_set_gray_to_rgb(png);
+        png_set_alpha_mode(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+        if (interlacing != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
+        png_read_update_info(png, info);
+        return true;
+    };
+    if (!readHeader()) return Refuse(source, input.error);
+    if (IsAbsurd(width, height)) return RefuseSize(source, width, height);
+    const bool isInterlaced = interlacing != PNG_INTERLACE_NONE;
+    if (isInterlaced && int64_t{width} * height > kMostInterlacedPixels) {
+        return Refuse(source, fmt::format("it is an interlaced PNG of {} x {}, and one of more than {} pixels cannot "
+                                          "be read; saved without interlacing it can",
+                                          width, height, kMostInterlacedPixels));
+    }
+
+    const bool hasAlpha = png_get_channels(png, info) == 4;
+    const size_t rowBytes = png_get_rowbytes(png, info);
+    if (rowBytes != width * (hasAlpha ? 4u : 3u)) return Refuse(source, "its pixels do not become 8-bit colours");
+    const auto [newWidth, newHeight] = ScaledToFit(width, height, largestSide);
+    Bitmap bitmap(newWidth, newHeight, hasAlpha ? PixelFormat::RGBA32 : PixelFormat::RGB24);
+    RowShrinker shrinker(width, height, bitmap);
+    std::vector<uint8_t> rows(rowBytes * (isInterlaced ? height : 1));
+    std::vector<png_bytep> starts(isInterlaced ? height : 1);
+    for (size_t y = 0; y < starts.size(); ++y) starts[y] = &rows[y * rowBytes];
+    if (!ReadPngRows(png, isInterlaced, starts, shrinker, static_cast<int>(height))) {
+        return Refuse(source, input.error);
     }
     return bitmap;
 }
@@ -77,6 +164,36 @@ Bitmap Upright(Bitmap stored, int orientation) {
     return result;
 }
 
+/// Whether the file carries the marker of print software, which stores the inks of four-colour pictures inverted.
+bool HasAdobeMarker(std::string_view bytes) {
+    const auto byteAt = [&bytes](size_t at) { return static_cast<uint8_t>(bytes[at]); };
+    for (size_t at = 2; at + 4 <= bytes.size() && byteAt(at) == 0xFF;) {
+        const uint8_t marker = byteAt(at + 1);
+        if (marker == 0xFF) {
+            ++at;  // Fill.
+            continue;
+        }
+        if (marker == 0xDA) return false;  // The picture itself starts.
+        const size_t length = byteAt(at + 2) << 8 | byteAt(at + 3);
+        if (marker == 0xEE && length >= 14 && bytes.substr(at + 4, 5) == "Adobe") return true;
+        at += 2 + length;
+    }
+    return false;
+}
+
+/// Four inks to three colours, in place: each colour is what its ink leaves of white, times what the black leaves.
+void InksToRgb(std::vector<uint8_t>& pixels, bool isInverted) {
+    size_t to = 0;
+    for (size_t from = 0; from + 4 <= pixels.size(); from += 4, to += 3) {
+        int left[4];
+        for (int part = 0; part < 4; ++part) left[part] = isInverted ? pixels[from + part] : 255 - pixels[from + part];
+        for (int part = 0; part < 3; ++part)
+            pixels[to + part] = static_cast<uint8_t>((left[part] * left[3] + 127) / 255);
+    }
+    // The room of the fourth byte stays with the vector, which saves holding both at once.
+    pixels.resize(to);
+}
+
 std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::string_view source, int largestSide) {
     const Jpeg jpeg(tjInitDecompress(), tjDestroy);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -86,17 +203,31 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::string_view source
     }
     if (IsAbsurd(width, height)) return RefuseSize(source, width, height);
 
-    // The decoder can leave out detail that would be scaled away anyway.
-    int divisor = 1;
-    while (divisor < 8 && std::max(width, height) / (divisor * 2) >= largestSide) divisor *= 2;
-    Bitmap bitmap((width + divisor - 1) / divisor, (height + divisor - 1) / divisor, PixelFormat::RGB24);
-    if (tjDecompress2(jpeg.get(), data, bytes.size(), bitmap.pixels.data(), bitmap.width, 0, bitmap.height, TJPF_RGB,
-                      TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0) {
+    // The decoder can leave out detail that would be scaled away anyway: it gives the least of its sizes, in eighths,
+    // that is not below the one wanted.
+    tjscalingfactor scale{1, 1};
+    int scaleCount = 0;
+    const tjscalingfactor* scales = tjGetScalingFactors(&scaleCount);
+    for (int i = 0; scales && i < scaleCount; ++i) {
+        const tjscalingfactor other = scales[i];
+        const bool isSmaller = other.num * scale.denom < scale.num * other.denom;
+        if (isSmaller && TJSCALED(std::max(width, height), other) >= largestSide) scale = other;
+    }
+    // Pictures made for print come as inks, which the decoder gives as they are.
+    const bool isInks = colorSpace == TJCS_CMYK || colorSpace == TJCS_YCCK;
+    Bitmap bitmap;
+    bitmap.width = TJSCALED(width, scale);
+    bitmap.height = TJSCALED(height, scale);
+    bitmap.format = PixelFormat::RGB24;
+    bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height * (isInks ? 4 : 3));
+    if (tjDecompress2(jpeg.get(), data, bytes.size(), bitmap.pixels.data(), bitmap.width, 0, bitmap.height,
+                      isInks ? TJPF_CMYK : TJPF_RGB, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0) {
         // Many cameras write files that draw a harmless warning; one that is cut short is damaged.
         const std::string_view reason = tjGetErrorStr2(jpeg.get());
         if (tjGetErrorCode(jpeg.get()) == TJERR_FATAL || Contains(reason, "remature end"))
             return Refuse(source, reason);
     }
+    if (isInks) InksToRgb(bitmap.pixels, HasAdobeMarker(bytes));
     return Upright(std::move(bitmap), ExifOrientation(data, bytes.size()));
 }
 
@@ -111,13 +242,12 @@ Bitmap OverWhite(Bitmap bitmap) {
 }  // namespace
 
 std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view source, int largestSide) {
-    auto bitmap = bytes.starts_with("\x89PNG")    ? DecodePng(bytes, source)
+    auto bitmap = bytes.starts_with("\x89PNG")    ? DecodePng(bytes, source, largestSide)
                   : bytes.starts_with("\xFF\xD8") ? DecodeJpeg(bytes, source, largestSide)
                                                   : Refuse(source, "it is neither PNG nor JPEG");
     if (!bitmap || std::max(bitmap->width, bitmap->height) <= largestSide) return bitmap;
-    const double scale = static_cast<double>(largestSide) / std::max(bitmap->width, bitmap->height);
-    const auto scaled = [scale](int side) { return std::max(static_cast<int>(side * scale + 0.5), 1); };
-    return bitmap->Resized(scaled(bitmap->width), scaled(bitmap->height));
+    const auto [width, height] = ScaledToFit(bitmap->width, bitmap->height, largestSide);
+    return bitmap->Resized(width, height);
 }
 
 Bytes EncodePng(const Bitmap& bitmap) {

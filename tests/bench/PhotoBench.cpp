@@ -1,0 +1,101 @@
+// The photo path: a photo picked from the album, decoded and cut into a board, in the driven game as a process of its
+// own, so that its peak resident set is the photo's alone.
+
+#include <benchmark/benchmark.h>
+#include <png.h>
+
+#include "bench/Desktop.h"
+#include "engine/render/Bitmap.h"
+#include "support/PictureFiles.h"
+#include "support/TempFolder.h"
+
+namespace pintu::bench {
+namespace {
+
+constexpr double kPatience = 120;
+
+/// Sky, hills and a sun, smooth enough to compress as a photo does.
+pictures::Rgba Landscape(int x, int y, int width, int height) {
+    const float across = static_cast<float>(x) / width, down = static_cast<float>(y) / height;
+    const float dx = across - 0.7f, dy = down - 0.25f;
+    if (dx * dx + dy * dy < 0.01f) return {250, 210, 60, 255};
+    const bool isHill = down > 0.6f + 0.1f * std::sin(across * 12);
+    const auto shade = [](float value) { return static_cast<uint8_t>(std::clamp(value, 0.f, 1.f) * 255); };
+    return isHill ? pictures::Rgba{shade(0.2f + 0.2f * down), shade(0.5f + 0.3f * across), 40, 255}
+                  : pictures::Rgba{shade(0.4f + 0.3f * down), shade(0.6f + 0.2f * down), 240, 255};
+}
+
+/// Large flat patches, some of them clear: a drawing that compresses to almost nothing.
+pictures::Rgba Patches(int x, int y) {
+    const int patch = (x / 1000) + (y / 1000) * 11;
+    return patch % 5 == 0
+               ? pictures::Rgba{0, 0, 0, 0}
+               : pictures::Rgba{static_cast<uint8_t>(patch * 37), static_cast<uint8_t>(patch * 91), 200, 255};
+}
+
+struct Photo {
+    std::string name;
+    files::Path file;
+};
+
+std::vector<Photo> Album(const TempFolder& folder) {
+    // A phone's twelve megapixels.
+    Bitmap ordinary(4032, 3024, PixelFormat::RGB24);
+    for (int y = 0; y < ordinary.height; ++y) {
+        for (int x = 0; x < ordinary.width; ++x) {
+            const auto [r, g, b, a] = Landscape(x, y, ordinary.width, ordinary.height);
+            ordinary.SetPixel(x, ordinary.height - 1 - y, {r / 255.f, g / 255.f, b / 255.f, 1});
+        }
+    }
+    const auto wide = [](int x, int y) { return Landscape(x, y, 12000, 9000); };
+    return {
+        {"ordinary JPEG", folder.Write("ordinary.jpg", EncodeJpeg(ordinary))},
+        {"12000 x 9000 PNG", folder.Write("wide.png", pictures::WritePng(12000, 9000, {PNG_COLOR_TYPE_RGB}, wide))},
+        {"8000 x 8000 JPEG",
+         folder.Write("square.jpg", pictures::WriteJpeg(8000, 8000, pictures::JpegColours::Rgb, wide))},
+        {"10954 x 10954 RGBA PNG",
+         folder.Write("square.png", pictures::WritePng(10954, 10954, {PNG_COLOR_TYPE_RGBA}, Patches))},
+    };
+}
+
+/// From the first start to a scattered board of the photo; answers the game's peak in megabytes.
+double PeakOfPlaying(const files::Path& photo) {
+    const TempFolder data;
+    Child game({(BuildFolder() / "bin" / "pintu-drive").string(), "--size", "1280x800", "--data", data.path()},
+               {"SDL_AUDIODRIVER=dummy"});
+    const std::string script[] = {"wait 3", "tap btnYes",  "wait 1", "tap btnPhoto", "wait 1", "pick " + photo.string(),
+                                  "wait 1", "tap btnPlay", "wait 2", "tree"};
+    for (const std::string& line : script) game.Write(line + "\n");
+    std::string answers;
+    while (std::ranges::count(answers, '\n') < std::ssize(script)) {
+        const std::string more = game.Read(kPatience);
+        if (more.empty()) throw std::runtime_error("the game stopped answering");
+        answers += more;
+    }
+    if (Contains(answers, "\"ok\":false")) throw std::runtime_error("a step failed: " + answers.substr(0, 500));
+    if (!Contains(answers, "\"GamePintu\"")) throw std::runtime_error("the photo gave no game");
+    return game.peakMegabytes();
+}
+
+void PickAndPlay(benchmark::State& state) {
+    const TempFolder folder;
+    const std::vector<Photo> album = Album(folder);
+    for (auto _ : state) {
+        for (const auto& [name, file] : album) state.counters[name + " MB"] = PeakOfPlaying(file);
+    }
+}
+
+const bool isRegistered = [] {
+    const auto run = [](benchmark::State& state) {
+        try {
+            PickAndPlay(state);
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+        }
+    };
+    benchmark::RegisterBenchmark("Photo/PickAndPlay", run)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
+    return true;
+}();
+
+}  // namespace
+}  // namespace pintu::bench

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+#include <png.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Bitmap.h"
+#include "support/PictureFiles.h"
+
+namespace pintu {
+namespace {
+
+using pictures::JpegColours;
+using pictures::PngKind;
+using pictures::Rgba;
+using testing::HasSubstr;
+
+constexpr Rgba kRed{220, 30, 30, 255}, kGreen{30, 200, 60, 255}, kBlue{40, 60, 210, 255}, kGrey{128, 128, 128, 255};
+constexpr Rgba kFaintOrange{250, 150, 20, 100};
+
+/// Four flat quarters: red and green above, blue and a fourth below, so that every side and corner can be told apart.
+pictures::Paint Quarters(int width, int height, Rgba fourth = kGrey) {
+    return [=](int x, int y) {
+        const bool isRight = x >= width / 2, isLow = y >= height / 2;
+        return isLow ? (isRight ? fourth : kBlue) : (isRight ? kGreen : kRed);
+    };
+}
+
+/// A colour as a grey file of that depth stores the red, and as it reads back.
+Rgba AsGrey(Rgba color, int bits) {
+    const int most = (1 << std::min(bits, 8)) - 1, stored = (color[0] * most + 127) / 255;
+    const auto grey = static_cast<uint8_t>(stored * 255 / most);
+    return {grey, grey, grey, color[3]};
+}
+
+struct Case {
+    std::string name;
+    Bytes file;
+    PixelSize size;
+    bool hasAlpha = false;
+    /// Of a grey file; 0 for colour.
+    int greyBits = 0;
+    /// Allowed per channel, for the lossy files.
+    int tolerance = 0;
+    int largestSide = Bitmap::kLargestSide;
+    Rgba fourth = kGrey;
+};
+
+Bytes Png(int width, int height, PngKind kind, Rgba fourth = kGrey) {
+    return pictures::WritePng(width, height, kind, Quarters(width, height, fourth));
+}
+
+Bytes Jpeg(int width, int height, JpegColours colours) {
+    return pictures::WriteJpeg(width, height, colours, Quarters(width, height));
+}
+
+TEST(PictureDecode, EveryKindOfPhotoGivesItsColours) {
+    const Case cases[] = {
+        {"plain CMYK JPEG", Jpeg(32, 16, JpegColours::Cmyk), {32, 16}, false, 0, 6},
+        {"inverted CMYK JPEG", Jpeg(32, 16, JpegColours::InvertedCmyk), {32, 16}, false, 0, 6},
+        {"YCCK JPEG", Jpeg(32, 16, JpegColours::InvertedYcck), {32, 16}, false, 0, 6},
+        {"large CMYK JPEG", Jpeg(400, 100, JpegColours::InvertedCmyk), {60, 15}, false, 0, 8, 60},
+        {"huge PNG", Png(9001, 600, {PNG_COLOR_TYPE_RGB}), {4096, 273}},
+        {"huge RGBA PNG",
+         Png(5000, 300, {PNG_COLOR_TYPE_RGBA}, kFaintOrange),
+         {4096, 246},
+         true,
+         0,
+         0,
+         Bitmap::kLargestSide,
+         kFaintOrange},
+        {"palette PNG", Png(16, 12, {PNG_COLOR_TYPE_PALETTE}), {16, 12}},
+        {"palette PNG with alpha",
+         Png(16, 12, {PNG_COLOR_TYPE_PALETTE, 4}, kFaintOrange),
+         {16, 12},
+         true,
+         0,
+         0,
+         Bitmap::kLargestSide,
+         kFaintOrange},
+        {"grey PNG", Png(16, 12, {PNG_COLOR_TYPE_GRAY}), {16, 12}, false, 8},
+        {"2-bit grey PNG", Png(16, 12, {PNG_COLOR_TYPE_GRAY, 2}), {16, 12}, false, 2},
+        {"16-bit grey PNG with alpha",
+         Png(16, 12, {PNG_COLOR_TYPE_GRAY_ALPHA, 16}, kFaintOrange),
+         {16, 12},
+         true,
+         16,
+         0,
+         Bitmap::kLargestSide,
+         kFaintOrange},
+        {"16-bit PNG", Png(16, 12, {PNG_COLOR_TYPE_RGB, 16}), {16, 12}},
+        {"16-bit RGBA PNG",
+         Png(16, 12, {PNG_COLOR_TYPE_RGBA, 16}, kFaintOrange),
+         {16, 12},
+         true,
+         0,
+         0,
+         Bitmap::kLargestSide,
+         kFaintOrange},
+        {"interlaced PNG", Png(16, 12, {PNG_COLOR_TYPE_RGB, 8, true}), {16, 12}},
+        {"interlaced palette PNG, shrunk", Png(300, 100, {PNG_COLOR_TYPE_PALETTE, 8, true}), {60, 20}, false, 0, 0, 60},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const LogCapture log;
+        const auto picture = DecodePicture(test.file, test.name, test.largestSide);
+        ASSERT_TRUE(picture) << log.text(Log::Level::Error);
+        EXPECT_EQ(PixelSize(picture->width, picture->height), test.size);
+        EXPECT_EQ(picture->format, test.hasAlpha ? PixelFormat::RGBA32 : PixelFormat::RGB24);
+        // The middle of each quarter, counted from the top left as the files are.
+        const Rgba colours[] = {kRed, kGreen, kBlue, test.fourth};
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            SCOPED_TRACE(quarter);
+            const int x = picture->width * (quarter % 2 ? 3 : 1) / 4, y = picture->height * (quarter / 2 ? 3 : 1) / 4;
+            const Color color = picture->GetPixel(x, picture->height - 1 - y);
+            const Rgba wanted = test.greyBits ? AsGrey(colours[quarter], test.greyBits) : colours[quarter];
+            const float got[] = {color.r, color.g, color.b, color.a};
+            for (int part = 0; part < 4; ++part) {
+                EXPECT_NEAR(got[part] * 255, wanted[part], test.tolerance + 0.01) << "channel " << part;
+            }
+        }
+    }
+}
+
+TEST(PictureDecode, AShrunkPngTakesNoColourFromClearPixels) {
+    // Red up to an odd column, then clear green: the made pixel at the edge covers one of each.
+    const Bytes file = pictures::WritePng(8192, 40, {PNG_COLOR_TYPE_RGBA}, [](int x, int) {
+        return x <= 4096 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 0};
+    });
+    const auto picture = DecodePicture(file, "edge");
+    ASSERT_TRUE(picture);
+    ASSERT_EQ(picture->width, 4096);
+    EXPECT_EQ(picture->GetPixel(2047, 5), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(picture->GetPixel(2048, 5), (Color{1, 0, 0, 128 / 255.f}));
+    EXPECT_EQ(picture->GetPixel(2049, 5).a, 0);
+}
+
+/// The file's size, as its header claims it, with the header's checksum made right.
+Bytes ClaimingSize(Bytes png, uint32_t width, uint32_t height) {
+    for (int part = 0; part < 4; ++part) {
+        png[16 + part] = static_cast<char>(width >> (24 - 8 * part));
+        png[20 + part] = static_cast<char>(height >> (24 - 8 * part));
+    }
+    uint32_t sum = 0xFFFFFFFF;
+    for (int at = 12; at < 29; ++at) {
+        sum ^= static_cast<uint8_t>(png[at]);
+        for (int bit = 0; bit < 8; ++bit) sum = (sum >> 1) ^ (0xEDB88320 & (0 - (sum & 1)));
+    }
+    sum = ~sum;
+    for (int part = 0; part < 4; ++part) png[29 + part] = static_cast<char>(sum >> (24 - 8 * part));
+    return png;
+}
+
+TEST(PictureDecode, PngsThatCannotBeReadInBoundedMemoryOrAtAllAreRefusedByName) {
+    const Bytes interlaced = Png(16, 12, {PNG_COLOR_TYPE_RGB, 8, true});
+    const Bytes plain = Png(64, 64, {PNG_COLOR_TYPE_RGB});
+    const std::pair<Bytes, std::string> cases[] = {
+        {ClaimingSize(interlaced, 4097, 4096), "interlaced"},
+        {ClaimingSize(plain, 64, 65), "image data"},
+        {plain.substr(0, plain.size() - 20), "cut short"},
+    };
+    ASSERT_TRUE(DecodePicture(ClaimingSize(interlaced, 16, 12), "the same, unchanged"));
+    for (const auto& [file, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const LogCapture log;
+        EXPECT_FALSE(DecodePicture(file, "album.png"));
+        EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("album.png"));
+        EXPECT_THAT(log.text(Log::Level::Error), HasSubstr(reason));
+    }
+}
+
+}  // namespace
+}  // namespace pintu

@@ -1,0 +1,150 @@
+#include "support/PictureFiles.h"
+
+#include <png.h>
+// The compression library's header needs the standard types declared first.
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace pintu::pictures {
+namespace {
+
+[[noreturn]] void Fail(png_structp, png_const_charp message) {
+    throw std::runtime_error(std::string("cannot write the PNG: ") + message);
+}
+
+void Append(png_structp png, png_bytep data, size_t size) {
+    static_cast<Bytes*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
+}
+
+/// One sample as stored at the depth: the widest ones big-endian, the narrow ones one to a byte, packed by the library.
+void PutSample(std::vector<png_byte>& row, uint8_t value, int bitDepth) {
+    if (bitDepth == 16) {
+        const int wide = value * 257;
+        row.push_back(static_cast<png_byte>(wide >> 8));
+        row.push_back(static_cast<png_byte>(wide & 0xFF));
+    } else {
+        const int most = (1 << bitDepth) - 1;
+        row.push_back(static_cast<png_byte>((value * most + 127) / 255));
+    }
+}
+
+}  // namespace
+
+Bytes WritePng(int width, int height, PngKind kind, const Paint& paint) {
+    std::map<Rgba, int> indexOf;
+    std::vector<png_color> palette;
+    std::vector<png_byte> alphas;
+    if (kind.colorType == PNG_COLOR_TYPE_PALETTE) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Rgba color = paint(x, y);
+                if (!indexOf.try_emplace(color, static_cast<int>(palette.size())).second) continue;
+                if (palette.size() == 256) throw std::runtime_error("a palette holds at most 256 colours");
+                palette.push_back({color[0], color[1], color[2]});
+                alphas.push_back(color[3]);
+            }
+        }
+    }
+
+    struct Writer {
+        ~Writer() { png_destroy_write_struct(&png, &info); }
+        png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, nullptr);
+        png_infop info = png_create_info_struct(png);
+    } writer;
+    const auto png = writer.png;
+    const auto info = writer.info;
+    Bytes file;
+    png_set_write_fn(png, &file, Append, nullptr);
+    png_set_IHDR(png, info, width, height, kind.bitDepth, kind.colorType,
+                 kind.isInterlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (!palette.empty()) {
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+        if (std::ranges::any_of(alphas, [](png_byte alpha) { return alpha < 255; })) {
+            png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
+        }
+    }
+    png_write_info(png, info);
+    if (kind.bitDepth < 8) png_set_packing(png);
+
+    const int passes = kind.isInterlaced ? png_set_interlace_handling(png) : 1;
+    const bool isGrey = !(kind.colorType & PNG_COLOR_MASK_COLOR), hasAlpha = kind.colorType & PNG_COLOR_MASK_ALPHA;
+    std::vector<png_byte> row;
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            row.clear();
+            for (int x = 0; x < width; ++x) {
+                const Rgba color = paint(x, y);
+                if (kind.colorType == PNG_COLOR_TYPE_PALETTE) {
+                    row.push_back(static_cast<png_byte>(indexOf.at(color)));
+                    continue;
+                }
+                for (int part = 0; part < (isGrey ? 1 : 3); ++part) PutSample(row, color[part], kind.bitDepth);
+                if (hasAlpha) PutSample(row, color[3], kind.bitDepth);
+            }
+            png_write_row(png, row.data());
+        }
+    }
+    png_write_end(png, info);
+    return file;
+}
+
+Bytes WriteJpeg(int width, int height, JpegColours colours, const Paint& paint) {
+    jpeg_compress_struct compress{};
+    jpeg_error_mgr errors{};
+    compress.err = jpeg_std_error(&errors);
+    errors.error_exit = [](j_common_ptr) { throw std::runtime_error("cannot write the JPEG"); };
+    jpeg_create_compress(&compress);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&compress, &buffer, &size);
+    compress.image_width = width;
+    compress.image_height = height;
+    const bool isRgb = colours == JpegColours::Rgb;
+    compress.input_components = isRgb ? 3 : 4;
+    compress.in_color_space = isRgb ? JCS_RGB : JCS_CMYK;
+    jpeg_set_defaults(&compress);
+    if (!isRgb) {
+        jpeg_set_colorspace(&compress, colours == JpegColours::InvertedYcck ? JCS_YCCK : JCS_CMYK);
+        compress.write_Adobe_marker = colours != JpegColours::Cmyk;
+    }
+    jpeg_set_quality(&compress, 98, TRUE);
+    // So that flat areas keep their colours closely enough to test.
+    for (int part = 0; part < compress.num_components; ++part) {
+        compress.comp_info[part].h_samp_factor = compress.comp_info[part].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&compress, TRUE);
+
+    std::vector<JSAMPLE> row(static_cast<size_t>(width) * compress.input_components);
+    while (compress.next_scanline < compress.image_height) {
+        for (int x = 0; x < width; ++x) {
+            const Rgba color = paint(x, static_cast<int>(compress.next_scanline));
+            if (isRgb) {
+                std::copy_n(color.begin(), 3, &row[x * 3]);
+                continue;
+            }
+            const float most = std::max({color[0], color[1], color[2]}) / 255.f;
+            for (int part = 0; part < 4; ++part) {
+                // The black takes what all three have in common; each colour ink the rest.
+                const float ink = part == 3 ? 1 - most : most == 0.f ? 0 : 1 - color[part] / 255.f / most;
+                const int stored = static_cast<int>(ink * 255 + 0.5f);
+                row[x * 4 + part] = static_cast<JSAMPLE>(colours == JpegColours::Cmyk ? stored : 255 - stored);
+            }
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&compress, rows, 1);
+    }
+    jpeg_finish_compress(&compress);
+    jpeg_destroy_compress(&compress);
+    Bytes file(reinterpret_cast<const char*>(buffer), size);
+    free(buffer);
+    return file;
+}
+
+}  // namespace pintu::pictures
