@@ -20,6 +20,12 @@
 #include "uikit/widget/UIButton.h"
 
 namespace pintu {
+namespace {
+
+/// The least room between the title and a button beside it, in canvas units.
+constexpr float kTitleGap = 16;
+
+}  // namespace
 
 PINTU_COMPONENT(UIGameJigsaw, UIGameBase);
 
@@ -32,6 +38,7 @@ void UIGameJigsaw::Describe(Fields<UIGameJigsaw>& fields) {
 
 void UIGameJigsaw::OnCreate() {
     UIGameBase::OnCreate();
+    titleWidth_ = btnTitle->rect().width();
     languageGame = LanguageManager::LoadGameTable("language");
     AppSceneBase::main()->UpdateWorldBg(AppRes::IMAGE_GAME_BG);
 }
@@ -40,6 +47,28 @@ Object& UIGameJigsaw::CreateBoardObject() {
     Object& board = Object::Create("GamePintu", AppSceneBase::main()->objMainWorld);
     board.SetLocalPosition({0, 0, -1});
     return board;
+}
+
+void UIGameJigsaw::LayOut() {
+    UIGameBase::LayOut();
+    FitTitle();
+}
+
+void UIGameJigsaw::FitTitle() {
+    // In a narrow window the title would cover Back. It stays in the middle and gives up width on both sides alike;
+    // its text shrinks to fit. The buttons count while hidden too, so that showing one needs no new layout.
+    const Rect bar = objTopBar->rect()->worldFrame();
+    const float unit = bar.width / objTopBar->rect()->width();
+    const float middle = btnTitle->rect().worldFrame().center().x;
+    float half = titleWidth_ / 2 * unit;
+    for (const Object* child : objTopBar->children()) {
+        if (child == &btnTitle->object() || !child->GetComponent<UIButton>() || !child->rect()) continue;
+        const Rect button = child->rect()->worldFrame();
+        const float room = button.center().x < middle ? middle - button.max().x : button.x - middle;
+        half = std::min(half, room - kTitleGap * unit);
+    }
+    btnTitle->rect().sizeDelta.x = std::max(half, 0.f) * 2 / unit;
+    btnTitle->LayOut();
 }
 
 void UIGameJigsaw::OnClickBtnBack() {
