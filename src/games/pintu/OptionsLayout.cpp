@@ -125,7 +125,8 @@ public:
                 layout_.play = Rect::FromCenter(
                     {middle, lowest <= highest ? std::clamp(0.f, lowest, highest) : (above + below) / 2},
                     Vector2(play));
-                layout_.shapeBar = {middle, toolsY + sizes_.tool.y * s_ / 2 + kEdge * s_ +
+                // Above the card, so that its edge does not run through the bar.
+                layout_.shapeBar = {middle, toolsY + (sizes_.tool.y / 2 + kBoardOverhang + kEdge) * s_ +
                                                 sizes_.shapeBar.y * layout_.shapeBarScale / 2};
                 break;
             }
