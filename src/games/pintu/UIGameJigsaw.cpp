@@ -17,6 +17,7 @@
 #include "games/pintu/JigsawBoard.h"
 #include "games/pintu/PictureExport.h"
 #include "uikit/AppSceneBase.h"
+#include "uikit/widget/TitleRoom.h"
 #include "uikit/widget/UIButton.h"
 
 namespace pintu {
@@ -39,6 +40,7 @@ void UIGameJigsaw::Describe(Fields<UIGameJigsaw>& fields) {
 void UIGameJigsaw::OnCreate() {
     UIGameBase::OnCreate();
     titleWidth_ = btnTitle->rect().width();
+    titleX_ = btnTitle->rect().anchoredPosition.x;
     languageGame = LanguageManager::LoadGameTable("language");
     AppSceneBase::main()->UpdateWorldBg(AppRes::IMAGE_GAME_BG);
 }
@@ -55,19 +57,12 @@ void UIGameJigsaw::LayOut() {
 }
 
 void UIGameJigsaw::FitTitle() {
-    // In a narrow window the title would cover Back. It stays in the middle and gives up width on both sides alike;
-    // its text shrinks to fit. The buttons count while hidden too, so that showing one needs no new layout.
-    const Rect bar = objTopBar->rect()->worldFrame();
-    const float unit = bar.width / objTopBar->rect()->width();
-    const float middle = btnTitle->rect().worldFrame().center().x;
-    float half = titleWidth_ / 2 * unit;
-    for (const Object* child : objTopBar->children()) {
-        if (child == &btnTitle->object() || !child->GetComponent<UIButton>() || !child->rect()) continue;
-        const Rect button = child->rect()->worldFrame();
-        const float room = button.center().x < middle ? middle - button.max().x : button.x - middle;
-        half = std::min(half, room - kTitleGap * unit);
-    }
-    btnTitle->rect().sizeDelta.x = std::max(half, 0.f) * 2 / unit;
+    // In a narrow window the title would cover Back. It moves aside first, and then it gives up width; its text
+    // shrinks to fit.
+    btnTitle->rect().anchoredPosition.x = titleX_;
+    const TitleRoom room = TitleRoom::Beside(btnTitle->object(), titleWidth_, kTitleGap);
+    btnTitle->rect().sizeDelta.x = room.width;
+    btnTitle->rect().anchoredPosition.x += room.shift;
     btnTitle->LayOut();
 }
 

@@ -61,8 +61,9 @@ private:
     void FitTitle();
     void OnHttpRequestFinished(const HttpRequest& request, bool isSuccess, const Bytes& data);
 
-    /// The title's width in the template, which it keeps where the bar is wide enough.
+    /// The title's width and place in the template, which it keeps where the bar is wide enough.
     float titleWidth_ = 0;
+    float titleX_ = 0;
 };
 
 }  // namespace pintu
