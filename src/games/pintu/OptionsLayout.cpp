@@ -60,10 +60,9 @@ public:
     }
 
     Need PortraitNeed() const {
-        return {Arrangement::PORTRAIT,
-                {std::max({ToolsWidth(), sizes_.title.x, kSliderLeast}), kTop + sizes_.title.y + kRowGap + kPlayLarge +
-                                                                             kRowGap + sizes_.tool.y + kRowGap +
-                                                                             sizes_.sliderHeight + kBottom}};
+        const float height = kTop + sizes_.title.y + kRowGap + kPlayLarge + kRowGap + sizes_.tool.y + kRowGap +
+                             sizes_.sliderHeight + kBottom;
+        return {Arrangement::PORTRAIT, {std::max({ToolsWidth(), sizes_.title.x, kSliderLeast}), height}};
     }
 
     float ScaleFor(const Need& need) const {
