@@ -4,6 +4,7 @@
 #include "platform/version/AppVersion.h"
 #include "screens/setting/LanguageViewController.h"
 #include "screens/setting/SettingViewController.h"
+#include "screens/shop/ShopViewController.h"
 #include "services/LoopbackServices.h"
 #include "support/GameTest.h"
 #include "support/RootStack.h"
@@ -157,6 +158,38 @@ TEST_F(SettingTest, TheChooserAsAnOverlayLeavesNothingBehind) {
     EXPECT_FALSE(LanguageViewController::main().objController);
     EXPECT_TRUE(SettingViewController::main().ui);
 }
+
+/// The title plates of the list screens, in windows from 4:1 to 1:4.
+class ListTitleTest : public GameTest, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(ListTitleTest, LeavesBackFreeStaysOnTheScreenAndTakesNoTouch) {
+    const PixelSize window = GetParam();
+    options.size = window;
+    StartBare();
+    ShowRootStack();
+    const std::function<void()> screens[] = {[] { SettingViewController::main().Show(); },
+                                             [] { ShopViewController::main().Show(); }};
+    for (const auto& show : screens) {
+        show();
+        game->Wait(0.5);
+        const Object& title = Driver::Get("imageBar");
+        const std::string where = fmt::format("{} at {}x{}", Driver::TextOf(title), window.x, window.y);
+        const Rect plate = *Driver::RectOf(*title.FindChild("imagePlate"));
+        const Object& back = Driver::Get("btnBack");
+        EXPECT_LT(Driver::RectOf(back)->max().x, plate.x) << where;
+        EXPECT_LT(plate.max().x, static_cast<float>(window.x)) << where;
+        EXPECT_TRUE(Driver::AnswersAtCenter(back)) << where;
+        for (const Object* hit = Driver::ObjectAt(plate.center()); hit; hit = hit->parent()) {
+            EXPECT_NE(hit, &title) << "the title takes a touch, " << where;
+        }
+        game->Tap(back);
+        game->Wait(0.5);
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Windows, ListTitleTest,
+                         testing::Values(PixelSize(540, 960), PixelSize(512, 2048), PixelSize(720, 2048),
+                                         PixelSize(900, 3000), PixelSize(2048, 512)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
 

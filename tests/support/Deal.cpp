@@ -1,11 +1,16 @@
 #include "support/Deal.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
+#include "platform/ads/AdKitCommon.h"
 #include "support/Driver.h"
+#include "uikit/AppSceneBase.h"
+#include "uikit/widget/UIButton.h"
 
 namespace pintu::deal {
 namespace {
@@ -38,6 +43,37 @@ float Covered(const std::vector<Rect>& pieces, size_t which) {
 }
 
 }  // namespace
+
+Vector2 Window::Room(PixelSize screen) const {
+    return {screen.x, screen.y - std::trunc(static_cast<float>(banner) * AdKitCommon::BANNER_HEIGHT_SCALE)};
+}
+
+std::string Window::Name() const {
+    return banner == 0 ? fmt::format("{}x{}", size.x, size.y) : fmt::format("{}x{}_banner{}", size.x, size.y, banner);
+}
+
+void ShowBanner(Driver& game, const Window& window) {
+    if (window.banner == 0) return;
+    game.Reply(AppSceneBase::main()->object().name, "AdBannerDidReceiveAd",
+               fmt::format("{}:{}", window.size.x, window.banner));
+    game.Wait(1);
+}
+
+void ExpectTopBarFree(const std::string& where) {
+    const Object& bar = Driver::Get("objTopBar");
+    const Object* title = bar.FindChild("btnTitle");
+    ASSERT_TRUE(title && title->activeSelf()) << "the title is hidden, " << where;
+    const Rect titleRect = *Driver::RectOf(*title);
+    for (const Object* button : bar.children()) {
+        if (button == title || !button->activeSelf() || !button->GetComponent<UIButton>()) continue;
+        EXPECT_FALSE(Overlap(titleRect, *Driver::RectOf(*button)))
+            << "the title lies on " << button->name << ", " << where;
+        EXPECT_TRUE(Driver::AnswersAtCenter(*button)) << button->name << ", " << where;
+    }
+    for (const Object* hit = Driver::ObjectAt(titleRect.center()); hit; hit = hit->parent()) {
+        EXPECT_NE(hit, title) << "the title takes a touch, " << where;
+    }
+}
 
 Measure Measure::Of(const std::vector<Rect>& pieces, const Rect& guide, Vector2 screen) {
     Measure measure{.pieces = int(pieces.size()), .leastAir = screen.x, .guide = guide.size()};

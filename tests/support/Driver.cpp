@@ -123,6 +123,17 @@ std::optional<Rect> Driver::RectOf(const Object& object) {
     return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
 }
 
+Object* Driver::ObjectAt(Vector2 point) {
+    return Input::main().HitTest(Flipped(point));
+}
+
+bool Driver::AnswersAtCenter(const Object& object) {
+    for (const Object* hit = ObjectAt(CenterOf(object)); hit; hit = hit->parent()) {
+        if (hit == &object) return true;
+    }
+    return false;
+}
+
 Vector2 Driver::CenterOf(const Object& object) {
     const auto rect = RectOf(object);
     return rect ? rect->center() : PointOf(object, object.position());

@@ -54,6 +54,10 @@ public:
         return all.empty() ? nullptr : all.back();
     }
 
+    /// What a touch at that point would reach: the object hit, or none.
+    static Object* ObjectAt(Vector2 point);
+    /// Whether a touch at the object's centre reaches it or something below it.
+    static bool AnswersAtCenter(const Object& object);
     /// Where the object is on the screen, when it has a size.
     static std::optional<Rect> RectOf(const Object& object);
     static Vector2 CenterOf(const Object& object);

@@ -17,9 +17,16 @@
 #include "games/pintu/JigsawBoard.h"
 #include "games/pintu/PictureExport.h"
 #include "uikit/AppSceneBase.h"
+#include "uikit/widget/TitleRoom.h"
 #include "uikit/widget/UIButton.h"
 
 namespace pintu {
+namespace {
+
+/// The least room between the title and a button beside it, in canvas units.
+constexpr float kTitleGap = 16;
+
+}  // namespace
 
 PINTU_COMPONENT(UIGameJigsaw, UIGameBase);
 
@@ -32,6 +39,8 @@ void UIGameJigsaw::Describe(Fields<UIGameJigsaw>& fields) {
 
 void UIGameJigsaw::OnCreate() {
     UIGameBase::OnCreate();
+    titleWidth_ = btnTitle->rect().width();
+    titleX_ = btnTitle->rect().anchoredPosition.x;
     languageGame = LanguageManager::LoadGameTable("language");
     AppSceneBase::main()->UpdateWorldBg(AppRes::IMAGE_GAME_BG);
 }
@@ -40,6 +49,21 @@ Object& UIGameJigsaw::CreateBoardObject() {
     Object& board = Object::Create("GamePintu", AppSceneBase::main()->objMainWorld);
     board.SetLocalPosition({0, 0, -1});
     return board;
+}
+
+void UIGameJigsaw::LayOut() {
+    UIGameBase::LayOut();
+    FitTitle();
+}
+
+void UIGameJigsaw::FitTitle() {
+    // In a narrow window the title would cover Back. It moves aside first, and then it gives up width; its text
+    // shrinks to fit.
+    btnTitle->rect().anchoredPosition.x = titleX_;
+    const TitleRoom room = TitleRoom::Beside(btnTitle->object(), titleWidth_, kTitleGap);
+    btnTitle->rect().sizeDelta.x = room.width;
+    btnTitle->rect().anchoredPosition.x += room.shift;
+    btnTitle->LayOut();
 }
 
 void UIGameJigsaw::OnClickBtnBack() {

@@ -14,6 +14,8 @@ class UIGameJigsaw : public UIGameBase {
 public:
     static void Describe(Fields<UIGameJigsaw>& fields);
 
+    /// The base's layout, and then the title made narrow enough to leave every button of the top bar free.
+    void LayOut() override;
     void OnClickBtnBack() override;
     void OnUIShareDidClick(const ItemInfo& item) override;
 
@@ -56,7 +58,12 @@ protected:
 
 private:
     Object& CreateBoardObject();
+    void FitTitle();
     void OnHttpRequestFinished(const HttpRequest& request, bool isSuccess, const Bytes& data);
+
+    /// The title's width and place in the template, which it keeps where the bar is wide enough.
+    float titleWidth_ = 0;
+    float titleX_ = 0;
 };
 
 }  // namespace pintu

@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "games/GameManager.h"
+#include "games/pintu/OptionsLayout.h"
 #include "games/pintu/PlayArea.h"
 #include "games/pintu/UIPintuBlock.h"
 #include "games/pintu/UIShapeBar.h"
@@ -23,13 +24,6 @@ namespace {
 
 constexpr char kAdVideoTipsKey[] = "KEY_ADVIDEO_TIPS";
 constexpr float kSliderSteps = UIPintuOption::kMostPieces - UIPintuOption::kFewestPieces;
-
-constexpr float kMargin = 20;
-constexpr float kToolSpacing = 208;
-/// From the middle of the row of tools to that of its neighbour above or below.
-constexpr float kRowSpacing = 184;
-constexpr float kPlaySizeLandscape = 160;
-constexpr float kPlaySizePortrait = 256;
 
 void Place(UiRect& rect, const Rect& area) {
     rect.anchoredPosition = area.center();
@@ -96,43 +90,31 @@ void UIPintuOption::LayOut() {
     LOG_DEBUG("adbaner_h_canvas={}", banner);
     const bool isLandscape = Device::main().isLandscape();
     // In landscape the controls have the right half, and the preview the left.
-    const float left = isLandscape ? 0 : -half.x;
-    const float middle = (left + half.x) / 2;
-
-    const float sliderHeight = slider->rect().height();
-    const float sliderY = sliderHeight - half.y + banner;
-    Place(slider->rect(), Rect::FromCenter({middle, sliderY}, {half.x - left - 2 * kMargin, sliderHeight}));
-
-    const float titleHeight = textTitle->rect().height();
-    const float titleY = isLandscape ? titleHeight + banner : half.y - PlayArea::offsetTopbarY - titleHeight / 2 - 16;
-    textTitle->rect().anchoredPosition = {middle, titleY};
-    Place(btnPlay->rect(), isLandscape
-                               ? Rect::FromCenter({middle, banner - kPlaySizeLandscape}, Vector2(kPlaySizeLandscape))
-                               : Rect::FromCenter(Vector2(0), Vector2(kPlaySizePortrait)));
-    // Where there is room, Play is drawn as large as in portrait, to stand out from the tools.
-    const float playRoom = 2 * (btnPlay->rect().anchoredPosition.y - sliderY) - sliderHeight;
-    const float playScale =
-        isLandscape ? std::clamp(playRoom, kPlaySizeLandscape, kPlaySizePortrait) / kPlaySizeLandscape : 1;
-    btnPlay->SetScale(playScale);
-
-    const float toolsY = (isLandscape ? titleY : sliderY) + kRowSpacing;
-    LayOutTools({middle, toolsY});
-    uiShapeBar->rect().anchoredPosition = {middle, isLandscape ? titleY : toolsY + kRowSpacing + kMargin};
-
-    const float boardTop = toolsY + sliderHeight;
-    Place(*imageBoard->rect(), Rect::FromCorners({left + kMargin, banner - half.y + kMargin},
-                                                 {half.x - kMargin, std::min(boardTop, half.y)}));
-    UIView::LayOut();
-}
-
-void UIPintuOption::LayOutTools(Vector2 center) {
+    const Rect area =
+        Rect::FromCorners({isLandscape ? 0 : -half.x, banner - half.y}, {half.x, half.y - PlayArea::offsetTopbarY});
     std::vector<UIButton*> tools{btnShape, btnPhoto, btnCamera, btnMusic};
     std::erase_if(tools, [](const UIButton* tool) { return !tool->visible(); });
-    center.x -= kToolSpacing * static_cast<float>(tools.size() - 1) / 2;
-    for (UIButton* tool : tools) {
-        tool->rect().anchoredPosition = center;
-        center.x += kToolSpacing;
+    const OptionsLayout layout = OptionsLayout::For(area, isLandscape, static_cast<int>(tools.size()),
+                                                    {.title = textTitle->rect().size(),
+                                                     .tool = btnShape->rect().size(),
+                                                     .sliderHeight = slider->rect().height(),
+                                                     .shapeBar = uiShapeBar->rect().size()});
+
+    const Vector3 scale(layout.scale, layout.scale, 1);
+    textTitle->rect().anchoredPosition = layout.title;
+    textTitle->object().SetLocalScale(scale);
+    for (size_t i = 0; i < tools.size(); ++i) {
+        tools[i]->rect().anchoredPosition = layout.tools[i];
+        tools[i]->object().SetLocalScale(scale);
     }
+    slider->rect().anchoredPosition = layout.slider.center();
+    slider->rect().sizeDelta = {layout.slider.width / layout.scale, slider->rect().height()};
+    slider->object().SetLocalScale(scale);
+    Place(btnPlay->rect(), layout.play);
+    uiShapeBar->rect().anchoredPosition = layout.shapeBar;
+    uiShapeBar->object().SetLocalScale({layout.shapeBarScale, layout.shapeBarScale, 1});
+    Place(*imageBoard->rect(), layout.board);
+    UIView::LayOut();
 }
 
 void UIPintuOption::SetPieceCount(int perSide) {

@@ -71,7 +71,6 @@ private:
     /// Takes the count that the slider's value stands for.
     void DoSliderValueChanged();
     void OnUIShapeBarItemDidClick(UIShapeBarItem& item);
-    void LayOutTools(Vector2 center);
 
     /// The slider's value when it was last acted on.
     float slideValue_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "uikit/widget/UIText.h"
 
 namespace pintu {
@@ -14,6 +16,10 @@ public:
     void UpdateLanguage() override;
 
     Handle<UIText> textTitle;
+
+private:
+    /// Where the template puts the plate, before it moves aside.
+    std::optional<float> homeX_;
 };
 
 }  // namespace pintu

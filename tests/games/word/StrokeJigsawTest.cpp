@@ -91,34 +91,39 @@ TEST_P(EveryCharacterTest, IsWonByFinger) {
 INSTANTIATE_TEST_SUITE_P(Orientations, EveryCharacterTest, testing::Values(PixelSize(480, 800), PixelSize(1024, 768)),
                          [](const auto& shape) { return shape.param.x > shape.param.y ? "Landscape" : "Portrait"; });
 
-class StrokeDealTest : public StrokeJigsawTest, public testing::WithParamInterface<PixelSize> {
+class StrokeDealTest : public StrokeJigsawTest, public testing::WithParamInterface<deal::Window> {
 protected:
-    static deal::Measure Measure(PixelSize window) {
+    static deal::Measure Measure(Vector2 room) {
         std::vector<Rect> inks;
         for (int stroke = 0; stroke < Board().GetCount(); ++stroke) {
             inks.push_back(jigsaw::OnScreen(
                 Rect::FromCenter(Block(stroke).position() + Block(stroke).ink().center(), Block(stroke).ink().size())));
         }
-        return deal::Measure::Of(inks, jigsaw::OnScreen(Board().rectMain()), window);
+        return deal::Measure::Of(inks, jigsaw::OnScreen(Board().rectMain()), room);
     }
 };
 
-TEST_P(StrokeDealTest, KeepsEveryStrokeOfEveryCharacterInSight) {
-    const PixelSize window = GetParam();
-    options.size = window;
+TEST_P(StrokeDealTest, KeepsEveryStrokeOfEveryCharacterInSightAndTheTopBarFree) {
+    const deal::Window& window = GetParam();
+    options.size = window.size;
     Play(0, 0);
+    deal::ShowBanner(*game, window);
+    deal::ExpectTopBarFree(window.Name());
     for (int level = 0; level < 100; ++level) {
         const std::string character = Board().infoGuankaItem->id;
-        const deal::Measure measure = Measure(window);
-        deal::Report(fmt::format("{}x{}", window.x, window.y), Board().GetCount(), character, measure);
+        const deal::Measure measure = Measure(window.Room(window.size));
+        deal::Report(window.Name(), Board().GetCount(), character, measure);
         // As many strokes as a picture of 4 a side has pieces lie apart.
-        measure.Expect(fmt::format("{}x{}, {}", window.x, window.y, character), /*isApart=*/Board().GetCount() <= 16);
+        measure.Expect(fmt::format("{}, {}", window.Name(), character), /*isApart=*/Board().GetCount() <= 16);
         LevelManager::main().GotoNextLevel();
         game->Wait(1);
     }
+    game->Tap("btnBack");
+    game->Wait(1);
+    EXPECT_FALSE(Driver::Find<UIGamePintuWord>()) << "Back leaves the game";
 }
 INSTANTIATE_TEST_SUITE_P(Windows, StrokeDealTest, testing::ValuesIn(deal::kWindows),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+                         [](const auto& info) { return info.param.Name(); });
 
 TEST_F(StrokeJigsawTest, APlacedStrokeTurnsGreenAndStaysSoWhenTheScreenTurns) {
     Play(4, 19);
