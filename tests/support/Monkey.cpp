@@ -60,6 +60,8 @@ void Monkey::DragSomething() {
 }
 
 bool Monkey::GetHelp() {
+    // Whoever helps looks first: a screen that a tap has just opened takes no touch for a moment.
+    driver_.Wait(0.3);
     if (player_.PassGate()) return ++reached_["gate"];
     // Left to chance, the monkey stays in the levels: it sees little of home, and a net picture in ten thousand events.
     if (random_.Range(0, 8) == 0) return GoHome();
