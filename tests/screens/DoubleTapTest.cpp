@@ -127,11 +127,16 @@ INSTANTIATE_TEST_SUITE_P(Buttons, EveryOpenerTest,
                                                 size.x > size.y ? "Landscape" : "Portrait");
                          });
 
-TEST_F(DoubleTapTest, ATapOnceTheScreenHasBeenSeenActsAndSoDoesADragOnTheBoard) {
+TEST_F(DoubleTapTest, TheBackKeyGoesOnAndOnceTheScreenHasBeenSeenATapAndADragOnTheBoardAct) {
     EXPECT_NE(Outcome(kOpeners[0], 0.35, true), Outcome(kOpeners[0], 0.35, false));
 
     options.edition = "word";
     StartAtHome();
+    game->Tap("btnPlay");
+    game->Back();
+    game->Wait(0.5);
+    EXPECT_TRUE(Driver::Find("btnLearn")) << "the key is no second tap";
+
     TapAndWait(*game, Driver::Get("btnPlay"));
     TapAndWait(*game, Cell(0));
     game->Tap(Cell(0));
