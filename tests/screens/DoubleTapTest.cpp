@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "games/word/DBLoveWord.h"
 #include "screens/home/UIHomeCenterBar.h"
+#include "screens/lists/UIGuankaController.h"
 #include "services/LoopbackServices.h"
 #include "support/GameTest.h"
 #include "support/Strokes.h"
@@ -128,7 +129,13 @@ INSTANTIATE_TEST_SUITE_P(Buttons, EveryOpenerTest,
                          });
 
 TEST_F(DoubleTapTest, TheBackKeyGoesOnAndOnceTheScreenHasBeenSeenATapAndADragOnTheBoardAct) {
-    EXPECT_NE(Outcome(kOpeners[0], 0.35, true), Outcome(kOpeners[0], 0.35, false));
+    // Once the place list has been seen for a moment, a tap on a place opens it.
+    StartAtHome();
+    game->Tap("btnPlay");
+    game->Wait(0.35);
+    game->Tap(Cell(4));
+    game->Wait(1);
+    EXPECT_TRUE(Driver::Find<UIGuankaController>()) << "a tap after the hold was dropped";
 
     options.edition = "word";
     StartAtHome();
