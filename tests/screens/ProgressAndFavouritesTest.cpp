@@ -3,6 +3,7 @@
 #include "games/word/DBLoveWord.h"
 #include "games/word/UIGameWinWord.h"
 #include "games/word/UIGuankaCellItemPintuWord.h"
+#include "games/word/UIWordDetail.h"
 #include "screens/home/UIHomeCenterBar.h"
 #include "screens/learn/UILearnProgress.h"
 #include "screens/love/UILoveController.h"
@@ -105,6 +106,24 @@ TEST_F(WordListsTest, FavouritesAreOpenedAndDeleted) {
     EXPECT_TRUE(DBLoveWord::main().DBEmpty());
     EXPECT_TRUE(Driver::Find("textDetail"));
     EXPECT_FALSE(Driver::Find("btnDeleteAll"));
+}
+
+TEST_F(WordListsTest, BackClosesAFavouriteAndItsDetailOneAtATime) {
+    DBWordItemInfo row;
+    row.id = "山";
+    DBLoveWord::main().AddItem(row);
+    Driver::Find<UIHomeCenterBar>()->OnClickBtnAddLove();
+    game->Wait(1);
+    Tap(CellAt<UILoveCellItem>(0).object());
+    Tap(Driver::Get("btnDetail"));
+    game->Back();
+    game->Wait(1);
+    EXPECT_FALSE(Driver::Find<UIWordDetail>());
+    EXPECT_TRUE(Driver::Find<UIGameWinWord>());
+    game->Back();
+    game->Wait(1);
+    EXPECT_FALSE(Driver::Find<UIGameWinWord>());
+    EXPECT_TRUE(Driver::Find<UILoveController>());
 }
 
 TEST_F(WordListsTest, AFavouriteThatCannotBeChangedIsShownAsItIsStored) {

@@ -100,6 +100,10 @@ void UIGameWinWord::OnClickBtnClose() {
     if (hasLevel_) GameManager::main().GotoPlayAgain();
 }
 
+void UIGameWinWord::OnBack() {
+    if (!hasLevel_) Close();
+}
+
 void UIGameWinWord::OnClickBtnNext() {
     Close();
     LevelManager::main().GotoNextLevel();

@@ -26,6 +26,8 @@ public:
     void OnClickBtnNext();
     void OnClickBtnDetail();
     void OnClickBtnAddLove();
+    /// Without a level the popup only closes, and Back closes it. After a win the player chooses by its buttons.
+    void OnBack() override;
 
     Handle<UIText> textHeading, textPinyin;
     Handle<UIText> textBushou, textBihua, textWubi, textFanti, bihuaOrder, bihuaName;

@@ -12,6 +12,8 @@ public:
 
     void UpdateItem(WordItemInfoPtr info) override;
     void OnClickBtnClose() { Close(); }
+    /// The popup only closes, so Back does what its close button does.
+    void OnBack() override { Close(); }
 
     Handle<UISegment> uiSegment;
 

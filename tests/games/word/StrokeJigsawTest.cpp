@@ -253,12 +253,24 @@ TEST_F(StrokeJigsawTest, TheDetailPopupShowsEachTextOrSaysThatThereIsNone) {
     EXPECT_EQ(detail.textView->text(), row.zuci);
     game->Tap(detail.uiSegment->GetItem(3)->object());
     EXPECT_THAT(detail.textView->text(), HasSubstr("Nothing here"));
-    game->Back();
-    game->Wait(1);
-    EXPECT_TRUE(Driver::Find<UIWordDetail>()) << "a popup swallows Back";
     TapAndWait("btnClose");
     EXPECT_FALSE(Driver::Find<UIWordDetail>());
     EXPECT_TRUE(Driver::Find<UIGameWinWord>());
+}
+
+TEST_F(StrokeJigsawTest, BackClosesTheDetailPopupAndLeavesTheWinPopupToItsButtons) {
+    Play(0, 0);
+    strokes::Solve(*game);
+    TapAndWait("btnDetail");
+    game->Back();
+    game->Wait(1);
+    EXPECT_FALSE(Driver::Find<UIWordDetail>());
+    game->Back();
+    game->Wait(1);
+    EXPECT_TRUE(Driver::Find<UIGameWinWord>()) << "after a win, replay or next is the player's choice";
+    EXPECT_TRUE(Driver::Find<UIGamePintuWord>()) << "Back went past the popup";
+    TapAndWait("btnNext");
+    EXPECT_EQ(Board().infoGuankaItem->id, LevelManager::main().GetGuankaListOfPlace(0)[1]->id);
 }
 
 TEST_F(StrokeJigsawTest, ADamagedFileIsNamedAndTheChildCanGoBack) {
