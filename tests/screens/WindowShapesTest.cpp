@@ -1,11 +1,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "screens/pack/CloudResViewController.h"
 #include "screens/setting/UISettingCellItem.h"
 #include "services/LoopbackServices.h"
 #include "support/GameTest.h"
-#include "uikit/AppSceneBase.h"
 #include "uikit/collection/UITableViewControllerBase.h"
 
 namespace pintu {
@@ -103,19 +101,21 @@ protected:
         }
     }
 
-    const LoopbackServices services;
+    LoopbackServices services;
 };
 
 TEST_P(WindowShapesTest, TheStartScreensKeepTheirBoardsWhole) {
     const auto usual = options.settings;
+    // A pack that cannot be fetched keeps its screen up, with Try again.
+    services.Answer("/pack/CloudRes.zip", ServiceReply::Error(404));
+    options.settings.Set("services", services.url());
     options.settings.kids = false;
     options.settings.channel = "gp";
     Start();
     ExpectWhole("the health advice", "UIGameSplash", {"objContent"});
-
-    StartBare();
-    AppSceneBase::main()->SetRootViewController(CloudResViewController::main());
+    for (int step = 0; step < 100 && !Driver::Find("UICloudResController"); ++step) game->Wait(0.1);
     game->Wait(1);
+    ASSERT_TRUE(Driver::Find("btnAgain"));
     ExpectWhole("the pack screen", "UICloudResController", {"board"});
 
     options.settings = usual;
@@ -144,6 +144,26 @@ TEST_P(WindowShapesTest, TheHomeAndTheSettingsShowEveryButtonWhole) {
     });
     EXPECT_GE(shown, std::min(list.GetComponent<UITableViewControllerBase>()->numRows(), 4))
         << "the settings show too few rows whole at " << GetParam().size.x << "x" << GetParam().size.y;
+}
+
+TEST_P(WindowShapesTest, TheListsShowEveryButtonWhole) {
+    options.settings.Set("services", services.url());
+    StartAtHome();
+    const auto visit = [&](std::string_view button, std::string_view screen) {
+        game->Tap(button);
+        game->Wait(1);
+        ExpectWhole(std::string(screen), screen, {});
+    };
+    visit("btnPlay", "PlaceViewController");
+    visit("UIPlaceCellItem", "GuankaViewController");
+    game->Back();
+    game->Wait(1);
+    game->Back();
+    game->Wait(1);
+    visit("btnLearn", "LearnProgressViewController");
+    game->Back();
+    game->Wait(1);
+    if (GetParam().edition == "picture") visit("btnNetImage", "NetImageViewController");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowShapesTest,
