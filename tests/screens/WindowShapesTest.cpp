@@ -1,3 +1,4 @@
+#include "app/ScreenFacts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -8,6 +9,23 @@
 
 namespace pintu {
 namespace {
+
+/// The canvas keeps its long side of 2048 down to 2:1, and beyond that its short side of 1024, as a window is resized.
+TEST_F(GameTest, TheCanvasKeepsItsShortSideInALongWindow) {
+    const std::pair<PixelSize, Vector2> cases[] = {
+        {{1280, 800}, {2048, 1280}}, {{540, 960}, {1152, 2048}},       {{2048, 1024}, {2048, 1024}},
+        {{2048, 512}, {4096, 1024}}, {{3200, 800}, {4096, 1024}},      {{512, 2048}, {1024, 4096}},
+        {{800, 3200}, {1024, 4096}}, {{2400, 1080}, {2275.56f, 1024}}, {{540, 960}, {1152, 2048}}};
+    StartAtHome();
+    for (const auto& [window, canvas] : cases) {
+        game->Resize(window);
+        game->Wait(0.5);
+        const Vector2 size = ScreenFacts::main().sizeCanvas();
+        EXPECT_NEAR(size.x, canvas.x, 0.1) << window.x << "x" << window.y;
+        EXPECT_NEAR(size.y, canvas.y, 0.1) << window.x << "x" << window.y;
+        EXPECT_TRUE(Driver::AnswersAtCenter(Driver::Get("btnPlay"))) << window.x << "x" << window.y;
+    }
+}
 
 struct Shape {
     std::string edition;
