@@ -76,9 +76,12 @@ protected:
                                               GetParam().size.x, GetParam().size.y);
         const Rect window{0, 0, static_cast<float>(GetParam().size.x), static_cast<float>(GetParam().size.y)};
         std::vector<std::pair<const Object*, Rect>> buttons, shown;
+        const auto objects = Driver::ActiveObjects();
         for (const std::string& name : boards) {
-            const Object* board = Driver::Find(name);
-            ASSERT_TRUE(board) << name << ", " << where;
+            const auto found = std::ranges::find_if(
+                objects, [&](const Object* object) { return object->name == name && IsBelow(*object, root); });
+            ASSERT_NE(found, objects.end()) << name << ", " << where;
+            const Object* board = *found;
             const Rect rect = *Driver::RectOf(*board);
             EXPECT_TRUE(IsInside(rect, window))
                 << name << " is not wholly on the screen: " << ToString(rect) << ", " << where;
