@@ -1,6 +1,7 @@
 #include "uikit/UIViewController.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "uikit/AppSceneBase.h"
 #include "uikit/PopViewController.h"
@@ -29,6 +30,7 @@ void UIViewController::CreateObjController(Object& parent) {
     scriptController->controller = this;
     if (const AppSceneBase* scene = AppSceneBase::main()) UpdateCanvasSize(scene->sizeCanvas);
     ViewDidLoad();
+    Input::main().ScreenShown();
 }
 
 void UIViewController::DestroyObjController() {

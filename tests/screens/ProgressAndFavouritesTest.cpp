@@ -1,4 +1,5 @@
 #include "app/AppFolders.h"
+#include "engine/storage/Sqlite.h"
 #include "games/word/DBLoveWord.h"
 #include "games/word/UIGameWinWord.h"
 #include "games/word/UIGuankaCellItemPintuWord.h"
@@ -6,6 +7,7 @@
 #include "screens/learn/UILearnProgress.h"
 #include "screens/love/UILoveController.h"
 #include "support/BusyDatabase.h"
+#include "support/EditedContent.h"
 #include "support/GameTest.h"
 #include "support/Strokes.h"
 
@@ -131,6 +133,44 @@ TEST_F(WordListsTest, AFavouriteThatCannotBeChangedIsShownAsItIsStored) {
         EXPECT_EQ(screen.list.listItem().size(), 2u);
     }
     EXPECT_EQ(DBLoveWord::main().GetAllItem().size(), 2u);
+}
+
+TEST_F(GameTest, AFavouriteThatTheDictionaryLacksShowsItsCharacterAndTheStrokesOfItsStrokeFile) {
+    options.edition = "word";
+    const EditedContent content(options);
+    const files::Path dictionary = folder.path() / "Word.db";
+    files::WriteAtomically(dictionary, files::Read(options.folders().content / "Packaged/GameRes/Word.db").value());
+    {
+        SqliteDatabase db;
+        ASSERT_TRUE(db.Open(dictionary));
+        const std::string character[] = {"山"};
+        db.Query("delete from table_word where id = ?", character).Step();
+        ASSERT_FALSE(db.Query("select id from table_word where id = ?", character).Step());
+    }
+    content.Write("Packaged/GameRes/Word.db", files::Read(dictionary).value());
+    StartAtHome();
+    for (const char* character : {"山", "水"}) {
+        DBWordItemInfo row;
+        row.id = character;
+        DBLoveWord::main().AddItem(row);
+        game->Wait(0.1);
+    }
+    Driver::Find<UIHomeCenterBar>()->OnClickBtnAddLove();
+    game->Wait(1);
+    const auto cellOf = [](const std::string& character) {
+        for (UILoveCellItem* cell : Driver::FindAll<UILoveCellItem>()) {
+            if (cell->textTitle->text() == character) return cell;
+        }
+        throw std::runtime_error("no card shows " + character);
+    };
+    EXPECT_EQ(cellOf("山")->textPinyin->text(), "Strokes:3");
+    EXPECT_EQ(cellOf("水")->textPinyin->text(), "shuǐ");
+
+    game->Tap(cellOf("山")->object());
+    game->Wait(1);
+    const UIGameWinWord& popup = *Driver::Find<UIGameWinWord>();
+    EXPECT_EQ(popup.textTitle->text(), "山");
+    EXPECT_EQ(popup.textBihua->text(), "Strokes:3");
 }
 
 TEST_F(WordListsTest, AnIconCanBeFilledWithOneColour) {

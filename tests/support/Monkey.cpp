@@ -63,11 +63,14 @@ bool Monkey::GetHelp() {
     if (player_.PassGate()) return ++reached_["gate"];
     // Left to chance, the monkey stays in the levels: it sees little of home, and a net picture in ten thousand events.
     if (random_.Range(0, 8) == 0) return GoHome();
-    const auto pieces = Player::LoosePieces();
-    if (pieces.empty()) {
+    if (Player::LoosePieces().empty()) {
         return TapIfReachable("UINetImageCellItem") || (random_.Range(0, 3) == 0 && TapIfReachable("btnNetImage")) ||
                !player_.StepTowardsALevel().empty();
     }
+    // Whoever helps looks first: a board that a tap has just opened takes no touch for a moment.
+    driver_.Wait(0.3);
+    const auto pieces = Player::LoosePieces();
+    if (pieces.empty()) return false;
     // Any one piece: among strokes that is mostly the wrong one, which fails the level.
     if (random_.Range(0, 2) == 0) return player_.Place(*AnyOf(pieces));
     return player_.Solve() && ++reached_["win"];

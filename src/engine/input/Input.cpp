@@ -1,9 +1,11 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Faults.h"
+#include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
@@ -49,6 +51,9 @@ struct Audience {
 Vector2 OnScreen(Vector2 position) {
     return glm::clamp(position, Vector2(0), Screen::main().size() - 1.f);
 }
+
+/// How long a screen that a tap opened is shown before it takes a touch: longer than the gap of a double tap.
+constexpr double kHoldSeconds = 0.3;
 
 /// A child's finger slips while it taps, so the way is generous.
 float DragThreshold() {
@@ -110,6 +115,7 @@ struct Input::State {
         const auto wasPressed = std::exchange(pressed, {});
         const auto wasDragged = std::exchange(dragged, {});
         const bool isClick = !isCancelled && Audience<PressReceiver>::NearestTo(hit).object == wasPressed.object;
+        if (isClick) tapFrame = Clock::main().frame();
         wasPressed.Tell(&PressReceiver::OnPointerUp, event);
         if (isClick) wasPressed.Tell(&PressReceiver::OnPointerClick, event);
         if (std::exchange(isDragging, false)) wasDragged.Tell(&DragReceiver::OnEndDrag, event);
@@ -117,6 +123,9 @@ struct Input::State {
 
     std::vector<std::function<void()>> queued;
     std::vector<Key> arrows;
+    /// The frame of the last click, and the time until which a new touch is dropped.
+    int64_t tapFrame = -2;
+    double holdUntil = 0;
     PointerEvent event;
     bool isPressed = false;
     bool isDragging = false;
@@ -134,6 +143,11 @@ Input::~Input() = default;
 void Input::PointerDown(Vector2 position, PointerEvent::Button button) {
     state_->Queue([this, at = OnScreen(position), button] {
         state_->Release(nullptr, true);  // The release of an earlier touch may have been lost.
+        if (Clock::main().now() < state_->holdUntil) {
+            LOG_DEBUG("A touch that came before the new screen had been seen is dropped");
+            state_->event.position = at;
+            return;
+        }
         state_->Press(HitTest(at), at, button);
     });
 }
@@ -187,6 +201,10 @@ void Input::DeliverQueued() {
         Scene::main().StartNewComponents();
         Faults::Guard(delivery);
     }
+}
+
+void Input::ScreenShown() {
+    if (Clock::main().frame() - state_->tapFrame <= 1) state_->holdUntil = Clock::main().now() + kHoldSeconds;
 }
 
 Vector2 Input::position() const {

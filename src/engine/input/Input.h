@@ -37,6 +37,12 @@ public:
 
     void DeliverQueued();
 
+    /// A screen has just been shown. When a tap of this frame or the one before showed it, touches that begin before
+    /// it has been on screen for a moment are dropped, from the press to the release: a small child taps twice, and the
+    /// second tap belongs to the button that opened the screen, not to what the screen put under the finger. Keys and
+    /// a touch that is already under way go on.
+    void ScreenShown();
+
     /// Where the pointer was at the last delivered event.
     Vector2 position() const;
     bool isPressed() const;

@@ -12,13 +12,18 @@
 namespace pintu {
 namespace {
 
+/// The name of a character's stroke file.
+std::string WordCodeOf(const std::string& character) {
+    return ReplaceAll(TextUtil::GetUnicode(character), "\\u", "");
+}
+
 WordItemInfoPtr ReadLevel(const Json& entry, size_t number) {
     const std::string root = PackFolders::rootPathGameRes();
     const std::string& dictionary = Settings::main().dictionaryUrl;
     auto level = std::make_shared<WordItemInfo>();
     level->id = level->dbInfo.id = level->dbInfo.title = entry["title"].String();
     level->dbInfo.imagetitle = entry["detail"].String();
-    level->wordCode = ReplaceAll(TextUtil::GetUnicode(level->id), "\\u", "");
+    level->wordCode = WordCodeOf(level->id);
     level->pic = fmt::format("{}/image_detail/{}.jpg", root, number);
     level->icon = fmt::format("{0}/image/{1}/{1}.png", root, level->id);
     if (!dictionary.empty()) level->url = dictionary + "/s?wd=" + level->id + "&ptype=zici";
@@ -57,9 +62,12 @@ void LevelParseWord::ParseItem(ItemInfo& info) {
         DBWordItemInfo row = DBWord::main().GetItemById(word->id);
         // Also for a character that the dictionary lacks: favourites are added and deleted by the row's id.
         row.id = word->id;
+        if (Common::isBlankString(row.title)) row.title = word->id;
         row.imagetitle = word->dbInfo.imagetitle;
         word->dbInfo = std::move(row);
     }
+    // A favourite carries only its character; where the dictionary cannot count its strokes, the stroke file does.
+    if (word->wordCode.empty() && Common::isBlankString(word->dbInfo.bihuaCount)) word->wordCode = WordCodeOf(word->id);
     if (!word->pointInfo && !word->wordCode.empty())
         word->pointInfo = ParseWordPointInfo::ParseWordJson(word->wordCode);
 }

@@ -1,6 +1,5 @@
 #include "games/word/UIGameWinWord.h"
 
-#include "app/Common.h"
 #include "app/Device.h"
 #include "app/PrefabCache.h"
 #include "engine/core/Log.h"
@@ -18,12 +17,6 @@ namespace {
 void Anchor(const Object& pane, Vector2 min, Vector2 max) {
     pane.rect()->anchorMin = min;
     pane.rect()->anchorMax = max;
-}
-
-/// The dictionary's count, else that of the stroke file: a character that the dictionary lacks is still played.
-std::string StrokeCount(const WordItemInfo& info) {
-    if (!Common::isBlankString(info.dbInfo.bihuaCount) || !info.pointInfo) return info.dbInfo.bihuaCount;
-    return std::to_string(info.pointInfo->listStroke.size());
 }
 
 }  // namespace

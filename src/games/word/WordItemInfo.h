@@ -17,13 +17,18 @@ struct WordPointInfo {
 
 /// One level of the character game, or one favourite. Its `id` is the character.
 struct WordItemInfo : ItemInfo {
-    /// The name of the stroke file; a favourite has none.
+    /// The name of the stroke file. A favourite gets one from LevelParseWord::ParseItem only when the dictionary cannot
+    /// count its strokes.
     std::string wordCode;
     /// None until LevelParseWord::ParseItem has read it, and when the file is faulty.
     std::optional<WordPointInfo> pointInfo;
     DBWordItemInfo dbInfo;
 };
 using WordItemInfoPtr = std::shared_ptr<WordItemInfo>;
+
+/// The dictionary's stroke count, else that of the stroke file: a character that the dictionary lacks is still played.
+/// Empty when neither knows.
+std::string StrokeCount(const WordItemInfo& info);
 
 /// The row as an item of a list.
 inline WordItemInfoPtr MakeWordItem(DBWordItemInfo row) {

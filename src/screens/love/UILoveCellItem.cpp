@@ -22,8 +22,12 @@ void UILoveCellItem::UpdateItem(const ItemInfoPtr& favourite) {
     const DBWordItemInfo& row = infoItem->dbInfo;
     LOG_DEBUG("Love UpdateInfo{}", row.title);
     textTitle->SetText(row.title);
-    textPinyin->SetText(row.pinyin);
-    textPinyin->object().SetActive(!Common::isBlankString(row.pinyin));
+    // A character that the dictionary lacks has no reading, but its stroke data still tells how it is written.
+    const std::string strokes = StrokeCount(*infoItem);
+    const std::string detail =
+        Common::isBlankString(row.pinyin) && !strokes.empty() ? GetTextOfKey("STR_BIHUA") + ":" + strokes : row.pinyin;
+    textPinyin->SetText(detail);
+    textPinyin->object().SetActive(!Common::isBlankString(detail));
 }
 
 }  // namespace pintu

@@ -6,7 +6,8 @@
 
 namespace pintu {
 
-/// One favourite character with its reading, and a button that deletes it.
+/// One favourite character with its reading, or its stroke count where the dictionary lacks it, and a button that
+/// deletes it.
 class UILoveCellItem : public UICellItem<ItemInfoPtr> {
 public:
     static void Describe(Fields<UILoveCellItem>& fields);

@@ -3,6 +3,7 @@
 #include "app/ConfigPrefab.h"
 #include "app/PrefabCache.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Scheduler.h"
 #include "engine/ui/Image.h"
@@ -72,6 +73,7 @@ UIViewPop* PopUpManager::Open(const std::string& name) {
     UIViewPop& popup = prefab->Instantiate<UIViewPop>(&canvas);
     scene.listPopup.emplace_back(&popup);
     open_.push_back({&popup, &panel, FadeIn(panel)});
+    Input::main().ScreenShown();
     return &popup;
 }
 
