@@ -55,8 +55,7 @@ void ScriptBase::InitUiScaler() {
     }
     sizeCanvas = scaler->rect().size();
     sizeRef = scaler->referenceResolution;
-    const Vector2 ratio = Screen::main().size() / sizeRef;
-    scaleUI = glm::mix(ratio.x, ratio.y, scaler->matchWidthOrHeight);
+    scaleUI = scaler->scaleFactor();
 }
 
 void ScriptBase::ShowFPS() {

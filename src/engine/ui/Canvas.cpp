@@ -46,12 +46,16 @@ void Canvas::Fit() {
 
 void CanvasScaler::Describe(Fields<CanvasScaler>& fields) {
     fields.Field("referenceResolution", &CanvasScaler::referenceResolution)
-        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("leastShorterSide", &CanvasScaler::leastShorterSide);
 }
 
 float CanvasScaler::scaleFactor() const {
-    const Vector2 ratio = Screen::main().size() / glm::max(referenceResolution, 1.f);
-    return std::pow(ratio.x, 1 - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight);
+    const Vector2 screen = Screen::main().size();
+    const Vector2 ratio = screen / glm::max(referenceResolution, 1.f);
+    const float matched = std::pow(ratio.x, 1 - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight);
+    if (leastShorterSide <= 0) return matched;
+    return std::min(matched, std::min(screen.x, screen.y) / leastShorterSide);
 }
 
 }  // namespace pintu

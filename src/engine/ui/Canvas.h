@@ -37,6 +37,9 @@ public:
     Vector2 referenceResolution{1536, 2048};
     /// 0 keeps the reference width, 1 the reference height.
     float matchWidthOrHeight = 0;
+    /// The canvas's shorter side never falls below this, in canvas units: a window longer than that shape shows the
+    /// canvas smaller instead, so that what is laid out for the shortest side still has its room. 0 leaves it free.
+    float leastShorterSide = 0;
 };
 
 }  // namespace pintu

@@ -1,6 +1,7 @@
 #include "tooling/store/jobs/UICmdTool.h"
 
 #include "app/Common.h"
+#include "app/ScreenFacts.h"
 #include "app/TextureCache.h"
 #include "app/media/TextureUtil.h"
 #include "engine/Engine.h"
@@ -55,6 +56,10 @@ void UICmdTool::ShowContent() {
     const bool isCopyRight = job.type == CmdToolData::TypeHuaweiCopyRight;
     const std::string background = isCopyRight ? UICopyRightBase::BackgroundPath() : job.picBg;
     if (!Common::isBlankString(background) && !LoadInput(background)) return;
+    // A job places its title in units of a canvas that is 2048 on its long side, whatever the picture's shape.
+    if (const Canvas* canvas = ScreenFacts::main().canvasMain) {
+        if (auto* scaler = canvas->object().GetComponent<CanvasScaler>()) scaler->leastShorterSide = 0;
+    }
     StoreOutput::SetScreen(job.width, job.height);
     if (auto* stack = dynamic_cast<NaviViewController*>(controller())) stack->Push(&PageOf(job));
 }
