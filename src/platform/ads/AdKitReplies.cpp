@@ -3,7 +3,6 @@
 #include "app/AudioPlay.h"
 #include "app/BannerHeights.h"
 #include "app/Common.h"
-#include "app/Device.h"
 #include "app/MusicBgPlay.h"
 #include "app/Source.h"
 #include "engine/core/Log.h"
