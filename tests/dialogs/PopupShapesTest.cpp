@@ -5,19 +5,14 @@
 #include "dialogs/chooser/CommentViewController.h"
 #include "dialogs/chooser/ShareViewController.h"
 #include "dialogs/gate/ParentGateViewController.h"
-#include "engine/ui/Button.h"
 #include "support/GameTest.h"
+#include "support/Reach.h"
 #include "support/RootStack.h"
 #include "uikit/popup/PopUpManager.h"
 #include "uikit/popup/ViewAlertManager.h"
 
 namespace pintu {
 namespace {
-
-/// A finger's width, in pixels: no button is smaller on its shorter side.
-constexpr float kLeastButton = 56;
-/// Rounding of the layout, in pixels.
-constexpr float kSlack = 1;
 
 /// Every popup, alert and chooser, at window shapes from 4:1 to 1:4 and at ordinary sizes.
 class PopupShapes : public GameTest, public testing::WithParamInterface<PixelSize> {
@@ -32,30 +27,6 @@ protected:
     };
 
     std::string Where(const char* popup) const { return fmt::format("{} at {}x{}", popup, GetParam().x, GetParam().y); }
-
-    /// Every button on the popup lies wholly on the screen, on none of the others, is large enough for a finger, and
-    /// answers a tap at its centre.
-    void ExpectButtonsFit(const Object& root, const std::string& where) const {
-        const Rect screen{0, 0, static_cast<float>(GetParam().x), static_cast<float>(GetParam().y)};
-        std::vector<std::pair<const Object*, Rect>> buttons;
-        for (Object* object : Driver::ActiveObjects()) {
-            if (!object->GetComponent<Button>() || !object->path().starts_with(root.path())) continue;
-            const Rect rect = *Driver::RectOf(*object);
-            EXPECT_TRUE(rect.x >= -kSlack && rect.y >= -kSlack && rect.max().x <= screen.max().x + kSlack &&
-                        rect.max().y <= screen.max().y + kSlack)
-                << object->name << " lies at " << ToString(rect) << ", " << where;
-            EXPECT_GE(std::min(rect.width, rect.height), kLeastButton)
-                << object->name << " is " << ToString(rect) << ", " << where;
-            EXPECT_TRUE(Driver::AnswersAtCenter(*object)) << object->name << ", " << where;
-            for (const auto& [other, otherRect] : buttons) {
-                const Rect both = rect.Intersection(otherRect);
-                EXPECT_TRUE(both.empty() || both.width <= kSlack || both.height <= kSlack)
-                    << object->name << " lies on " << other->name << ", " << where;
-            }
-            buttons.emplace_back(object, rect);
-        }
-        EXPECT_FALSE(buttons.empty()) << where;
-    }
 
     static void ShowAlert(bool hasNo) {
         const auto text = UIView::GetTextOfKey;
@@ -93,7 +64,7 @@ TEST_P(PopupShapes, KeepEveryButtonWholeApartLargeAndAnsweringAndClose) {
             game->Wait(1);
             const Object* root = Driver::Find(popup.root);
             ASSERT_TRUE(root) << where;
-            if (way == 0) ExpectButtonsFit(*root, where);
+            if (way == 0) reach::ExpectButtonsWithinReach(*root, GetParam(), where);
             if (way == 0 && std::string(popup.root) == "UIParentGate") {
                 const Rect question = *Driver::RectOf(Driver::Get("textMath"));
                 EXPECT_GE(question.x, 0) << "the question is cut, " << where;
@@ -105,10 +76,7 @@ TEST_P(PopupShapes, KeepEveryButtonWholeApartLargeAndAnsweringAndClose) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PopupShapes,
-                         testing::Values(PixelSize(2048, 512), PixelSize(3200, 800), PixelSize(4096, 1024),
-                                         PixelSize(512, 2048), PixelSize(800, 3200), PixelSize(1024, 4096),
-                                         PixelSize(1280, 800), PixelSize(540, 960), PixelSize(800, 480)),
+INSTANTIATE_TEST_SUITE_P(Windows, PopupShapes, testing::ValuesIn(reach::kShapes),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace

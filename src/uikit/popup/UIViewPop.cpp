@@ -60,6 +60,15 @@ void UIViewPop::MakeSquare(Object& box) const {
     box.SetLocalScale({Vector2(side / laidOut), 1});
 }
 
+void UIViewPop::FitInto(Vector2 size, float least) {
+    if (size.x <= 0 || size.y <= 0 || least <= 0) return;
+    const float scale = std::min({1.f, size.x / least, size.y / least});
+    rect().SetSize(size / scale);
+    Animator* animator = object().GetComponent<Animator>();
+    if (animator) animator->restScale = scale;
+    if (!animator || !animator->isPlaying()) object().SetLocalScale({Vector2(scale), 1});
+}
+
 void UIViewPop::DestroyPopup() {
     CallAfter(*this, kClosingSeconds, [this] { DoClose(); });
 }

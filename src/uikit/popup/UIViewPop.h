@@ -29,6 +29,9 @@ protected:
     /// square would be smaller than its buttons and texts were made for, the box is laid out at that least size and
     /// drawn smaller, so that what lies on it keeps its proportions and its room.
     void MakeSquare(Object& box) const;
+    /// Gives the popup that size. Where a side would be shorter than `least`, what its buttons and texts were made for,
+    /// the popup is laid out larger in the same proportions, and drawn at that size.
+    void FitInto(Vector2 size, float least);
 
 private:
     bool isClosing_ = false;
