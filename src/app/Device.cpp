@@ -78,7 +78,7 @@ int Device::offsetRight() const {
 }
 
 float Device::offsetBottomWithAdBannerWorld() const {
-    return offsetBottomWorld() + kBannerRoom * BannerHeights::main().heightAdWorld;
+    return offsetBottomWorld() + kBannerRoom * BannerHeights::main().heightAdWorld();
 }
 
 float Device::ToWorld(int pixels) const {

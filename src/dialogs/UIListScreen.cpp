@@ -33,7 +33,11 @@ void UIListScreen::LayOut() {
     if (const auto* list = tableView->object().GetComponent<UITableViewControllerBase>()) {
         const float rim = -tableView->rect().sizeDelta.y;
         const Vector2 wanted(kWidest, rim + std::max(list->numRows(), 1) * list->heightCell());
-        board->rect()->SetSize(glm::min(wanted, board->parent()->rect()->size()));
+        const Vector2 room = board->parent()->rect()->size();
+        const float least = rim + static_cast<float>(list->heightCell());
+        const float scale = isRowKeptWhole && room.y > 0 && room.y < least ? room.y / least : 1;
+        board->rect()->SetSize(glm::min(wanted, room / scale));
+        board->SetLocalScale({Vector2(scale), 1});
     }
     UIScreen::LayOut();
 }

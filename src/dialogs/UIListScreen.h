@@ -22,6 +22,10 @@ public:
     Handle<TableView> tableView;
     Handle<Object> btnBack;
     PrefabPtr cellItemPrefab;
+
+protected:
+    /// Where it is set, a screen too low for one whole row keeps the board as high as one, and draws it smaller.
+    bool isRowKeptWhole = false;
 };
 
 }  // namespace pintu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/BannerHeights.h"
+
 namespace pintu {
 
 class UIViewController;
@@ -18,10 +20,8 @@ public:
     int gameMode() const { return gameMode_; }
     void SetGameMode(int mode);
 
-    /// The ad banner's height; on the screen it includes the system's home bar.
-    float heightAdWorld = 0;
-    float heightAdScreen = 0;
-    float heightAdCanvas = 0;
+    /// The ad banner's height as the game view last heard it.
+    BannerHeights banner;
     /// Whether an interstitial was asked for after the last win.
     bool isShowGameAdInsert = false;
 

@@ -99,10 +99,7 @@ void UIGameBase::OnGameAdKitFinish(AdKitCommon::AdType type, AdKitCommon::AdStat
         LOG_DEBUG("OnGameAdKitFinish AdBannerDidReceiveAd::w={} h={}", Common::String2Int(str.substr(0, colon)),
                   height);
 
-        GameManager& game = GameManager::main();
-        game.heightAdScreen = height + static_cast<float>(Device::main().heightSystemHomeBar());
-        game.heightAdWorld = Common::ScreenToWorldHeight(*mainCam(), height);
-        game.heightAdCanvas = Common::ScreenToCanvasHeigt(AppSceneBase::main()->sizeCanvas, height);
+        GameManager::main().banner.heightAdPixels = height;
     }
     LayOut();
 }

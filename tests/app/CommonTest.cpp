@@ -82,7 +82,7 @@ TEST_F(CommonTest, TheSafeAreaFollowsTheSystemBarsThroughARotation) {
     const auto offsets = [&] { return std::vector{device.offsetTop(), device.offsetBottom(), device.offsetRight()}; };
     EXPECT_EQ(offsets(), (std::vector{72, 96, 0}));
     Common::GetMainCamera()->orthographicSize = 5;
-    BannerHeights::main().heightAdWorld = 1;
+    BannerHeights::main().heightAdPixels = 100;  // One world unit of the 10 that the screen is high.
     EXPECT_FLOAT_EQ(device.offsetBottomWithAdBannerWorld(), 0.96f + 1.1f);
     EXPECT_FALSE(device.isDeviceDidRotation());
 

@@ -33,11 +33,11 @@ TEST_F(AdBannerTest, ATapOpensTheAppThatIsShownAndCloseGivesTheRoomBack) {
     const std::string page = services.url() + "/app/100";
     EXPECT_THAT(game->host().OpenedLinks(), ElementsAre(page + "0", page + "1", page + "2", page + "0"));
 
-    EXPECT_NEAR(BannerHeights::main().heightAdCanvas, 1.25 * 160, 4);
+    EXPECT_NEAR(BannerHeights::main().heightAdCanvas(), 1.25 * 160, 4);
     game->Tap(*banner.object().FindChild("btnClose"));
     game->Wait(banner.timeUpdate + 1);
     EXPECT_FALSE(banner.visible());
-    EXPECT_EQ(BannerHeights::main().heightAdCanvas, 0);
+    EXPECT_EQ(BannerHeights::main().heightAdCanvas(), 0);
 }
 
 TEST_F(AdBannerTest, AChildMeetsTheParentGate) {

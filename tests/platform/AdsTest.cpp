@@ -166,11 +166,11 @@ TEST_F(AdsTest, ABannerReplyReservesAQuarterMoreThanItsHeight) {
     const BannerHeights& heights = BannerHeights::main();
     for (const char* reply : {"320:50", "no size"}) {
         game->Reply(ads().object().name, "AdBannerDidReceiveAd", reply);
-        EXPECT_EQ(heights.heightAdScreen, 62);
-        EXPECT_NEAR(heights.heightAdCanvas, 62 * 2048.0 / 960, 0.01);
+        EXPECT_EQ(heights.heightAdScreen(), 62);
+        EXPECT_NEAR(heights.heightAdCanvas(), 62 * 2048.0 / 960, 0.01);
     }
     game->Reply(ads().object().name, "AdBannerDidReceiveAd", "0:x");
-    EXPECT_EQ(heights.heightAdWorld, 0);
+    EXPECT_EQ(heights.heightAdWorld(), 0);
     EXPECT_EQ(results.size(), 2u);
 }
 

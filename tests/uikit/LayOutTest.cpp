@@ -13,7 +13,8 @@ class LayOutTest : public GameTest {
 protected:
     void SetUp() override {
         StartBare();
-        BannerHeights::main().heightAdCanvas = 100;
+        // 100 canvas units on a screen 960 pixels high, whose canvas is 2048 high.
+        BannerHeights::main().heightAdPixels = 100 * 960 / 2048.f;
     }
 
     /// An 800 x 600 parent with `own` (100 x 50 at 7, 9), which carries the components, and two targets.

@@ -1,5 +1,6 @@
 #include "dialogs/chooser/UIChooser.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/scene/Fields.h"
@@ -10,6 +11,13 @@ namespace pintu {
 namespace {
 
 constexpr int kPerRow = 4;
+constexpr int kRowHeight = 384;
+/// A narrow screen puts fewer in a row rather than shrink them below this.
+constexpr float kNarrowest = 200;
+
+GridShape ShapeFor(float width) {
+    return {std::clamp(static_cast<int>(width / kNarrowest), 1, kPerRow), kRowHeight};
+}
 
 }  // namespace
 
@@ -22,15 +30,17 @@ void UIChooser::Describe(Fields<UIChooser>& fields) {
 void UIChooser::OnCreate() {
     Share::main().SetObjectInfo(object().name);
     list_.callbackClick = {*this, [this](UIChooserCellItem& item) { OnCellItemDidClick(list_.RecordOf(item)); }};
-    list_.Attach(*tableView, cellItemPrefab, ColumnsRule(kPerRow, 384));
+    isRowKeptWhole = true;
+    list_.Attach(*tableView, cellItemPrefab, ShapeFor);
     list_.SetItems(Rows());
 }
 
 void UIChooser::LayOut() {
     UIListScreen::LayOut();
     // A single row that is not full stands in the middle of the board.
-    const auto emptySlots = static_cast<float>(std::max(kPerRow - static_cast<int>(list_.listItem().size()), 0));
-    tableView->rect().anchoredPosition.x = tableView->rect().width() * emptySlots / kPerRow / 2;
+    const int perRow = list_.source() ? std::max(list_.source()->oneCellNum(), 1) : kPerRow;
+    const auto emptySlots = static_cast<float>(std::max(perRow - static_cast<int>(list_.listItem().size()), 0));
+    tableView->rect().anchoredPosition.x = tableView->rect().width() * emptySlots / static_cast<float>(perRow) / 2;
 }
 
 void UIChooser::UpdateLanguage() {

@@ -5,7 +5,8 @@
 
 namespace pintu {
 
-/// What the share chooser and the store chooser have in common: named icons, four in a row. A tap does not close it.
+/// What the share chooser and the store chooser have in common: named icons, four in a row, or fewer where the screen
+/// is narrow. A tap does not close it.
 class UIChooser : public UIListScreen {
 public:
     static void Describe(Fields<UIChooser>& fields);

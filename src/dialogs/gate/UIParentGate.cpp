@@ -17,6 +17,9 @@ constexpr double kFailSeconds = 1;
 constexpr float kContentShare = 0.8f;
 constexpr float kLogoShare = 0.7f;
 constexpr float kLargestKey = 160;
+/// The share of the half's width, and of its height between the title and the pad, that the question's row may take.
+constexpr float kRowWidthShare = 0.96f;
+constexpr float kRowHeightShare = 0.28f;
 
 UIText& LabelOf(const Object& box) {
     return *box.FindChild("Text")->GetComponent<UIText>();
@@ -68,6 +71,13 @@ void UIParentGate::LayOut() {
         Place(*objLogo, {w, h / 2}, {0, h / 4});
         Place(*objNum, {w, h / 2}, {0, -h / 4});
     }
+
+    // The question and its answer are one row, between the title and the pad; in a narrow or low half it is drawn
+    // smaller rather than cut.
+    Object& row = *imageResult0->parent();
+    const Vector2 num = objNum->rect()->size(), rowSize = row.rect()->size();
+    const float fit = std::min({1.f, kRowWidthShare * num.x / rowSize.x, kRowHeightShare * num.y / rowSize.y});
+    row.SetLocalScale({Vector2(std::max(fit, 0.f)), 1});
 
     const Vector2 pad = objNumBoard->rect()->size();
     const float side = std::min({pad.x / 5, pad.y / 2, kLargestKey});

@@ -56,7 +56,7 @@ void Animator::Play(std::string_view state) {
 }
 
 void Animator::Show(const State& state, float progress) {
-    if (!state.scale.empty()) object().SetLocalScale({Vector2(Sample(state.scale, progress)), 1});
+    if (!state.scale.empty()) object().SetLocalScale({Vector2(restScale * Sample(state.scale, progress)), 1});
     if (!state.alpha.empty()) {
         object().GetOrAddComponent<CanvasGroup>().alpha = std::clamp(Sample(state.alpha, progress), 0.f, 1.f);
     }

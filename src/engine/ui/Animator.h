@@ -26,8 +26,11 @@ public:
 
     /// Replaces whatever plays; does nothing for a name that the template does not declare.
     void Play(std::string_view state);
+    bool isPlaying() const { return playing_.isRunning(); }
 
     States states;
+    /// The states' scales are taken of this, so that an object drawn smaller than it is laid out keeps that size.
+    float restScale = 1;
 
 protected:
     void OnStart() override;

@@ -86,7 +86,7 @@ void UIPintuOption::OnStart() {
 
 void UIPintuOption::LayOut() {
     const Vector2 half = frame().size() / 2.f;
-    const float banner = GameManager::main().heightAdCanvas;
+    const float banner = GameManager::main().banner.heightAdCanvas();
     LOG_DEBUG("adbaner_h_canvas={}", banner);
     const bool isLandscape = Device::main().isLandscape();
     // In landscape the controls have the right half, and the preview the left.

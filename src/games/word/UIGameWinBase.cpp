@@ -59,7 +59,7 @@ void UIGameWinBase::UpdateText(const ItemInfo& tab) {
 }
 
 void UIGameWinBase::LayOut() {
-    rect().SetSize(AppSceneBase::main()->sizeCanvas * CanvasShare());
+    FitInto(AppSceneBase::main()->sizeCanvas * CanvasShare(), LeastSide());
     UIViewPop::LayOut();
 }
 

@@ -29,6 +29,8 @@ protected:
     void UpdateText(const ItemInfo& tab);
     /// Of the canvas's width and of its height.
     virtual float CanvasShare() const { return 0.9f; }
+    /// The shorter side, in canvas units, below which the popup is drawn smaller rather than squeezed.
+    virtual float LeastSide() const { return 860; }
 
     WordItemInfoPtr infoGuanka_ = std::make_shared<WordItemInfo>();
 };

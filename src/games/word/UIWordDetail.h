@@ -20,6 +20,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    /// The five tabs need this width.
+    float LeastSide() const override { return 1030; }
 
 private:
     void UpdateSegment();

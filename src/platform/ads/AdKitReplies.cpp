@@ -3,7 +3,6 @@
 #include "app/AudioPlay.h"
 #include "app/BannerHeights.h"
 #include "app/Common.h"
-#include "app/Device.h"
 #include "app/MusicBgPlay.h"
 #include "app/Source.h"
 #include "engine/core/Log.h"
@@ -37,13 +36,9 @@ void AdKitCommon::AdBannerDidReceiveAd(const std::string& str) {
     const float height = std::trunc(reported * BANNER_HEIGHT_SCALE);
     LOG_DEBUG("AdBannerDidReceiveAd::w={} h={}", Common::String2Int(str.substr(0, colon)), height);
 
-    AppSceneBase& scene = *AppSceneBase::main();
-    BannerHeights& heights = BannerHeights::main();
-    heights.heightAdScreen = height + Device::main().heightSystemHomeBar();
-    heights.heightAdWorld = Common::ScreenToWorldHeight(*Common::GetMainCamera(), height);
-    heights.heightAdCanvas = Common::ScreenToCanvasHeigt(scene.canvasMain->rect().size(), height);
+    BannerHeights::main().heightAdPixels = height;
     callbackFinish(AdType::BANNER, AdStatus::SUCCESFULL, str);
-    scene.LayOut();
+    AppSceneBase::main()->LayOut();
 }
 
 void AdKitCommon::AdBannerDidReceiveAdFail(const std::string& /*adsource*/) {

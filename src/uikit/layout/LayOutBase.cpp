@@ -67,7 +67,7 @@ SpriteRenderer* LayOutBase::GetSpriteRenderer(const Object& obj) {
 
 float LayOutBase::bannerOffset() const {
     if (!enableOffsetAdBanner) return 0;
-    return IsSprite() ? BannerHeights::main().heightAdWorld : BannerHeights::main().heightAdCanvas;
+    return IsSprite() ? BannerHeights::main().heightAdWorld() : BannerHeights::main().heightAdCanvas();
 }
 
 const UiRect* LayOutBase::parentRect() const {

@@ -80,7 +80,7 @@ float GetBetweenScreenCenter(const Object& obj, Align align) {
 
 float GetBetweenParentCenter(const Object& obj, Align align, bool enableOffsetAdBanner) {
     Vector2 edges = SameEdges(obj, align, ParentSize(obj));
-    if (align == Align::DOWN && enableOffsetAdBanner) edges.y += BannerHeights::main().heightAdCanvas;
+    if (align == Align::DOWN && enableOffsetAdBanner) edges.y += BannerHeights::main().heightAdCanvas();
     return Middle(edges);
 }
 

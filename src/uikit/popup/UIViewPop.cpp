@@ -13,6 +13,9 @@ namespace pintu {
 namespace {
 
 constexpr double kClosingSeconds = 0.5;
+constexpr float kSquareShare = 0.8f;
+/// The side that a square board's two buttons, with their gap and rim, and its ribbon need.
+constexpr float kLeastSquare = 900;
 
 void PlaySound(const char* file) {
     if (AudioPlay* audio = AudioPlay::main()) audio->PlayFile(file);
@@ -49,8 +52,21 @@ void UIViewPop::Close() {
     DestroyPopup();
 }
 
-void UIViewPop::MakeSquare(const Object& box) const {
-    box.rect()->SetSize(Vector2(0.8f * std::min(frame().width, frame().height)));
+void UIViewPop::MakeSquare(Object& box) const {
+    const float side = kSquareShare * std::min(frame().width, frame().height);
+    if (side <= 0) return;
+    const float laidOut = std::max(side, kLeastSquare);
+    box.rect()->SetSize(Vector2(laidOut));
+    box.SetLocalScale({Vector2(side / laidOut), 1});
+}
+
+void UIViewPop::FitInto(Vector2 size, float least) {
+    if (size.x <= 0 || size.y <= 0 || least <= 0) return;
+    const float scale = std::min({1.f, size.x / least, size.y / least});
+    rect().SetSize(size / scale);
+    Animator* animator = object().GetComponent<Animator>();
+    if (animator) animator->restScale = scale;
+    if (!animator || !animator->isPlaying()) object().SetLocalScale({Vector2(scale), 1});
 }
 
 void UIViewPop::DestroyPopup() {

@@ -25,8 +25,13 @@ protected:
     void OnStart() override;
     /// Ends a popup whose closing animation has begun.
     virtual void DestroyPopup();
-    /// Makes the box a square that takes 0.8 of the popup's shorter side.
-    void MakeSquare(const Object& box) const;
+    /// Makes the box a square that takes 0.8 of the popup's shorter side. In a window so short or so narrow that the
+    /// square would be smaller than its buttons and texts were made for, the box is laid out at that least size and
+    /// drawn smaller, so that what lies on it keeps its proportions and its room.
+    void MakeSquare(Object& box) const;
+    /// Gives the popup that size. Where a side would be shorter than `least`, what its buttons and texts were made for,
+    /// the popup is laid out larger in the same proportions, and drawn at that size.
+    void FitInto(Vector2 size, float least);
 
 private:
     bool isClosing_ = false;

@@ -95,11 +95,10 @@ protected:
         EXPECT_THAT(panel.textTitle->text(), testing::AnyOf("Pieces:36", "Pieces:49")) << where;
     }
 
-    /// A host reports its banner again once the screen has turned.
+    /// The host reports the banner once: a banner keeps its pixels when the screen turns.
     void Turn(PixelSize screen) {
         game->Resize(screen);
         game->Wait(1);
-        deal::ShowBanner(*game, GetParam());
     }
 
     void Deal(int perSide) {

@@ -205,7 +205,7 @@ TEST_F(PictureJigsaw, ABannerLiftsThePiecesAboveIt) {
     Play();
     game->Reply(AppSceneBase::main()->object().name, "AdBannerDidReceiveAd", "540:100");
     game->Wait(1.5);
-    EXPECT_EQ(GameManager::main().heightAdScreen, 125);
+    EXPECT_EQ(GameManager::main().banner.heightAdScreen(), 125);
     for (const UIPintuBlock* piece : Driver::FindAll<UIPintuBlock>()) {
         EXPECT_LT(OnScreen(piece->position() - piece->worldSize() / 2.f).y, kPortrait.y - 125);
     }

@@ -10,6 +10,7 @@
 #include "services/LoopbackServices.h"
 #include "support/Deal.h"
 #include "support/GameTest.h"
+#include "support/Reach.h"
 #include "support/Strokes.h"
 #include "uikit/MeshTexture.h"
 
@@ -124,6 +125,33 @@ TEST_P(StrokeDealTest, KeepsEveryStrokeOfEveryCharacterInSightAndTheTopBarFree) 
 }
 INSTANTIATE_TEST_SUITE_P(Windows, StrokeDealTest, testing::ValuesIn(deal::kWindows),
                          [](const auto& info) { return info.param.Name(); });
+
+class ResultPopupShapes : public StrokeJigsawTest, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(ResultPopupShapes, KeepEveryButtonWithinReach) {
+    const PixelSize window = GetParam();
+    const std::string where = fmt::format(" at {}x{}", window.x, window.y);
+    options.size = window;
+    Play(0, 0);
+    strokes::Solve(*game);
+    ASSERT_TRUE(Driver::Find<UIGameWinWord>()) << where;
+    reach::ExpectButtonsWithinReach(Driver::Find<UIGameWinWord>()->object(), window, "the win popup" + where);
+    TapAndWait("btnDetail");
+    ASSERT_TRUE(Driver::Find<UIWordDetail>()) << where;
+    reach::ExpectButtonsWithinReach(Driver::Find<UIWordDetail>()->object(), window, "the detail popup" + where);
+    TapAndWait("btnClose");
+    EXPECT_FALSE(Driver::Find<UIWordDetail>()) << where;
+
+    PlayWithVideos(2, 10);
+    strokes::Place(*game, 0);
+    const Vector2 grip = strokes::Grip(2).value();
+    game->Drag(grip, grip + jigsaw::OnScreen(Block(2).posNormal) - jigsaw::OnScreen(Block(2).position()));
+    game->Wait(0.5);
+    ASSERT_TRUE(Driver::Find<UIGameFail>()) << where;
+    reach::ExpectButtonsWithinReach(Driver::Find<UIGameFail>()->object(), window, "the fail popup" + where);
+}
+INSTANTIATE_TEST_SUITE_P(Windows, ResultPopupShapes, testing::ValuesIn(reach::kShapes),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 TEST_F(StrokeJigsawTest, APlacedStrokeTurnsGreenAndStaysSoWhenTheScreenTurns) {
     Play(4, 19);
