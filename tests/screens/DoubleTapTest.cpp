@@ -1,9 +1,8 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
-#include "games/word/DBLoveWord.h"
-#include "screens/home/UIHomeCenterBar.h"
 #include "screens/lists/UIGuankaController.h"
 #include "services/LoopbackServices.h"
+#include "support/Favourites.h"
 #include "support/GameTest.h"
 #include "support/Strokes.h"
 #include "uikit/collection/UITableViewControllerBase.h"
@@ -20,18 +19,6 @@ Object& Cell(int index) {
 /// Taps and waits until what the tap opened has settled.
 void TapAndWait(Driver& game, const Object& object) {
     game.Tap(object);
-    game.Wait(1);
-}
-
-/// The home screen hides its way to them.
-void OpenFavourites(Driver& game) {
-    for (const char* character : {"山", "水", "火", "人"}) {
-        DBWordItemInfo row;
-        row.id = character;
-        DBLoveWord::main().AddItem(row);
-        game.Wait(0.1);
-    }
-    Driver::Find<UIHomeCenterBar>()->OnClickBtnAddLove();
     game.Wait(1);
 }
 
@@ -74,7 +61,7 @@ const Opener kOpeners[] = {
     // The third card's second tap lands on the popup's favourite button in portrait.
     {"Favourite", "word",
      [](Driver& game) -> Object& {
-         OpenFavourites(game);
+         favourites::Open(game, {"山", "水", "火", "人"});
          return Cell(2);
      }},
 };

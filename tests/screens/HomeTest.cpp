@@ -94,7 +94,16 @@ TEST_F(HomeTest, NothingOverlapsOrLeavesTheScreenAtAnyShape) {
     options.settings.Set("services", services.url());
     StartAtHome();
     ASSERT_TRUE(Driver::Find("btnAppIcon2"));
-    for (const PixelSize size : {PixelSize(480, 800), {450, 1000}, {768, 1024}, {800, 800}, {1024, 768}, {1000, 450}}) {
+    for (const PixelSize size : {PixelSize(480, 800),
+                                 {450, 1000},
+                                 {768, 1024},
+                                 {800, 800},
+                                 {1024, 768},
+                                 {1000, 450},
+                                 {2400, 1080},
+                                 {3200, 800},
+                                 {800, 3200},
+                                 {900, 3000}}) {
         game->Resize(size);
         game->Wait(0.5);
         std::vector<const Object*> parts{&Driver::Get("imageBgName")};

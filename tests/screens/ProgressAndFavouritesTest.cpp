@@ -9,6 +9,7 @@
 #include "screens/love/UILoveController.h"
 #include "support/BusyDatabase.h"
 #include "support/EditedContent.h"
+#include "support/Favourites.h"
 #include "support/GameTest.h"
 #include "support/Strokes.h"
 
@@ -77,14 +78,7 @@ TEST_F(WordListsTest, ALevelOpensOnceTheOneBeforeItIsFinished) {
 }
 
 TEST_F(WordListsTest, FavouritesAreOpenedAndDeleted) {
-    for (const char* character : {"龘", "山", "水", "歌"}) {
-        DBWordItemInfo row;
-        row.id = character;
-        DBLoveWord::main().AddItem(row);
-        game->Wait(0.1);
-    }
-    Driver::Find<UIHomeCenterBar>()->OnClickBtnAddLove();
-    game->Wait(1);
+    favourites::Open(*game, {"龘", "山", "水", "歌"});
     const UILoveController& screen = *Driver::Find<UILoveController>();
     EXPECT_FALSE(screen.uiSegment->visible());
     EXPECT_EQ(CellAt<UILoveCellItem>(0).textPinyin->text(), "gē");
@@ -109,11 +103,7 @@ TEST_F(WordListsTest, FavouritesAreOpenedAndDeleted) {
 }
 
 TEST_F(WordListsTest, BackClosesAFavouriteAndItsDetailOneAtATime) {
-    DBWordItemInfo row;
-    row.id = "山";
-    DBLoveWord::main().AddItem(row);
-    Driver::Find<UIHomeCenterBar>()->OnClickBtnAddLove();
-    game->Wait(1);
+    favourites::Open(*game, {"山"});
     Tap(CellAt<UILoveCellItem>(0).object());
     Tap(Driver::Get("btnDetail"));
     game->Back();
@@ -127,13 +117,7 @@ TEST_F(WordListsTest, BackClosesAFavouriteAndItsDetailOneAtATime) {
 }
 
 TEST_F(WordListsTest, AFavouriteThatCannotBeChangedIsShownAsItIsStored) {
-    for (const char* character : {"山", "水"}) {
-        DBWordItemInfo row;
-        row.id = character;
-        DBLoveWord::main().AddItem(row);
-    }
-    Driver::Find<UIHomeCenterBar>()->OnClickBtnAddLove();
-    game->Wait(1);
+    favourites::Open(*game, {"山", "水"});
     const UILoveController& screen = *Driver::Find<UILoveController>();
     const files::Path file = AppFolders::main().data / "LoveWord.db";
 
@@ -168,14 +152,7 @@ TEST_F(GameTest, AFavouriteThatTheDictionaryLacksShowsItsCharacterAndTheStrokesO
     }
     content.Write("Packaged/GameRes/Word.db", files::Read(dictionary).value());
     StartAtHome();
-    for (const char* character : {"山", "水"}) {
-        DBWordItemInfo row;
-        row.id = character;
-        DBLoveWord::main().AddItem(row);
-        game->Wait(0.1);
-    }
-    Driver::Find<UIHomeCenterBar>()->OnClickBtnAddLove();
-    game->Wait(1);
+    favourites::Open(*game, {"山", "水"});
     const auto cellOf = [](const std::string& character) {
         for (UILoveCellItem* cell : Driver::FindAll<UILoveCellItem>()) {
             if (cell->textTitle->text() == character) return cell;
