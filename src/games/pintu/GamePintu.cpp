@@ -103,7 +103,14 @@ bool GamePintu::HasRoom(const Rect& picture) const {
 }
 
 Vector2 GamePintu::PieceRoom(Vector2 pictureSize) const {
-    return pictureSize / Vector2(col, row) * (1 + kPieceAir);
+    // A piece shows its tabs beyond its cell on the left and at the bottom; the room holds them too, so that a dealt
+    // piece lies whole on the screen and off the picture.
+    const Vector2 cell = pictureSize / Vector2(col, row);
+    return cell * (1 + kPieceAir) + TabReach(cell);
+}
+
+Vector2 GamePintu::TabReach(Vector2 cell) {
+    return cell * PieceCut::Band(cell);
 }
 
 std::vector<Vector2> GamePintu::ScatterTargets(const Rect& strip, const std::vector<Handle<Draggable>>& pieces) const {
@@ -111,6 +118,9 @@ std::vector<Vector2> GamePintu::ScatterTargets(const Rect& strip, const std::vec
     LOG_DEBUG("row={} col={}", grid.rows, grid.cols);
     std::vector<Vector2> centers = grid.ShuffledCenters();
     centers.resize(pieces.size());
+    // The tabs reach out to the left and down, so the cell moves the other way to keep the whole piece in its room.
+    const Vector2 shift = TabReach(rectMain().size() / Vector2(col, row)) / 2.f;
+    for (Vector2& center : centers) center += shift;
     return centers;
 }
 

@@ -43,6 +43,8 @@ private:
     bool HasRoom(const Rect& picture) const;
     /// The room that one loose piece takes, beside a picture of that size.
     Vector2 PieceRoom(Vector2 pictureSize) const;
+    /// How far a piece's tabs show beyond a cell of that size, across and down.
+    static Vector2 TabReach(Vector2 cell);
     void LayOutBlock(bool isOption);
 
     std::vector<Handle<UIPintuBlock>> blocks_;

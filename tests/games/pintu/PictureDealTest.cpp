@@ -2,8 +2,10 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Slider.h"
 #include "games/LevelManager.h"
+#include "games/pintu/PieceCut.h"
 #include "games/pintu/PintuSetup.h"
 #include "games/pintu/UIGamePintu.h"
+#include "games/pintu/UIPintuBlock.h"
 #include "games/pintu/UIPintuOption.h"
 #include "games/pintu/UIShapeBar.h"
 #include "support/Deal.h"
@@ -22,20 +24,26 @@ constexpr float kSlack = 0.5f;
 
 class PictureDeal : public GameTest, public testing::WithParamInterface<deal::Window> {
 protected:
-    /// Every loose piece's cell, on the screen.
-    static std::vector<Rect> LooseCells() {
+    /// Every loose piece as it shows on the screen: its cell, and its tabs that reach out to the left and down.
+    static std::vector<Rect> LoosePieces() {
         const Vector2 cell = Board().rectMain().size() / Vector2(Board().col, Board().row);
-        std::vector<Rect> cells;
+        const Vector2 reach = cell * PieceCut::Band(cell);
+        std::vector<Rect> pieces;
         for (const Draggable* piece : Board().listItem()) {
-            if (!piece->IsItemLock()) cells.push_back(OnScreen(Rect::FromCenter(piece->position(), cell)));
+            if (piece->IsItemLock()) continue;
+            const PieceCut& cut = static_cast<const UIPintuBlock*>(piece)->cut;
+            const Vector2 tabs(cut.sideTypeLeft() == PieceCut::SIDE_TYPE_OUT ? reach.x : 0,
+                               cut.sideTypeBottom() == PieceCut::SIDE_TYPE_OUT ? reach.y : 0);
+            const Vector2 corner = piece->position() - cell / 2.f;
+            pieces.push_back(OnScreen(Rect::FromCorners(corner - tabs, corner + cell)));
         }
-        return cells;
+        return pieces;
     }
 
     void ExpectDealt(PixelSize screen, int perSide, const char* when) {
         const deal::Window& window = GetParam();
         const deal::Measure measure =
-            deal::Measure::Of(LooseCells(), OnScreen(Board().rectMain()), window.Room(screen));
+            deal::Measure::Of(LoosePieces(), OnScreen(Board().rectMain()), window.Room(screen));
         deal::Report(window.Name(), perSide, when, measure);
         const std::string where = fmt::format("{}, {} a side, {}", window.Name(), perSide, when);
         measure.Expect(where, /*isApart=*/perSide <= 4);
