@@ -64,7 +64,9 @@ TEST_P(PopupShapes, KeepEveryButtonWholeApartLargeAndAnsweringAndClose) {
             game->Wait(1);
             const Object* root = Driver::Find(popup.root);
             ASSERT_TRUE(root) << where;
-            if (way == 0) reach::ExpectButtonsWithinReach(*root, GetParam(), where);
+            if (way == 0) {
+                EXPECT_GT(reach::ExpectButtonsWithinReach(*root, GetParam(), where), 0) << where;
+            }
             if (way == 0 && std::string(popup.root) == "UIParentGate") {
                 const Rect question = *Driver::RectOf(Driver::Get("textMath"));
                 EXPECT_GE(question.x, 0) << "the question is cut, " << where;

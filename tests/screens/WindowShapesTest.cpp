@@ -1,10 +1,9 @@
 #include "app/ScreenFacts.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "screens/setting/UISettingCellItem.h"
 #include "services/LoopbackServices.h"
 #include "support/GameTest.h"
+#include "support/Reach.h"
 #include "uikit/collection/UITableViewControllerBase.h"
 
 namespace pintu {
@@ -41,33 +40,6 @@ protected:
         options.size = GetParam().size;
     }
 
-    /// The rectangle that shows an object under a scrolling list, or none elsewhere.
-    static std::optional<Rect> ViewportOf(const Object& object) {
-        for (const Object* above = object.parent(); above; above = above->parent()) {
-            if (above->GetComponent<ScrollView>()) return Driver::RectOf(*above);
-        }
-        return std::nullopt;
-    }
-
-    static bool IsInside(const Rect& inner, const Rect& outer) {
-        constexpr float kSlack = 1;
-        return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack && inner.max().x <= outer.max().x + kSlack &&
-               inner.max().y <= outer.max().y + kSlack;
-    }
-
-    static bool Overlap(const Rect& a, const Rect& b) {
-        constexpr float kSlack = 1;
-        return a.x + kSlack < b.max().x && b.x + kSlack < a.max().x && a.y + kSlack < b.max().y &&
-               b.y + kSlack < a.max().y;
-    }
-
-    static bool IsBelow(const Object& object, const Object& above) {
-        for (const Object* at = &object; at; at = at->parent()) {
-            if (at == &above) return true;
-        }
-        return false;
-    }
-
     /// Checks the screen at rest, below the object of that name: its boards, named, and every button and text on it. A
     /// button or text of a list counts while the list shows it whole.
     void ExpectWhole(const std::string& screen, std::string_view rootName, const std::vector<std::string>& boards) {
@@ -75,49 +47,36 @@ protected:
         const std::string where = fmt::format("{} of the {} edition at {}x{}", screen, GetParam().edition,
                                               GetParam().size.x, GetParam().size.y);
         const Rect window{0, 0, static_cast<float>(GetParam().size.x), static_cast<float>(GetParam().size.y)};
-        std::vector<std::pair<const Object*, Rect>> buttons, shown;
+        std::vector<std::pair<const Object*, Rect>> shown;
         const auto objects = Driver::ActiveObjects();
         for (const std::string& name : boards) {
             const auto found = std::ranges::find_if(
-                objects, [&](const Object* object) { return object->name == name && IsBelow(*object, root); });
+                objects, [&](const Object* object) { return object->name == name && reach::IsBelow(*object, root); });
             ASSERT_NE(found, objects.end()) << name << ", " << where;
             const Object* board = *found;
             const Rect rect = *Driver::RectOf(*board);
-            EXPECT_TRUE(IsInside(rect, window))
+            EXPECT_TRUE(reach::IsWithin(rect, window))
                 << name << " is not wholly on the screen: " << ToString(rect) << ", " << where;
             EXPECT_GT(rect.height, 0) << name << ", " << where;
             shown.emplace_back(board, rect);
         }
-        for (const Button* button : Driver::FindAll<Button>()) {
-            const Object& object = button->object();
-            if (!IsBelow(object, root)) continue;
-            const auto rect = Driver::RectOf(object);
-            if (!rect || rect->empty()) continue;
-            const std::optional<Rect> viewport = ViewportOf(object);
-            if (viewport && !IsInside(*rect, *viewport)) continue;
-            EXPECT_TRUE(IsInside(*rect, window))
-                << object.name << " is not wholly on the screen: " << ToString(*rect) << ", " << where;
-            EXPECT_TRUE(Driver::AnswersAtCenter(object)) << object.name << " does not answer, " << where;
-            buttons.emplace_back(&object, *rect);
-        }
-        for (const auto* group : {&buttons, &shown}) {
-            for (size_t i = 0; i < group->size(); ++i) {
-                for (size_t j = i + 1; j < group->size(); ++j) {
-                    const auto& [a, rectA] = (*group)[i];
-                    const auto& [b, rectB] = (*group)[j];
-                    if (IsBelow(*a, *b) || IsBelow(*b, *a)) continue;
-                    EXPECT_FALSE(Overlap(rectA, rectB)) << a->name << " lies on " << b->name << ", " << where;
-                }
+        reach::ExpectButtonsWithinReach(root, GetParam().size, where);
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const Object &a = *shown[i].first, &b = *shown[j].first;
+                if (reach::IsBelow(a, b) || reach::IsBelow(b, a)) continue;
+                EXPECT_FALSE(reach::Overlap(shown[i].second, shown[j].second))
+                    << shown[i].first->name << " lies on " << shown[j].first->name << ", " << where;
             }
         }
         for (const Text* text : Driver::FindAll<Text>()) {
-            if (text->text.empty() || text->color.a == 0 || !IsBelow(text->object(), root)) continue;
+            if (text->text.empty() || text->color.a == 0 || !reach::IsBelow(text->object(), root)) continue;
             const auto rect = Driver::RectOf(text->object());
-            const std::optional<Rect> viewport = ViewportOf(text->object());
-            if (viewport && !IsInside(*rect, *viewport)) continue;
+            const std::optional<Rect> viewport = reach::ViewportOf(text->object());
+            if (viewport && !reach::IsWithin(*rect, *viewport)) continue;
             const Vector2 excess = text->contentSize() - text->rect().size();
             EXPECT_TRUE(excess.x <= 1 && excess.y <= 1) << "\"" << text->text << "\" is cut, " << where;
-            EXPECT_TRUE(viewport || IsInside(*rect, window))
+            EXPECT_TRUE(viewport || reach::IsWithin(*rect, window))
                 << "\"" << text->text << "\" is not wholly on the screen, " << where;
         }
     }
@@ -161,7 +120,7 @@ TEST_P(WindowShapesTest, TheHomeAndTheSettingsShowEveryButtonWhole) {
     const Object& list = Driver::Get("tableView");
     const auto cells = Driver::FindAll<UISettingCellItem>();
     const long shown = std::ranges::count_if(cells, [&](const UISettingCellItem* row) {
-        return IsInside(*Driver::RectOf(row->object()), *Driver::RectOf(list));
+        return reach::IsWithin(*Driver::RectOf(row->object()), *Driver::RectOf(list));
     });
     EXPECT_GE(shown, std::min(list.GetComponent<UITableViewControllerBase>()->numRows(), 4))
         << "the settings show too few rows whole at " << GetParam().size.x << "x" << GetParam().size.y;

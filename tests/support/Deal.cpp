@@ -9,6 +9,7 @@
 
 #include "platform/ads/AdKitCommon.h"
 #include "support/Driver.h"
+#include "support/Reach.h"
 #include "uikit/AppSceneBase.h"
 #include "uikit/widget/UIButton.h"
 
@@ -18,11 +19,6 @@ namespace {
 /// Touching edges are no overlap; rounding leaves a little less than a pixel.
 constexpr float kSlack = 0.5f;
 constexpr int kSamples = 24;
-
-bool Overlap(const Rect& a, const Rect& b) {
-    const Rect both = a.Intersection(b);
-    return !both.empty() && both.width > kSlack && both.height > kSlack;
-}
 
 /// The part of the piece on which any of the others lie, by points spread evenly over it.
 float Covered(const std::vector<Rect>& pieces, size_t which) {
@@ -66,7 +62,7 @@ void ExpectTopBarFree(const std::string& where) {
     const Rect titleRect = *Driver::RectOf(*title);
     for (const Object* button : bar.children()) {
         if (button == title || !button->activeSelf() || !button->GetComponent<UIButton>()) continue;
-        EXPECT_FALSE(Overlap(titleRect, *Driver::RectOf(*button)))
+        EXPECT_FALSE(reach::Overlap(titleRect, *Driver::RectOf(*button), kSlack))
             << "the title lies on " << button->name << ", " << where;
         EXPECT_TRUE(Driver::AnswersAtCenter(*button)) << button->name << ", " << where;
     }
@@ -86,12 +82,13 @@ Measure Measure::Of(const std::vector<Rect>& pieces, const Rect& guide, Vector2 
     }
     for (size_t i = 0; i < pieces.size(); ++i) {
         const Rect& piece = pieces[i];
-        const bool isHidden = std::ranges::any_of(buttons, [&](const Rect& button) { return Overlap(piece, button); });
+        const bool isHidden =
+            std::ranges::any_of(buttons, [&](const Rect& button) { return reach::Overlap(piece, button, kSlack); });
         if (!sight.Contains(piece.min()) || !sight.Contains(piece.max()) || isHidden) ++measure.outOfSight;
         const Vector2 air = glm::min(piece.min() - open.min(), open.max() - piece.max());
         measure.leastAir = std::min({measure.leastAir, air.x, air.y});
-        if (Overlap(piece, guide)) ++measure.onGuide;
-        for (size_t k = 0; k < i; ++k) measure.overlaps += Overlap(piece, pieces[k]);
+        if (reach::Overlap(piece, guide, kSlack)) ++measure.onGuide;
+        for (size_t k = 0; k < i; ++k) measure.overlaps += reach::Overlap(piece, pieces[k], kSlack);
         measure.mostCovered = std::max(measure.mostCovered, Covered(pieces, i));
     }
     return measure;

@@ -11,6 +11,7 @@
 #include "support/Deal.h"
 #include "support/GameTest.h"
 #include "support/Jigsaw.h"
+#include "support/Reach.h"
 #include "uikit/widget/UIButton.h"
 #include "uikit/widget/UIText.h"
 
@@ -67,13 +68,10 @@ protected:
             const std::string where = fmt::format("{}, {}", control->name, window.Name());
             ASSERT_TRUE(control->activeSelf()) << where;
             const Rect rect = *Driver::RectOf(*control);
-            EXPECT_TRUE(rect.x >= open.x - kSlack && rect.y >= open.y - kSlack &&
-                        rect.max().x <= open.max().x + kSlack && rect.max().y <= open.max().y + kSlack)
+            EXPECT_TRUE(reach::IsWithin(rect, open, kSlack))
                 << where << " lies at " << ToString(rect) << ", outside " << ToString(open);
             for (const auto& [other, otherRect] : placed) {
-                const Rect both = rect.Intersection(otherRect);
-                EXPECT_TRUE(both.empty() || both.width <= kSlack || both.height <= kSlack)
-                    << where << " lies on " << other;
+                EXPECT_FALSE(reach::Overlap(rect, otherRect, kSlack)) << where << " lies on " << other;
             }
             placed.emplace_back(control->name, rect);
         }

@@ -135,10 +135,12 @@ TEST_P(ResultPopupShapes, KeepEveryButtonWithinReach) {
     Play(0, 0);
     strokes::Solve(*game);
     ASSERT_TRUE(Driver::Find<UIGameWinWord>()) << where;
-    reach::ExpectButtonsWithinReach(Driver::Find<UIGameWinWord>()->object(), window, "the win popup" + where);
+    EXPECT_GT(reach::ExpectButtonsWithinReach(Driver::Find<UIGameWinWord>()->object(), window, "the win popup" + where),
+              0);
     TapAndWait("btnDetail");
     ASSERT_TRUE(Driver::Find<UIWordDetail>()) << where;
-    reach::ExpectButtonsWithinReach(Driver::Find<UIWordDetail>()->object(), window, "the detail popup" + where);
+    EXPECT_GT(
+        reach::ExpectButtonsWithinReach(Driver::Find<UIWordDetail>()->object(), window, "the detail popup" + where), 0);
     TapAndWait("btnClose");
     EXPECT_FALSE(Driver::Find<UIWordDetail>()) << where;
 
@@ -148,7 +150,8 @@ TEST_P(ResultPopupShapes, KeepEveryButtonWithinReach) {
     game->Drag(grip, grip + jigsaw::OnScreen(Block(2).posNormal) - jigsaw::OnScreen(Block(2).position()));
     game->Wait(0.5);
     ASSERT_TRUE(Driver::Find<UIGameFail>()) << where;
-    reach::ExpectButtonsWithinReach(Driver::Find<UIGameFail>()->object(), window, "the fail popup" + where);
+    EXPECT_GT(reach::ExpectButtonsWithinReach(Driver::Find<UIGameFail>()->object(), window, "the fail popup" + where),
+              0);
 }
 INSTANTIATE_TEST_SUITE_P(Windows, ResultPopupShapes, testing::ValuesIn(reach::kShapes),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
