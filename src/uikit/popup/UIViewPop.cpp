@@ -1,5 +1,7 @@
 #include "uikit/popup/UIViewPop.h"
 
+#include <algorithm>
+
 #include "app/AppRes.h"
 #include "app/AudioPlay.h"
 #include "engine/scene/Fields.h"
@@ -16,6 +18,11 @@ constexpr double kClosingSeconds = 0.5;
 constexpr float kSquareShare = 0.8f;
 /// The side that a square board's two buttons, with their gap and rim, and its ribbon need.
 constexpr float kLeastSquare = 900;
+
+/// The scale at which content of that size is drawn when neither side is laid out shorter than `least`.
+float ScaleAtLeast(Vector2 size, float least) {
+    return std::min({1.f, size.x / least, size.y / least});
+}
 
 void PlaySound(const char* file) {
     if (AudioPlay* audio = AudioPlay::main()) audio->PlayFile(file);
@@ -53,16 +60,16 @@ void UIViewPop::Close() {
 }
 
 void UIViewPop::MakeSquare(Object& box) const {
-    const float side = kSquareShare * std::min(frame().width, frame().height);
-    if (side <= 0) return;
-    const float laidOut = std::max(side, kLeastSquare);
-    box.rect()->SetSize(Vector2(laidOut));
-    box.SetLocalScale({Vector2(side / laidOut), 1});
+    const Vector2 square(kSquareShare * std::min(frame().width, frame().height));
+    if (square.x <= 0) return;
+    const float scale = ScaleAtLeast(square, kLeastSquare);
+    box.rect()->SetSize(square / scale);
+    box.SetLocalScale({Vector2(scale), 1});
 }
 
 void UIViewPop::FitInto(Vector2 size, float least) {
     if (size.x <= 0 || size.y <= 0 || least <= 0) return;
-    const float scale = std::min({1.f, size.x / least, size.y / least});
+    const float scale = ScaleAtLeast(size, least);
     rect().SetSize(size / scale);
     Animator* animator = object().GetComponent<Animator>();
     if (animator) animator->restScale = scale;
