@@ -99,8 +99,8 @@ double Child::peakMegabytes() const {
     throw std::runtime_error("the memory of " + name_ + " cannot be read");
 }
 
-Desktop::Desktop()
-    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", kSize.x, kSize.y)}) {
+Desktop::Desktop(PixelSize size)
+    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", size.x, size.y)}) {
     std::string number;
     while (!number.ends_with('\n')) {
         const std::string piece = server_.Read(kPatience);

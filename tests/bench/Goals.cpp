@@ -32,6 +32,16 @@ std::vector<Goal> Goals() {
         add({"memory from home to " + game + " - bare window", 100, "MB", play + "peak MB", start + "bare MB"});
         add({"frames drawn by still screens", 0, "frames", play + "still frames"});
         add({"share of a core, worst still screen, music on", 1, "%", play + "still %"});
+        const auto drag = [&](const std::string& board, const std::string& key) {
+            add({"share of a core, dragging a piece" + board + " at 1280 x 800, with its present", 25, "%",
+                 key + edition + ":drag %"});
+        };
+        if (edition == "word") {
+            drag("", "Window/Drag/");
+        } else {
+            for (const std::string side : {"3", "12"})
+                drag(" on " + side + " x " + side, "Window/Drag/" + side + "x" + side + "/");
+        }
     }
     const std::string quad = "Floor/FullScreenQuad", net = "NetPictures/Scroll96P95", pack = "Pack/DownloadAndUnpack";
     const std::string longGrid = "Grid/Scroll10000Items", photo = "Photo/PickAndPlay:";

@@ -96,8 +96,7 @@ void Pipeline::Draw(const DrawList& list, const Texture& target, const Rect& reg
         Rect box = list.footprints()[next - 1].box;
         for (; next < items.size() && LooksAlike(first, items[next]); ++next) {
             vertexCount += items[next].vertexCount;
-            const Rect& more = list.footprints()[next].box;
-            box = Rect::FromCorners(glm::min(box.min(), more.min()), glm::max(box.max(), more.max()));
+            box = box.Union(list.footprints()[next].box);
         }
         DrawBatch(first, vertexCount, target.size(),
                   Unhidden(box.Intersection(region), std::span(items).subspan(next)));
@@ -106,14 +105,15 @@ void Pipeline::Draw(const DrawList& list, const Texture& target, const Rect& reg
     target.storage().MarkChanged();
 }
 
-void Pipeline::Present(const Texture& picture, const Rect& shown, PixelSize windowSize) {
+void Pipeline::Present(const Texture& picture, const Rect& shown, PixelSize windowSize, const Rect& region) {
     // A software driver looks at the window's size only as its framebuffer is bound anew. After a resize it would
     // otherwise go on drawing at the old size: cut off at the top, and with a black band below.
     picture.storage().BindAsTarget();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowSize.x, windowSize.y);
-    glDisable(GL_SCISSOR_TEST);
-    if (shown.size() != Vector2(windowSize)) {
+    glEnable(GL_SCISSOR_TEST);
+    SetScissor(region);
+    if (shown.Intersection(region) != region) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -132,6 +132,7 @@ void Pipeline::Present(const Texture& picture, const Rect& shown, PixelSize wind
     picture.storage().BindForReading();
     glDisable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, 0, quad.size());
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Pipeline::DrawBatch(const DrawList::Item& look, size_t vertexCount, Vector2 targetSize,

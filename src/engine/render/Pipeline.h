@@ -18,8 +18,8 @@ public:
 
     /// Replaces that region of the target by the list's picture.
     void Draw(const DrawList& list, const Texture& target, const Rect& region);
-    /// Shows the picture in that part of the window, and black around it.
-    void Present(const Texture& picture, const Rect& shown, PixelSize windowSize);
+    /// Shows the picture in the `shown` part of the window, and black around it, redrawing only `region` of the window.
+    void Present(const Texture& picture, const Rect& shown, PixelSize windowSize, const Rect& region);
 
 private:
     void DrawBatch(const DrawList::Item& look, size_t vertexCount, Vector2 targetSize, std::span<const Rect> parts);

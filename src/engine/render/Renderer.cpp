@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/core/RunLocal.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -11,6 +13,22 @@
 #include "engine/render/TextureStorage.h"
 
 namespace pintu {
+namespace {
+
+/// A buffer as old as this may be brought up to date with the frames since; an older one is drawn whole.
+constexpr size_t kRememberedFrames = 4;
+
+/// The window pixels that show that part of the screen, where the screen is shown in `shown`.
+Rect InWindow(const Rect& part, const Rect& shown, Vector2 screenSize) {
+    const Vector2 scale = shown.size() / screenSize;
+    // Scaled, a window pixel is filtered from the screen's pixels around it.
+    const float margin = scale == Vector2(1) ? 0.f : 2.f;
+    const Vector2 low = glm::floor(shown.min() + part.min() * scale - margin);
+    const Vector2 high = glm::ceil(shown.min() + part.max() * scale + margin);
+    return Rect::FromCorners(low, high).Intersection(shown);
+}
+
+}  // namespace
 
 struct Renderer::State {
     /// Made on first use, as that needs the graphics card.
@@ -21,6 +39,12 @@ struct Renderer::State {
     std::vector<DrawList::Footprint> shown;
     Color shownBackground;
     int64_t framesDrawn = 0;
+    /// The part of the screen drawn since it was last shown.
+    Rect unshown;
+    /// What the window looked like, and the window pixels that changed in each of the last frames, latest first.
+    PixelSize presentedWindow{0};
+    Rect presentedArea;
+    std::vector<Rect> recentChanges;
 };
 
 Renderer& Renderer::main() {
@@ -44,17 +68,36 @@ bool Renderer::RenderScreen() {
     if (damage.empty()) return false;
 
     state_->pipeline().Draw(list, *state_->screen, damage);
+    state_->unshown = state_->unshown.Union(damage);
     state_->shown = list.footprints();
     state_->shownBackground = list.background;
     ++state_->framesDrawn;
     return true;
 }
 
-void Renderer::Present() {
+void Renderer::Present(bool isExposed) {
     Display& display = Display::main();
     if (!display.hasWindow() || !state_->screen) return;
-    state_->pipeline().Present(*state_->screen, display.ShownArea(state_->screen->size()), display.windowSize());
-    display.SwapBuffers();
+    const PixelSize windowSize = display.windowSize();
+    const Rect window{0, 0, static_cast<float>(windowSize.x), static_cast<float>(windowSize.y)};
+    const Rect shown = display.ShownArea(state_->screen->size());
+    Rect changed = InWindow(std::exchange(state_->unshown, {}), shown, state_->screen->size());
+
+    // The buffer lacks what changed in the frames since its pixels were shown.
+    const size_t age = static_cast<size_t>(std::max(display.bufferAge(), 0));
+    const bool isWhole = isExposed || windowSize != state_->presentedWindow || shown != state_->presentedArea ||
+                         age == 0 || age > state_->recentChanges.size() + 1;
+    Rect drawn = changed;
+    for (size_t i = 0; !isWhole && i + 1 < age; ++i) drawn = drawn.Union(state_->recentChanges[i]);
+    if (isWhole) drawn = changed = window;
+    if (drawn.empty()) return;
+
+    state_->pipeline().Present(*state_->screen, shown, windowSize, drawn);
+    display.SwapBuffers(changed);
+    state_->presentedWindow = windowSize;
+    state_->presentedArea = shown;
+    state_->recentChanges.insert(state_->recentChanges.begin(), changed);
+    if (state_->recentChanges.size() > kRememberedFrames) state_->recentChanges.pop_back();
 }
 
 Bitmap Renderer::CaptureScreen() {
