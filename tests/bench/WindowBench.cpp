@@ -19,7 +19,8 @@ constexpr double kStillSeconds = 3;
 /// A laptop's screen, on which a drag is measured.
 constexpr PixelSize kDragSize{1280, 800};
 constexpr int kMovesPerSecond = 60;
-constexpr int kDragMoves = 90;
+constexpr int kDragMoves = 120;
+constexpr int kDrags = 3;
 /// A game that shows no frame for that long is at rest.
 constexpr double kCalmSeconds = 0.5;
 
@@ -152,12 +153,12 @@ void Enter(const Desktop& desktop, WatchedProgram& game, const std::vector<Vecto
 }
 
 /// Drags whatever lies at that point to and fro, a move every sixtieth of a second. Answers the share of a core that
-/// it cost from the press until the game rests, per second of the drag, and how many frames were shown meanwhile.
+/// the drag cost while the mouse moved, and how many frames were shown then and until the game rested.
 std::pair<double, int> Drag(const Desktop& desktop, WatchedProgram& game, Vector2 from, int moves) {
     std::string actions = fmt::format("mousemove {:.0f} {:.0f} mousedown 1", from.x, from.y);
     for (int move = 1; move <= moves; ++move) {
         // Out and back, so that the piece ends where it began and the next drag finds it there.
-        const int step = move <= moves / 2 ? move : moves - move;
+        const int step = std::min(move, moves - move);
         actions += fmt::format(" sleep {:.4f} mousemove {:.0f} {:.0f}", 1.0 / kMovesPerSecond, from.x + step * 4,
                                from.y + step * 2);
     }
@@ -167,9 +168,10 @@ std::pair<double, int> Drag(const Desktop& desktop, WatchedProgram& game, Vector
     const auto start = std::chrono::steady_clock::now();
     desktop.Mouse(actions);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double share = (game.processorSeconds() - before) / seconds;
     int frames = game.CountFramesFor(0);
     for (int more = 1; more > 0; frames += more) more = game.CountFramesFor(kCalmSeconds);
-    return {(game.processorSeconds() - before) / seconds, frames};
+    return {share, frames};
 }
 
 /// Finds a point from which a drag moves something: down the strip of loose pieces at the left, then over the rest.
@@ -195,11 +197,13 @@ void DragAPiece(benchmark::State& state, const std::string& edition, int side) {
             WatchedProgram game = profile.Start(desktop, program);
             Enter(desktop, game, way);
             const Vector2 grip = FindGrip(desktop, game, kDragSize);
-            const auto [share, frames] = Drag(desktop, game, grip, kDragMoves);
-            if (frames < kDragMoves / 2) throw std::runtime_error(program + ": the piece did not follow the mouse");
-            const std::string prefix = program == "pintu" ? "" : "earlier ";
-            state.counters[prefix + "drag %"] = share * 100;
-            state.counters[prefix + "drag frames"] = frames;
+            std::vector<double> shares;
+            for (int drag = 0; drag < kDrags; ++drag) {
+                const auto [share, frames] = Drag(desktop, game, grip, kDragMoves);
+                if (frames < kDragMoves / 2) throw std::runtime_error(program + ": the piece did not follow the mouse");
+                shares.push_back(share * 100);
+            }
+            state.counters[program == "pintu" ? "drag %" : "earlier drag %"] = Median(shares);
         }
     }
 }

@@ -182,9 +182,9 @@ int Display::bufferAge() {
     return window() && buffer_ ? buffer_->age() : 0;
 }
 
-void Display::SwapBuffers(const Rect& changed) {
+void Display::SwapBuffers(const Rect& changed, bool isResized) {
     SDL_Window* const opened = window();
-    buffer_ ? buffer_->Show(changed) : SDL_GL_SwapWindow(opened);
+    buffer_ ? buffer_->Show(changed, isResized) : SDL_GL_SwapWindow(opened);
 }
 
 }  // namespace pintu

@@ -40,8 +40,9 @@ public:
     /// nothing can be said of them and the next frame is to be drawn whole.
     int bufferAge();
     /// Shows the window's buffer, which differs from the last frame shown only within `changed` (window pixels from
-    /// the lower left). Where the window system cannot show a part, it shows the whole.
-    void SwapBuffers(const Rect& changed);
+    /// the lower left), or has just been drawn at a new size. Where the window system cannot show a part, it shows the
+    /// whole.
+    void SwapBuffers(const Rect& changed, bool isResized);
 
 private:
     /// Waits until it is open, and takes its context over.

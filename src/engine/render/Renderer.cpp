@@ -85,15 +85,16 @@ void Renderer::Present(bool isExposed) {
 
     // The buffer lacks what changed in the frames since its pixels were shown.
     const size_t age = static_cast<size_t>(std::max(display.bufferAge(), 0));
-    const bool isWhole = isExposed || windowSize != state_->presentedWindow || shown != state_->presentedArea ||
-                         age == 0 || age > state_->recentChanges.size() + 1;
+    const bool isResized = windowSize != state_->presentedWindow;
+    const bool isWhole =
+        isExposed || isResized || shown != state_->presentedArea || age == 0 || age > state_->recentChanges.size() + 1;
     Rect drawn = changed;
     for (size_t i = 0; !isWhole && i + 1 < age; ++i) drawn = drawn.Union(state_->recentChanges[i]);
     if (isWhole) drawn = changed = window;
     if (drawn.empty()) return;
 
     state_->pipeline().Present(*state_->screen, shown, windowSize, drawn);
-    display.SwapBuffers(changed);
+    display.SwapBuffers(changed, isResized);
     state_->presentedWindow = windowSize;
     state_->presentedArea = shown;
     state_->recentChanges.insert(state_->recentChanges.begin(), changed);

@@ -111,6 +111,8 @@ struct WindowBuffer::State {
     PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC swapWithDamage = nullptr;
     bool isPreserved = false;
     bool hasAge = false;
+    /// Swapped rather than copied from, so that what it holds is not known.
+    bool isSwappedAway = false;
     void* glxDisplay = nullptr;
     unsigned long glxDrawable = 0;
     CopyPart copyPart = nullptr;
@@ -130,6 +132,7 @@ WindowBuffer::~WindowBuffer() {
 }
 
 int WindowBuffer::age() const {
+    if (state_->isSwappedAway) return 0;
     if (state_->way == State::Way::kPartCopied || state_->isPreserved) return 1;
     EGLint age = 0;
     if (state_->hasAge && state_->querySurface(state_->eglDisplay, state_->eglSurface, EGL_BUFFER_AGE_EXT, &age)) {
@@ -138,9 +141,11 @@ int WindowBuffer::age() const {
     return 0;
 }
 
-void WindowBuffer::Show(const Rect& changed) {
+void WindowBuffer::Show(const Rect& changed, bool isResized) {
+    // A buffer only copied from is never measured again, and would go on at its old size.
+    state_->isSwappedAway = isResized;
     const glm::ivec2 low = glm::floor(changed.min()), high = glm::ceil(changed.max());
-    switch (state_->way) {
+    switch (isResized ? State::Way::kWhole : state_->way) {
         case State::Way::kPartCopied:
             state_->copyPart(state_->glxDisplay, state_->glxDrawable, low.x, low.y, high.x - low.x, high.y - low.y);
             return;

@@ -23,7 +23,9 @@ public:
     /// be said of them and the next frame is to be drawn whole.
     int age() const;
     /// Shows the buffer, which differs from the last frame shown only within `changed` (pixels from the lower left).
-    void Show(const Rect& changed);
+    /// After the window has changed size it is swapped whole, which lets the driver see the new size, and the next
+    /// frame is then drawn whole.
+    void Show(const Rect& changed, bool isResized);
     /// The way it shows a part, for the log and the tests: "whole", "part copied", "swapped with damage".
     const char* way() const;
 
