@@ -182,6 +182,10 @@ int Display::bufferAge() {
     return window() && buffer_ ? buffer_->age() : 0;
 }
 
+bool Display::keepsBuffer() {
+    return window() && buffer_ && buffer_->keepsPixels();
+}
+
 void Display::SwapBuffers(const Rect& changed, bool isResized) {
     SDL_Window* const opened = window();
     buffer_ ? buffer_->Show(changed, isResized) : SDL_GL_SwapWindow(opened);

@@ -39,6 +39,8 @@ public:
     /// How many frames ago the pixels now in the window's buffer were shown: 1 when it holds the last frame, 0 when
     /// nothing can be said of them and the next frame is to be drawn whole.
     int bufferAge();
+    /// Whether the window's buffer keeps what is drawn in it from frame to frame, but for the frame after a resize.
+    bool keepsBuffer();
     /// Shows the window's buffer, which differs from the last frame shown only within `changed` (window pixels from
     /// the lower left), or has just been drawn at a new size. Where the window system cannot show a part, it shows the
     /// whole.

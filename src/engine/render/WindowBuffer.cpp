@@ -131,9 +131,13 @@ WindowBuffer::~WindowBuffer() {
     if (state_->eglLibrary) dlclose(state_->eglLibrary);
 }
 
+bool WindowBuffer::keepsPixels() const {
+    return state_->way == State::Way::kPartCopied || state_->isPreserved;
+}
+
 int WindowBuffer::age() const {
     if (state_->isSwappedAway) return 0;
-    if (state_->way == State::Way::kPartCopied || state_->isPreserved) return 1;
+    if (keepsPixels()) return 1;
     EGLint age = 0;
     if (state_->hasAge && state_->querySurface(state_->eglDisplay, state_->eglSurface, EGL_BUFFER_AGE_EXT, &age)) {
         return age;

@@ -22,6 +22,9 @@ public:
     /// How many frames ago the pixels now in the buffer were shown: 1 when it holds the last frame, 0 when nothing can
     /// be said of them and the next frame is to be drawn whole.
     int age() const;
+    /// Whether it holds the last frame after every frame but the one after a resize, so that it can take the place of
+    /// a target of its own.
+    bool keepsPixels() const;
     /// Shows the buffer, which differs from the last frame shown only within `changed` (pixels from the lower left).
     /// After the window has changed size it is swapped whole, which lets the driver see the new size, and the next
     /// frame is then drawn whole.
