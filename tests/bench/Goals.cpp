@@ -26,7 +26,10 @@ std::vector<Goal> Goals() {
         };
         for (const std::string screen : {"consent", "home"}) {
             add({"start to " + screen + " screen / bare window", 1.5, "x", start + screen + " ms", start + "bare ms"});
-            add({"memory at " + screen + " screen - bare window", 40, "MB", start + screen + " MB", start + "bare MB"});
+            // Other games' first screens hold 18 MB over the bare window on the same server.
+            const double memory = screen == "home" ? 18 : 40;
+            add({"memory at " + screen + " screen - bare window", memory, "MB", start + screen + " MB",
+                 start + "bare MB"});
         }
         const std::string game = edition == "picture" ? "12 x 12 play" : "play";
         add({"memory from home to " + game + " - bare window", 100, "MB", play + "peak MB", start + "bare MB"});
