@@ -23,6 +23,17 @@ def mean_difference(one, other):
     return sum(ImageStat.Stat(ImageChops.difference(one, other)).mean) / 3
 
 
+def drive(folder, script):
+    """The lines that pintu-drive answers to the script, at the window's size, on the data in the folder."""
+    return subprocess.run(
+        [BUILD / "bin/pintu-drive", "--size", f"{SIZE[0]}x{SIZE[1]}", "--data", folder],
+        input=script,
+        text=True,
+        capture_output=True,
+        check=True,
+    ).stdout.splitlines()
+
+
 class Desktop:
     """Xvfb, which picks a free display itself and says which."""
 
@@ -77,13 +88,7 @@ class WindowTest(unittest.TestCase):
         size = f"{SIZE[0]}x{SIZE[1]}"
         with tempfile.TemporaryDirectory() as folder:
             expected_file = Path(folder) / "expected.png"
-            subprocess.run(
-                [BUILD / "bin/pintu-drive", "--size", size, "--data", Path(folder) / "drive"],
-                input=f"wait 4\nshot {expected_file}\n",
-                text=True,
-                capture_output=True,
-                check=True,
-            )
+            drive(Path(folder) / "drive", f"wait 4\nshot {expected_file}\n")
             expected = Image.open(expected_file).convert("RGB")
             with Desktop() as desktop:
                 command = [BUILD / "bin/pintu", "--size", size, "--data", Path(folder) / "window"]
@@ -106,13 +111,7 @@ class WindowTest(unittest.TestCase):
         size = f"{SIZE[0]}x{SIZE[1]}"
         with tempfile.TemporaryDirectory() as folder:
             expected_file = Path(folder) / "expected.png"
-            answers = subprocess.run(
-                [BUILD / "bin/pintu-drive", "--size", size, "--data", Path(folder) / "drive"],
-                input=f"wait 1\ntap btnYes\nwait 3\nshot {expected_file}\ntree\n",
-                text=True,
-                capture_output=True,
-                check=True,
-            ).stdout.splitlines()
+            answers = drive(Path(folder) / "drive", f"wait 1\ntap btnYes\nwait 3\nshot {expected_file}\ntree\n")
             objects = next(json.loads(line)["objects"] for line in answers if '"objects"' in line)
             x, y, width, height = next(item["rect"] for item in objects if item["name"] == "btnSetting")
             button = (int(x) - 4, int(y) - 4, int(x + width) + 4, int(y + height) + 4)
