@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Json.h"
+#include "engine/render/Bitmap.h"
 #include "support/Program.h"
+#include "support/RecordingKit.h"
 #include "support/TempFolder.h"
 
 namespace pintu {
@@ -28,6 +30,48 @@ TEST(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {
     EXPECT_THAT(answers[7]["objects"].Dump(),
                 HasSubstr(R"("path":"AppScene/Canvas","components":["CanvasScaler","Canvas"])"));
     EXPECT_TRUE(files::IsFile(shot));
+}
+
+// A soak that never asks for the calls would otherwise grow with every game, as if the game leaked.
+TEST(Programs, TheDriversRecordOfHostCallsKeepsTheLatestAndCountsTheDropped) {
+    RecordingKit host({});
+    const auto callNumber = [&](int number) { host.Call({"com.talvex.common.CommonAd", "InitPlatform", {number}}); };
+    const int made = static_cast<int>(RecordingKit::kKeptCalls) + 25;
+    for (int number = 0; number < made; ++number) callNumber(number);
+    EXPECT_EQ(host.droppedCalls(), 25u);
+    EXPECT_EQ(host.CallsTo("InitPlatform").size(), RecordingKit::kKeptCalls);
+    const std::vector<HostCall> calls = host.TakeCalls();
+    ASSERT_EQ(calls.size(), RecordingKit::kKeptCalls);
+    EXPECT_EQ(calls.front().Arg<int>(0), 25);
+    EXPECT_EQ(calls.back().Arg<int>(0), made - 1);
+    EXPECT_EQ(host.droppedCalls(), 0u);
+    callNumber(made);
+    ASSERT_EQ(host.TakeCalls().size(), 1u);
+
+    // The driver says how many fell out since its last `calls`.
+    const TempFolder folder;
+    const ProgramResult run = RunProgram("pintu-drive", {"--data", folder.path()}, "wait 4\ntap btnYes\nwait 2\ncalls\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const Json answer = Json::Parse(Split(Trim(run.out), '\n').back(), "the driver's answer");
+    EXPECT_EQ(answer["dropped"].Int(-1), 0);
+    EXPECT_FALSE(answer["calls"].items().empty());
+}
+
+// `resize` takes the sides that `--size` takes, up to an 8K monitor, and says the limits of a side it refuses.
+TEST(Programs, TheDriverResizesToWhatTheWindowCanShow) {
+    const TempFolder folder;
+    const std::string shot = folder.path() / "wide.png";
+    const ProgramResult run = RunProgram("pintu-drive", {"--data", folder.path(), "--size", "7680x4320"},
+                                         "wait 1\nresize 5120 1440\nshot " + shot + "\nresize 63 800\nresize 800 8193\n");
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> answers = Split(Trim(run.out), '\n');
+    ASSERT_EQ(answers.size(), 5u) << run.err;
+    for (size_t line : {0, 1, 2}) EXPECT_THAT(answers[line], HasSubstr(R"("ok":true)")) << answers[line];
+    for (size_t line : {3, 4}) EXPECT_THAT(answers[line], HasSubstr("from 64 to 8192")) << answers[line];
+    const auto picture = DecodePicture(files::Read(shot).value_or(""), shot, 8192);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width, 5120);
+    EXPECT_EQ(picture->height, 1440);
 }
 
 TEST(Programs, TheDriverOpensTheScreensThatTheGameNeverOpensItself) {
@@ -67,6 +111,7 @@ TEST(Programs, EveryProgramEndsWithTwoOnABadCommandLineAndExplainsItselfOnHelp) 
     const std::pair<const char*, const char*> programs[] = {
         {"pintu", "picture jigsaws"},    {"pintu-drive", "docs/testing.md"}, {"pintu-store", "store screenshots"},
         {"pintu-editor", "index files"}, {"pintu-services", "web services"}, {"pintu-bench", "Measures"},
+        {"pintu-index", "RESOURCES_FOLDER"}, {"pintu-bare-window", "WIDTHxHEIGHT"},
     };
     for (const auto& [program, help] : programs) {
         const ProgramResult wrong = RunProgram(program, {"--bogus"});

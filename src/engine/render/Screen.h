@@ -15,6 +15,8 @@ public:
         AutoRotation = 5
     };
 
+    /// The sides that a screen may be given: a 32:9 or 8K monitor fits, and a layout still has room below it.
+    static constexpr int kSmallestSide = 64;
     static constexpr int kLargestSide = 8192;
 
     static Screen& main();
