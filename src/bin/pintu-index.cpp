@@ -41,8 +41,8 @@ int main(int argc, char** argv) {
     }
     const auto option = std::ranges::find_if(folders, [](const char* word) { return word[0] == '-'; });
     if (folders.empty() || option != folders.end()) {
-        fmt::print(stderr, "pintu-index: {}\n{}", folders.empty() ? "no folder" : *option + std::string(" is no folder"),
-                   kUsage);
+        fmt::print(stderr, "pintu-index: {}\n{}",
+                   folders.empty() ? "no folder" : *option + std::string(" is no folder"), kUsage);
         return 2;
     }
     for (const char* folder : folders) {

@@ -33,8 +33,9 @@ TEST(RunOptions, SetWinsOverTheSettingsFileAndTheShapeChoosesThePackage) {
 // A 32:9 or an 8K monitor is a size that the window draws well; the help says where the sizes end.
 TEST(RunOptions, TheSizeTakesWhatTheScreenCanShowAndTheHelpSaysSo) {
     const std::pair<const char*, std::optional<PixelSize>> cases[] = {
-        {"5120x1440", PixelSize{5120, 1440}}, {"7680x4320", PixelSize{7680, 4320}}, {"64x8192", PixelSize{64, 8192}},
-        {"63x800", std::nullopt},             {"800x8193", std::nullopt},           {"800x600x2", std::nullopt},
+        {"5120x1440", PixelSize{5120, 1440}}, {"7680x4320", PixelSize{7680, 4320}},
+        {"64x8192", PixelSize{64, 8192}},     {"63x800", std::nullopt},
+        {"800x8193", std::nullopt},           {"800x600x2", std::nullopt},
     };
     for (const auto& [text, size] : cases) {
         RunOptions options;

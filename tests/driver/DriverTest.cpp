@@ -50,7 +50,8 @@ TEST(Programs, TheDriversRecordOfHostCallsKeepsTheLatestAndCountsTheDropped) {
 
     // The driver says how many fell out since its last `calls`.
     const TempFolder folder;
-    const ProgramResult run = RunProgram("pintu-drive", {"--data", folder.path()}, "wait 4\ntap btnYes\nwait 2\ncalls\n");
+    const ProgramResult run =
+        RunProgram("pintu-drive", {"--data", folder.path()}, "wait 4\ntap btnYes\nwait 2\ncalls\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const Json answer = Json::Parse(Split(Trim(run.out), '\n').back(), "the driver's answer");
     EXPECT_EQ(answer["dropped"].Int(-1), 0);
@@ -61,8 +62,9 @@ TEST(Programs, TheDriversRecordOfHostCallsKeepsTheLatestAndCountsTheDropped) {
 TEST(Programs, TheDriverResizesToWhatTheWindowCanShow) {
     const TempFolder folder;
     const std::string shot = folder.path() / "wide.png";
-    const ProgramResult run = RunProgram("pintu-drive", {"--data", folder.path(), "--size", "7680x4320"},
-                                         "wait 1\nresize 5120 1440\nshot " + shot + "\nresize 63 800\nresize 800 8193\n");
+    const ProgramResult run =
+        RunProgram("pintu-drive", {"--data", folder.path(), "--size", "7680x4320"},
+                   "wait 1\nresize 5120 1440\nshot " + shot + "\nresize 63 800\nresize 800 8193\n");
     EXPECT_EQ(run.status, 1);
     const std::vector<std::string> answers = Split(Trim(run.out), '\n');
     ASSERT_EQ(answers.size(), 5u) << run.err;
@@ -109,9 +111,10 @@ TEST(Programs, TheGameSaysWhatIsWrongWithItsOptionsOrItsDisplay) {
 
 TEST(Programs, EveryProgramEndsWithTwoOnABadCommandLineAndExplainsItselfOnHelp) {
     const std::pair<const char*, const char*> programs[] = {
-        {"pintu", "picture jigsaws"},    {"pintu-drive", "docs/testing.md"}, {"pintu-store", "store screenshots"},
-        {"pintu-editor", "index files"}, {"pintu-services", "web services"}, {"pintu-bench", "Measures"},
-        {"pintu-index", "RESOURCES_FOLDER"}, {"pintu-bare-window", "WIDTHxHEIGHT"},
+        {"pintu", "picture jigsaws"},         {"pintu-drive", "docs/testing.md"},
+        {"pintu-store", "store screenshots"}, {"pintu-editor", "index files"},
+        {"pintu-services", "web services"},   {"pintu-bench", "Measures"},
+        {"pintu-index", "RESOURCES_FOLDER"},  {"pintu-bare-window", "WIDTHxHEIGHT"},
     };
     for (const auto& [program, help] : programs) {
         const ProgramResult wrong = RunProgram(program, {"--bogus"});

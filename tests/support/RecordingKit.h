@@ -8,8 +8,8 @@
 
 namespace pintu {
 
-/// The desktop host kit with a memory: it records the latest calls, starts no outside program, and lets a test answer in
-/// its place.
+/// The desktop host kit with a memory: it records the latest calls, starts no outside program, and lets a test answer
+/// in its place.
 class RecordingKit : public DesktopKit {
 public:
     /// The record keeps this many of the latest calls, so that a long run that never takes them does not grow.
