@@ -78,6 +78,11 @@ TEST_F(EditorTest, AFolderOfPicturesBecomesAPlaceThatTheGamePlays) {
     const ProgramResult merge = RunEditor({"--scene", "merge"});
     EXPECT_EQ(merge.status, 0) << merge.err;
     EXPECT_THAT(merge.err, HasSubstr("All  Image Merge has finished!"));
+    // It says what it replaced, and no more: not a line for each level.
+    EXPECT_THAT(merge.err, HasSubstr("replaced " + (res / "image/pets/cat.png").string() + " by its merge"));
+    EXPECT_THAT(merge.err, HasSubstr("level pictures replaced: 1; kept as they are, having no alpha: 1"));
+    EXPECT_THAT(merge.err, Not(HasSubstr("dog.jpg")));
+    EXPECT_THAT(merge.err, Not(HasSubstr("indexMerge")));
     EXPECT_EQ(files::Read(res / "image/pets/dog.jpg"), dog);
     const Bitmap cat = Read(res / "image/pets/cat.png");
     EXPECT_EQ(cat.format, PixelFormat::RGB24);
