@@ -83,6 +83,7 @@ class PipelineTest(unittest.TestCase):
         self.assertTrue(lines)
         shape = r"content: (starting|planning (texts|authored)|\d+ of (\d+) files ready)"
         self.assertEqual([line for line in lines if not re.fullmatch(shape, line)], [])
+        self.assertEqual(len(lines), len(set(lines)), "a step that lasts is told once")
 
     def test_a_rebuild_touches_only_what_changed(self):
         doomed = self.author("word/Packaged/Old/note.txt", "old")
