@@ -11,9 +11,8 @@ namespace pintu {
 /// holds the whole old pack or the whole new one, and the next start carries on.
 class PackInstaller {
 public:
-    /// The largest pack, as its download and unpacked. The game's own packs unpack to 18 MB at most, nearly all of it
-    /// pictures that do not compress, and none of their entries is squeezed more than 7 times; docs/services.md
-    /// gives the measure.
+    /// The largest pack, as its download and unpacked. The game's own packs unpack to 17.3 MB at most, nearly all of
+    /// it pictures that hardly compress, and none of their entries is squeezed more than 7 times (docs/services.md).
     static constexpr uint64_t kMostBytes = uint64_t{64} << 20;
     static constexpr ZipLimits kUnpackLimits{.mostBytes = kMostBytes, .mostRatio = 20};
 
