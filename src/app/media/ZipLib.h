@@ -9,8 +9,8 @@
 
 namespace pintu {
 
-/// How much an archive may unpack to. Both are held to while unpacking as well, for the sizes that the archive's
-/// directory declares can lie.
+/// How much an archive may unpack to, judged on the sizes that its directory declares. As the directory can lie, each
+/// entry is also stopped while it unpacks as soon as it passes its declared size.
 struct ZipLimits {
     /// All entries together, each counted as at least one block of the disk.
     uint64_t mostBytes = UINT64_MAX;
@@ -26,8 +26,8 @@ public:
     static ZipLib& main();
 
     /// Returns at once; a job that still runs is given up. An archive that holds a link, an entry that leads out of the
-    /// folder, or sizes beyond the limits, is refused before anything is written. After any other failure, also an
-    /// entry that turns out larger than the limits let it be, the folder may be partly filled.
+    /// folder, or sizes beyond the limits, is refused before anything is written. After any other failure, such as an
+    /// entry that turns out larger than the archive's directory says, the folder may be partly filled.
     void UnZipFile(files::Path zipPath, files::Path outPath, ZipLimits limits = {});
     /// The share of the files that is done.
     int GetPercent() const;
