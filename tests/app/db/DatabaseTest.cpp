@@ -81,19 +81,19 @@ TEST_P(DatabaseTest, FavouritesAreStampedListedNewestFirstAndKept) {
 
     StartBare();
     DBLoveWord& love = DBLoveWord::main();
-    EXPECT_THAT(Column(love.GetAllItem()), ElementsAre("山", "水", "山"));
+    EXPECT_THAT(Column(love.GetAllItem().value()), ElementsAre("山", "水", "山"));
     EXPECT_THAT(Column(love.GetAllDate(), &DBWordItemInfo::date), ElementsAre("2026.11.1", "2026.1.5"));
     EXPECT_THAT(Column(love.GetItemByDate("2026.1.5")), ElementsAre("水", "山"));
     love.DeleteItem(Row("山"));
-    EXPECT_FALSE(love.IsItemExistId("山"));
+    EXPECT_EQ(love.IsItemExistId("山"), false);
     EXPECT_EQ(love.GetItemById("山").id, "");
     EXPECT_TRUE(DBHistory::main().DBEmpty()) << "each table has a file of its own";
 
     DBLove::main().GetDB("Word");
-    EXPECT_TRUE(DBLove::main().IsItemExist(Row("水")));
+    EXPECT_EQ(DBLove::main().IsItemExist(Row("水")), true);
     DBLove::main().GetDB("pintu");
     DBLove::main().ClearDB();
-    EXPECT_FALSE(DBLove::main().IsItemExist(Row("水")));
+    EXPECT_EQ(DBLove::main().IsItemExist(Row("水")), false);
     EXPECT_FALSE(love.DBEmpty());
 }
 
@@ -146,16 +146,17 @@ TEST_P(DatabaseTest, ADamagedFavouritesFileIsSetAside) {
     const LogCapture log;
     DBLoveWord::main().AddItem(Row("水"));
     EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("LoveWord.db"));
-    EXPECT_THAT(Column(DBLoveWord::main().GetAllItem()), ElementsAre("水"));
+    EXPECT_THAT(Column(DBLoveWord::main().GetAllItem().value()), ElementsAre("水"));
     EXPECT_TRUE(std::ranges::any_of(files::List(file.parent_path()),
                                     [&](const files::Path& other) { return files::Read(other) == damaged; }));
 }
 
-TEST_P(DatabaseTest, AFileThatCannotBeOpenedIsNamedAndAnswersEmpty) {
+TEST_P(DatabaseTest, AFileThatCannotBeOpenedIsNamedAndNotTakenForAnEmptyOne) {
     files::CreateFolders(PathOf("LoveWord.db"));
     const LogCapture log;
-    DBLoveWord::main().AddItem(Row("山"));
-    EXPECT_THAT(DBLoveWord::main().GetAllItem(), IsEmpty());
+    EXPECT_FALSE(DBLoveWord::main().AddItem(Row("山")));
+    EXPECT_EQ(DBLoveWord::main().GetAllItem(), std::nullopt);
+    EXPECT_EQ(DBLoveWord::main().IsItemExistId("山"), std::nullopt);
     EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("LoveWord.db"));
 }
 
@@ -177,7 +178,7 @@ TEST_P(DatabaseTest, AWriteWaitsOutAnotherWriterAndOneThatStaysLockedIsNotReport
         EXPECT_FALSE(DBLove::main().ClearDB());
     }
     EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("LoveWord.db failed: database is locked"));
-    EXPECT_THAT(Column(love.GetAllItem()), ElementsAre("山"));
+    EXPECT_THAT(Column(love.GetAllItem().value()), ElementsAre("山"));
 }
 
 }  // namespace
