@@ -95,9 +95,10 @@ void DBBase::PrepareTable(DBToolBase& tool) {
     const auto missing = std::ranges::find_if(
         item_col_, [&](const std::string& column) { return std::ranges::find(*columns, column) == columns->end(); });
     if (!columns->empty() && missing != item_col_.end()) {
-        // Every statement on it would fail, at every start: as with a damaged file, its rows are kept aside.
+        // Every statement on it would fail, at every start: as with a damaged file, its rows are kept aside. A copy
+        // of a shipped file would only come back so with the next copy, and the package is not ours to change.
         LOG_ERROR("The table {} of {} has no column {}", TABLE_NAME, dbFileName, *missing);
-        if (!packagedFile_.empty() || !tool.SetAside(dbFilePath(), TABLE_NAME)) return;
+        if (isNeedCopyFromAsset_ || !tool.SetAside(dbFilePath(), TABLE_NAME)) return;
         columns->clear();
     }
     if (columns->empty() && !tool.CreateTable(TABLE_NAME, item_col_, DBToolBase::Texts(item_col_.size(), "text")))

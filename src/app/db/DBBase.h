@@ -78,8 +78,8 @@ private:
     class Opened;
 
     void CreateDb();
-    /// Creates the table when it is missing, and begins a new file or table in place of one that lacks a column.
-    /// Until that has been done, each operation tries again first.
+    /// Creates the table when it is missing, and begins a new file or table in place of one of the player's own that
+    /// lacks a column. Until that has been done, each operation tries again first.
     void PrepareTable(DBToolBase& tool);
     void CopyDbFileFromResource();
 
