@@ -17,11 +17,10 @@ std::shared_ptr<sqlite3> Connect(const files::Path& file, int flags, int& result
     sqlite3* connection = nullptr;
     result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
     // Another program may be writing to the file, such as a second copy of the game on the same data. Each statement
-    // waiting its own while would add up, over one tap, to many seconds of a frozen screen.
-    const auto waitOnce = [](void* waits, int attempt) -> int {
-        return static_cast<SqliteWaits*>(waits)->WaitOnce(attempt);
-    };
-    if (connection) sqlite3_busy_handler(connection, waitOnce, &SqliteWaits::main());
+    // waiting its own while would add up, over one tap, to many seconds of a frozen screen, so all share the action's
+    // allowance: the run's own, found at each wait, since a connection may outlast the run that opened it.
+    const auto waitOnce = [](void*, int attempt) -> int { return SqliteWaits::main().WaitOnce(attempt); };
+    if (connection) sqlite3_busy_handler(connection, waitOnce, nullptr);
     return {connection, sqlite3_close_v2};
 }
 

@@ -34,6 +34,7 @@ private:
 
 /// A connection to a database file. While it is not open, every query answers empty. A file that another connection
 /// is writing to is waited for, within the allowance of the action (`SqliteWaits`), before a statement fails as busy.
+/// Main thread only, as that allowance is.
 class SqliteDatabase {
 public:
     enum class Access { ReadWrite, ReadOnly };
