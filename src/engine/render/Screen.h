@@ -15,7 +15,7 @@ public:
         AutoRotation = 5
     };
 
-    /// The sides that a screen may be given: a 32:9 or 8K monitor fits, and a layout still has room below it.
+    /// The sides that a screen may be given: from the least at which a layout still has room, to a 32:9 or 8K monitor.
     static constexpr int kSmallestSide = 64;
     static constexpr int kLargestSide = 8192;
 

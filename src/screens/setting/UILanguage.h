@@ -30,7 +30,7 @@ protected:
 
 private:
     GridList<UILanguageCellItem> list_;
-    /// The table's and the globe's lower edges as the template has them, for the two rows that it was drawn for.
+    /// The table's upper edge and the globe's lower one as the template has them, for the rows that it was drawn for.
     float tableTop_ = 0, globeBottom_ = 0;
 };
 
