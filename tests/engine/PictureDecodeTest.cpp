@@ -189,21 +189,6 @@ TEST(PictureDecode, PngsThatCannotBeReadInBoundedMemoryOrAtAllAreRefusedByName) 
     }
 }
 
-/// The same file claiming another size in its frame header.
-Bytes ClaimingJpegSize(Bytes jpeg, uint16_t width, uint16_t height) {
-    for (size_t at = 2; at + 9 < jpeg.size();
-         at += 2 + (static_cast<uint8_t>(jpeg[at + 2]) << 8 | static_cast<uint8_t>(jpeg[at + 3]))) {
-        const auto marker = static_cast<uint8_t>(jpeg[at + 1]);
-        if (marker != 0xC0 && marker != 0xC2) continue;
-        jpeg[at + 5] = static_cast<char>(height >> 8);
-        jpeg[at + 6] = static_cast<char>(height & 0xFF);
-        jpeg[at + 7] = static_cast<char>(width >> 8);
-        jpeg[at + 8] = static_cast<char>(width & 0xFF);
-        return jpeg;
-    }
-    throw std::runtime_error("the JPEG has no frame header");
-}
-
 TEST(PictureDecode, APhoneTakesNoPhotoTooLargeToPlay) {
     // The high-resolution mode of current phones: colour at half resolution, as they save it.
     constexpr int kWidth = 16320, kHeight = 12240;
@@ -232,11 +217,11 @@ TEST(PictureDecode, JpegsThatWouldHoldTooMuchWhileTheyDecodeAreRefusedFromTheirH
     const Refused cases[] = {
         // Two bytes a sample, for the whole picture: 48 MP at full resolution in all three components holds 288 MB,
         // 108 MP with its colour halved 324 MB.
-        {"progressive, 8000 x 6000", ClaimingJpegSize(progressive, 8000, 6000), "would hold 288 MB"},
-        {"progressive with its colour halved, 12000 x 9000", ClaimingJpegSize(halved, 12000, 9000),
+        {"progressive, 8000 x 6000", pictures::ClaimingJpegSize(progressive, 8000, 6000), "would hold 288 MB"},
+        {"progressive with its colour halved, 12000 x 9000", pictures::ClaimingJpegSize(halved, 12000, 9000),
          "would hold 324 MB"},
-        {"one scan a component, 8000 x 6000", ClaimingJpegSize(separate, 8000, 6000), "would hold 288 MB"},
-        {"more pixels than a decode can take in time", ClaimingJpegSize(baseline, 20000, 20000),
+        {"one scan a component, 8000 x 6000", pictures::ClaimingJpegSize(separate, 8000, 6000), "would hold 288 MB"},
+        {"more pixels than a decode can take in time", pictures::ClaimingJpegSize(baseline, 20000, 20000),
          "claims to be 20000 x 20000"},
     };
     for (const Refused& test : cases) {
@@ -248,7 +233,7 @@ TEST(PictureDecode, JpegsThatWouldHoldTooMuchWhileTheyDecodeAreRefusedFromTheirH
     }
     // What stays within: a 50 MP phone photo saved progressive, with its colour halved, holds 150 MB.
     const LogCapture log;
-    EXPECT_FALSE(DecodePicture(ClaimingJpegSize(halved, 8160, 6120), "fifty.jpg"));
+    EXPECT_FALSE(DecodePicture(pictures::ClaimingJpegSize(halved, 8160, 6120), "fifty.jpg"));
     EXPECT_THAT(log.text(Log::Level::Error), Not(HasSubstr("would hold")));
 }
 

@@ -164,4 +164,18 @@ Bytes WriteJpeg(int width, int height, JpegColours colours, const Paint& paint, 
     return file;
 }
 
+Bytes ClaimingJpegSize(Bytes jpeg, uint16_t width, uint16_t height) {
+    for (size_t at = 2; at + 9 < jpeg.size();
+         at += 2 + (static_cast<uint8_t>(jpeg[at + 2]) << 8 | static_cast<uint8_t>(jpeg[at + 3]))) {
+        const auto marker = static_cast<uint8_t>(jpeg[at + 1]);
+        if (marker != 0xC0 && marker != 0xC2) continue;
+        jpeg[at + 5] = static_cast<char>(height >> 8);
+        jpeg[at + 6] = static_cast<char>(height & 0xFF);
+        jpeg[at + 7] = static_cast<char>(width >> 8);
+        jpeg[at + 8] = static_cast<char>(width & 0xFF);
+        return jpeg;
+    }
+    throw std::runtime_error("the JPEG has no frame header");
+}
+
 }  // namespace pintu::pictures

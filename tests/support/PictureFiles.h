@@ -56,4 +56,7 @@ struct JpegKind {
 /// Made a row at a time; alpha is left out.
 Bytes WriteJpeg(int width, int height, JpegColours colours, const Paint& paint, JpegKind kind = {});
 
+/// The same file, claiming another size in its frame header.
+Bytes ClaimingJpegSize(Bytes jpeg, uint16_t width, uint16_t height);
+
 }  // namespace pintu::pictures

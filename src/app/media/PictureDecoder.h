@@ -17,7 +17,7 @@ class PictureDecoder : public Tracked {
 public:
     struct Job {
         Bytes data;
-        /// Names the picture in an error.
+        /// Names the picture in an error. With no `data`, the file of that path, read beside the frame loop too.
         std::string source;
         int largestSide = Bitmap::kLargestSide;
         /// Runs in a later frame; given none when the data is no picture.
@@ -28,6 +28,8 @@ public:
     void Decode(Job job);
 
 private:
+    /// On the worker.
+    static std::optional<Bitmap> Read(Job& job);
     void StartNext();
 
     Dispatcher& dispatcher_ = Dispatcher::main();  // Asked for first, so it outlives the worker.
