@@ -1,16 +1,24 @@
 #include "app/media/PictureDecoder.h"
 
+#include <filesystem>
+
 #include "app/FileUtil.h"
 #include "engine/core/Log.h"
 
 namespace pintu {
 
 std::optional<Bitmap> PictureDecoder::Read(Job& job) {
-    if (job.data.empty()) {
-        std::optional<Bytes> file = FileUtil::ReadDataFromFile(job.source);
+    if (!job.file.empty()) {
+        std::optional<Bytes> file = FileUtil::ReadDataFromFile(job.file);
         if (!file) {
-            LOG_ERROR("cannot read the picture {}: there is no such file, it is empty, or it cannot be read",
-                      job.source);
+            std::error_code error;
+            const bool isThere = std::filesystem::exists(job.file, error);
+            const bool isEmpty = isThere && std::filesystem::is_regular_file(job.file, error) &&
+                                 std::filesystem::file_size(job.file, error) == 0;
+            LOG_ERROR("cannot read the picture {}: {}", job.source,
+                      !isThere  ? "there is no such file"
+                      : isEmpty ? "the file is empty"
+                                : "it cannot be read");
             return std::nullopt;
         }
         job.data = std::move(*file);

@@ -17,11 +17,13 @@ class PictureDecoder : public Tracked {
 public:
     struct Job {
         Bytes data;
-        /// Names the picture in an error. With no `data`, the file of that path, read beside the frame loop too.
+        /// Names the picture in an error.
         std::string source;
         int largestSide = Bitmap::kLargestSide;
         /// Runs in a later frame; given none when the data is no picture.
         Callback<TexturePtr> onDecoded;
+        /// When set, the picture is this file, read beside the frame loop too, in place of `data`.
+        std::string file;
     };
 
     static PictureDecoder& main() { return RunLocal<PictureDecoder>(); }

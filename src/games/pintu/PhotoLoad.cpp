@@ -20,7 +20,7 @@ void PhotoLoad::Start(Object& screen, const std::string& file, Callback<TextureP
     PhotoLoad& load = cover.AddComponent<PhotoLoad>();
     load.onLoaded_ = std::move(onLoaded);
     // The decoder answers the cover, so a load that was left, or whose screen went, is answered by nobody.
-    PictureDecoder::main().Decode({.source = file, .onDecoded = {load, &PhotoLoad::OnDecoded}});
+    PictureDecoder::main().Decode({.source = file, .onDecoded = {load, &PhotoLoad::OnDecoded}, .file = file});
     CallAfter(load, kMoment, [&load] { load.ShowSpinner(); });
 }
 
