@@ -265,10 +265,11 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::string_view source
     if (IsAbsurd(width, height)) return RefuseSize(source, width, height);
     const JpegLayout layout = ReadJpegLayout(bytes);
     if (const int64_t buffered = layout.BufferedBytes(); buffered > kMostBufferedBytes) {
+        const char* kind = layout.isProgressive ? "progressive JPEG" : "JPEG of several scans";
         return Refuse(source,
-                      fmt::format("it is a progressive JPEG of {} x {}, whose decoding would hold {} MB; one of "
-                                  "at most {} MB can be read, or the same photo saved as baseline",
-                                  width, height, buffered / 1'000'000, kMostBufferedBytes / 1'000'000));
+                      fmt::format("it is a {} of {} x {}, whose decoding would hold {} MB; one of at most {} MB "
+                                  "can be read, or the same photo saved as baseline",
+                                  kind, width, height, buffered / 1'000'000, kMostBufferedBytes / 1'000'000));
     }
 
     // The decoder can leave out detail that would be scaled away anyway: it gives the least of its sizes, in eighths,
