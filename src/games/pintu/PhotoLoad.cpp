@@ -26,7 +26,7 @@ void PhotoLoad::Start(Object& screen, const std::string& file, Callback<TextureP
 
 void PhotoLoad::ShowSpinner() {
     if (const PrefabPtr prefab = PrefabCache::main().Load<UIViewLoading>("Prefab/UIKit/UIViewLoading")) {
-        spinner_ = &prefab->Instantiate<UIViewLoading>(&object());
+        prefab->Instantiate<UIViewLoading>(&object());
     }
 }
 

@@ -9,8 +9,6 @@
 
 namespace pintu {
 
-class UIViewLoading;
-
 /// Opens a picked photo beside the frame loop, under a clear cover over the screen that asked for it, so that the
 /// screen keeps drawing but takes no tap meanwhile. After a moment a spinner shows; Back leaves the wait. A photo that
 /// cannot be opened, for whatever reason, says so in a short message over the screen as it was.
@@ -32,7 +30,6 @@ private:
     void ShowSpinner();
 
     Callback<TexturePtr> onLoaded_;
-    Handle<UIViewLoading> spinner_;
 };
 
 }  // namespace pintu
