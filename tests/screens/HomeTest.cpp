@@ -246,6 +246,7 @@ TEST_F(HomeTest, APickedPhotoOpensTheGameAndAnythingElseChangesNothing) {
     EXPECT_TRUE(Driver::Find<UIHomePintu>());
     EXPECT_EQ(PintuSetup::main().imageSource, PintuSetup::ImageSource::GAME_INNER);
     EXPECT_FALSE(PintuSetup::main().texGamePic);
+    TapAndWait("btnYes");
     TapAndWait("btnPhoto");
     game->Pick(folder.Write("photo.png", EncodePng(Bitmap(64, 48, PixelFormat::RGB24))));
     game->Wait(1);
