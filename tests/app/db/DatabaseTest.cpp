@@ -2,6 +2,7 @@
 #include "app/db/DBHistory.h"
 #include "app/db/DBToolSqlite.h"
 #include "app/db/DBToolSystem.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 #include "games/word/DBLove.h"
@@ -42,6 +43,16 @@ protected:
         return std::make_unique<DBToolSqlite>();
     }
     static files::Path PathOf(const char* name) { return AppFolders::main().data / name; }
+    /// The levels of every place of the shipped content: the dictionary has a row for each, however many are taught.
+    size_t TaughtCharacters() const {
+        const files::Path lists = options.folders().content / "Packaged/GameRes/guanka";
+        size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(lists)) {
+            if (!entry.path().filename().string().starts_with("guanka_list_place")) continue;
+            count += Json::Parse(files::Read(entry.path()).value_or(""), entry.path().string())["items"].items().size();
+        }
+        return count;
+    }
 };
 INSTANTIATE_TEST_SUITE_P(BackEnds, DatabaseTest, testing::Bool(),
                          [](const auto& backEnd) { return backEnd.param ? "Host" : "Direct"; });
@@ -98,16 +109,18 @@ TEST_P(DatabaseTest, FavouritesAreStampedListedNewestFirstAndKept) {
 }
 
 TEST_P(DatabaseTest, TheDictionaryAnswersFromAFreshCopyOfTheShippedFile) {
+    const size_t taught = TaughtCharacters();
+    ASSERT_GT(taught, 0u);
     EXPECT_EQ(DBWord::main().GetItemById("歌").pinyin, "gē");
     EXPECT_EQ(DBWord::main().GetItemsOfWord("歌").at(0)->dbInfo.bihuaCount, "14");
-    EXPECT_EQ(DBWord::main().GetItemsOfDate(DBWord::main().GetAllDate().at(0)->dbInfo.date).size(), 100u);
+    EXPECT_EQ(DBWord::main().GetItemsOfDate(DBWord::main().GetAllDate().at(0)->dbInfo.date).size(), taught);
     DBWord::main().AddItem(Row("100%"));
     EXPECT_THAT(Column(DBWord::main().Search("%")), ElementsAre("100%"));
     EXPECT_THAT(DBWord::main().Search("_"), IsEmpty());
     EXPECT_THAT(DBWord::main().Search(""), IsEmpty());
 
     StartBare();
-    EXPECT_EQ(DBWord::main().GetAllWord().size(), 100u);
+    EXPECT_EQ(DBWord::main().GetAllWord().size(), taught);
 }
 
 TEST_P(DatabaseTest, EachValueIsListedOnceAsNewAsItsNewestRow) {
