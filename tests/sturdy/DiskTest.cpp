@@ -68,9 +68,9 @@ TEST_F(DiskTest, AFullDiskIsReportedAndHarmsNothingStored) {
 
     Start();
     EXPECT_EQ(LevelManager::main().gameLevelFinish(), 0);
-    EXPECT_EQ(DBLoveWord::main().GetAllItem().size(), 1u);
+    EXPECT_EQ(DBLoveWord::main().GetAllItem().value().size(), 1u);
     WinTheSecondLevel();
-    EXPECT_EQ(DBLoveWord::main().GetAllItem().size(), 2u);
+    EXPECT_EQ(DBLoveWord::main().GetAllItem().value().size(), 2u);
 }
 
 TEST_F(DiskTest, BothGamesArePlayedWithoutAFolderToWriteTo) {
