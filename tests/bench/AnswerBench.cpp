@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "bench/BareGame.h"
 #include "bench/Desktop.h"
 #include "engine/net/HttpClient.h"
 #include "screens/netimage/NetImageViewController.h"
@@ -47,14 +48,7 @@ double PeakOfDriving(const std::string& services, bool opensCategories) {
     std::vector<std::string> script = {"wait 3", "tap btnYes", "wait 3"};
     if (opensCategories) script.insert(script.end(), {"tap btnNetImage", "wait 10"});
     script.emplace_back("tree");
-    for (const std::string& line : script) game.Write(line + "\n");
-    std::string answers;
-    while (std::ranges::count(answers, '\n') < std::ssize(script)) {
-        const std::string more = game.Read(kPatience);
-        if (more.empty()) throw std::runtime_error("the game stopped answering");
-        answers += more;
-    }
-    if (Contains(answers, "\"ok\":false")) throw std::runtime_error("a step failed: " + answers.substr(0, 500));
+    const std::string answers = Drive(game, script, kPatience);
     if (opensCategories && !Contains(answers, "\"UINetImageCellItem")) throw std::runtime_error("no category came");
     return game.peakMegabytes();
 }
@@ -62,13 +56,7 @@ double PeakOfDriving(const std::string& services, bool opensCategories) {
 /// The frames from opening the category screen until its tiles show, at the pace of a display; answers the longest.
 double LongestFrameOfOpening(const std::string& services) {
     const TempFolder folder;
-    RunOptions options;
-    options.size = PixelSize(1080, 1920);
-    options.dataFolder = folder.path();
-    options.settings.Set("services", services);
-    LaunchOptions launch{.seed = 1};
-    launch.firstScreen = [] {};
-    Driver game(options, launch);
+    Driver game = BareGame(folder, services);
     game.Wait(0.5);
     NaviViewController navi;
     AppSceneBase::main()->SetRootViewController(navi);

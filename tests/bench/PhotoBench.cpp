@@ -63,16 +63,10 @@ double PeakOfPlaying(const files::Path& photo) {
     const TempFolder data;
     Child game({(BuildFolder() / "bin" / "pintu-drive").string(), "--size", "1280x800", "--data", data.path()},
                {"SDL_AUDIODRIVER=dummy"});
-    const std::string script[] = {"wait 3", "tap btnYes",  "wait 1", "tap btnPhoto", "wait 1", "pick " + photo.string(),
-                                  "wait 1", "tap btnPlay", "wait 2", "tree"};
-    for (const std::string& line : script) game.Write(line + "\n");
-    std::string answers;
-    while (std::ranges::count(answers, '\n') < std::ssize(script)) {
-        const std::string more = game.Read(kPatience);
-        if (more.empty()) throw std::runtime_error("the game stopped answering");
-        answers += more;
-    }
-    if (Contains(answers, "\"ok\":false")) throw std::runtime_error("a step failed: " + answers.substr(0, 500));
+    const std::string answers = Drive(game,
+                                      {"wait 3", "tap btnYes", "wait 1", "tap btnPhoto", "wait 1",
+                                       "pick " + photo.string(), "wait 1", "tap btnPlay", "wait 2", "tree"},
+                                      kPatience);
     if (!Contains(answers, "\"GamePintu\"")) throw std::runtime_error("the photo gave no game");
     return game.peakMegabytes();
 }
