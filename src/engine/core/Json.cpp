@@ -9,9 +9,17 @@
 namespace pintu {
 namespace {
 
-/// Copying and printing a document recurse, so hostile nesting is refused before it is parsed.
-bool NestsTooDeep(std::string_view text) {
-    constexpr int kDeepest = 128;
+constexpr int kDeepest = 128;
+
+/// What one pass over the text, much quicker than parsing it, learns of its structure.
+struct Shape {
+    int deepest = 0;
+    /// Commas and colons: at least the number of values less one.
+    size_t separators = 0;
+};
+
+Shape ShapeOf(std::string_view text) {
+    Shape shape;
     int depth = 0;
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -19,10 +27,11 @@ bool NestsTooDeep(std::string_view text) {
         if (c == '"') inString = !inString;
         if (inString && c == '\\') ++i;
         if (inString) continue;
-        if ((c == '[' || c == '{') && ++depth > kDeepest) return true;
+        if (c == '[' || c == '{') shape.deepest = std::max(shape.deepest, ++depth);
         if (c == ']' || c == '}') --depth;
+        if (c == ',' || c == ':') ++shape.separators;
     }
-    return false;
+    return shape;
 }
 
 using Document = nlohmann::ordered_json;
@@ -37,7 +46,8 @@ bool StartsValue(Event event) {
 
 /// None, after an error, when the text is not JSON. What `keep` turns down is read but never built.
 std::optional<Document> Read(std::string_view text, std::string_view source, const Keeper& keep) {
-    if (NestsTooDeep(text)) {
+    // Copying and printing a document recurse, so hostile nesting is refused before it is parsed.
+    if (ShapeOf(text).deepest > kDeepest) {
         LOG_ERROR("{} is not usable JSON: it nests too deep", source);
         return std::nullopt;
     }
@@ -61,14 +71,12 @@ Json Json::Parse(std::string_view text, std::string_view source) {
 }
 
 Json Json::ParseAnswer(std::string_view text, std::string_view source) {
-    size_t values = 0;
-    const auto keep = [&](int, Event event, Document&) { return !StartsValue(event) || ++values <= kMostAnswerValues; };
-    auto document = Read(text, source, keep);
-    if (values > kMostAnswerValues) {
+    // Counted before anything is built: a large answer is refused at the cost of one quick pass.
+    if (ShapeOf(text).separators >= kMostAnswerValues) {
         LOG_ERROR("{} is too large to read: it holds more than {} values", source, kMostAnswerValues);
         return {};
     }
-    return document ? Json(std::make_shared<const Document>(std::move(*document))) : Json();
+    return Parse(text, source);
 }
 
 std::optional<size_t> Json::ParseList(std::string_view text, std::string_view source, std::string_view key,

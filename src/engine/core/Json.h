@@ -26,7 +26,7 @@ public:
     /// None, after an error in the log that names `source`, when the text is not JSON or nests absurdly deep.
     static Json Parse(std::string_view text, std::string_view source);
     /// The same for an answer from outside, whose size is not ours to choose: also none, after an error, when it holds
-    /// more than kMostAnswerValues values. Those past that are read but never built.
+    /// more than kMostAnswerValues values, which a quick pass over the text counts before anything is built.
     static Json ParseAnswer(std::string_view text, std::string_view source);
     /// Reads the array under `key` of the document's object, one element at a time, without building the document:
     /// `onEntry` is given each element until it answers false, and the rest are only counted. An element of more than
