@@ -63,7 +63,7 @@ TEST(JsonTest, AListIsReadElementByElementAndOnlyAsFarAsItIsWanted) {
     EXPECT_THAT(log.text(), testing::HasSubstr(R"(the list has no array "items")"));
 }
 
-TEST(JsonTest, AnAnswerOfTooManyValuesIsRefusedWhateverItsShape) {
+TEST(JsonTest, AnAnswerOfTooManyValuesOrBytesIsRefused) {
     const auto answer = [](std::string rest) { return R"({"version":"2.0","rest":)" + rest + "}"; };
     std::string objects = "[{}";
     for (size_t i = 1; i < Json::kMostAnswerValues; ++i) objects += ",{}";
@@ -71,7 +71,8 @@ TEST(JsonTest, AnAnswerOfTooManyValuesIsRefusedWhateverItsShape) {
 
     EXPECT_EQ(Json::ParseAnswer(answer(ManyValues(Json::kMostAnswerValues - 10)), "the answer")["version"].String(),
               "2.0");
-    for (const std::string& rest : {ManyValues(Json::kMostAnswerValues), objects}) {
+    const std::string longText = '"' + std::string(Json::kLongestAnswer, 'x') + '"';
+    for (const std::string& rest : {ManyValues(Json::kMostAnswerValues), objects, longText}) {
         const LogCapture log;
         EXPECT_FALSE(Json::ParseAnswer(answer(rest), "the answer"));
         EXPECT_THAT(log.text(), testing::HasSubstr("the answer is too large to read"));

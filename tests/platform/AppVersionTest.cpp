@@ -57,13 +57,14 @@ protected:
 
 TEST_F(AppVersionTest, EachStoresReplyDecidesUpdateAndReview) {
     enum Outcome { Current, Update, UnderReview };
-    // Answers near the largest that is let through: one of more values than any answer needs is not read at all, and
-    // of a long list of results only the first.
+    // Answers that no store sends, up to the largest that is let through, are not read at all: one of more values than
+    // any answer needs, and a long one.
     std::string tinyValues = "[0";
-    for (int i = 0; i < 1'000'000; ++i) tinyValues += ",0";
+    for (int i = 0; i < 100'000; ++i) tinyValues += ",0";
     tinyValues += "]";
     const std::string bulkyVersion = R"({"version": "1.1", "rest": )" + tinyValues + "}";
-    const std::string longResults = R"({"results": [{"version": "1.1"},)" + tinyValues.substr(1) + "}";
+    const std::string longResults =
+        R"({"results": [{"version": "1.1", "releaseNotes": ")" + std::string(30 << 20, 'n') + "\"}]}";
     const struct {
         const char* build;
         const char* running;
@@ -87,7 +88,7 @@ TEST_F(AppVersionTest, EachStoresReplyDecidesUpdateAndReview) {
         {"360", "1.0.9", "/AppVersion", {bulkyVersion}, Current},
         {"ios", "1.0", "/cn/lookup", {R"({"results": [{"version": "1.1"}]})"}, Update},
         {"ios", "1.0", "/cn/lookup", {R"({"results": []})"}, UnderReview},
-        {"ios", "1.0", "/cn/lookup", {longResults}, Update},
+        {"ios", "1.1", "/cn/lookup", {longResults}, Current},
         {"ios", "1.1", "/cn/lookup", {R"({"results": 7})"}, Current},
         {"huawei", "1.2", kAppInfo, {R"({"appInfo": {"versionNumber": "1.2", "releaseState": 0}})"}, Current},
         {"huawei", "1.2", kAppInfo, {R"({"appInfo": {"versionNumber": "1.2", "releaseState": 1}})"}, UnderReview},

@@ -72,6 +72,10 @@ Json Json::Parse(std::string_view text, std::string_view source) {
 
 Json Json::ParseAnswer(std::string_view text, std::string_view source) {
     // Counted before anything is built: a large answer is refused at the cost of one quick pass.
+    if (text.size() > kLongestAnswer) {
+        LOG_ERROR("{} is too large to read: it is longer than {} bytes", source, kLongestAnswer);
+        return {};
+    }
     if (ShapeOf(text).separators >= kMostAnswerValues) {
         LOG_ERROR("{} is too large to read: it holds more than {} values", source, kMostAnswerValues);
         return {};

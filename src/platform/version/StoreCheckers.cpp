@@ -45,12 +45,7 @@ void AppVersionAppstore::StartParseVersion() {
 }
 
 void AppVersionAppstore::ParseData(const Bytes& data) {
-    // Only the first result is read; a lookup by id has one.
-    Json app;
-    Json::ParseList(data, "the App Store's reply", "results", [&](const Json& result) {
-        app = result;
-        return false;
-    });
+    const Json app = Json::ParseAnswer(data, "the App Store's reply")["results"].At(0);
     if (!app) {
         LOG_DEBUG("Appversion ParseAppstore 00");
         return;
