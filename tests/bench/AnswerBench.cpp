@@ -49,6 +49,7 @@ double PeakOfDriving(const std::string& services, bool opensCategories) {
     if (opensCategories) script.insert(script.end(), {"tap btnNetImage", "wait 10"});
     script.emplace_back("tree");
     const std::string answers = Drive(game, script, kPatience);
+    if (Contains(answers, "\"ok\":false")) throw std::runtime_error("a step failed: " + answers.substr(0, 500));
     if (opensCategories && !Contains(answers, "\"UINetImageCellItem")) throw std::runtime_error("no category came");
     return game.peakMegabytes();
 }

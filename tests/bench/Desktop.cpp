@@ -107,7 +107,6 @@ std::string Drive(Child& game, const std::vector<std::string>& script, double pa
         if (more.empty()) throw std::runtime_error("the game stopped answering");
         answers += more;
     }
-    if (Contains(answers, "\"ok\":false")) throw std::runtime_error("a step failed: " + answers.substr(0, 500));
     return answers;
 }
 

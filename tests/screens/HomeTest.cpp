@@ -241,6 +241,9 @@ TEST_F(HomeTest, APickedPhotoOpensTheGameAndAnythingElseChangesNothing) {
     const LogCapture log;
     TapAndWait("btnCamera");
     game->Pick(folder.Write("notes.png", "no picture"));
+    game->Wait(1);
+    EXPECT_FALSE(GameViewController::gameBase());
+    TapAndWait("btnYes");
     TapAndWait("btnPhoto");
     game->Pick(folder.Write("photo.png", EncodePng(Bitmap(64, 48, PixelFormat::RGB24))));
     game->Wait(1);
