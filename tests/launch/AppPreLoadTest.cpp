@@ -1,4 +1,3 @@
-#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -8,7 +7,6 @@
 namespace pintu {
 namespace {
 
-using namespace std::chrono_literals;
 using RealClock = std::chrono::steady_clock;
 
 /// Channel gp, whose start asks the store and the pack server, against a network that takes requests and never
@@ -18,18 +16,6 @@ protected:
     AppPreLoadTest() {
         options.settings.Set("services", services.url());
         options.settings.channel = "gp";
-    }
-    void TearDown() override {
-        isReleased = true;
-        GameTest::TearDown();
-    }
-
-    /// The connection is taken and the request read; no answer, not even its first line, ever comes.
-    void Silence(const std::string& path) {
-        services.Route(path, [this](const ServiceRequest&) {
-            while (!isReleased) std::this_thread::sleep_for(5ms);
-            return ServiceReply::Error(503);
-        });
     }
 
     struct Seen {
@@ -60,12 +46,12 @@ protected:
     }
 
     LoopbackServices services;
-    std::atomic<bool> isReleased = false;
 };
 
 TEST_F(AppPreLoadTest, ANetworkThatNeverAnswersHoldsTheStartOnceAndBehindTheSplash) {
-    Silence("/store/apps/details");
-    Silence("/pack/version.json");
+    // The connection is taken and the request read; no answer, not even its first line, ever comes.
+    services.Misbehave("/store/apps/details", Misbehaviour::Silent);
+    services.Misbehave("/pack/version.json", Misbehaviour::Silent);
     // The first run waits for the store check and the pack check, the next one only for the pack check.
     for (const char* run : {"first run", "later run"}) {
         SCOPED_TRACE(run);
