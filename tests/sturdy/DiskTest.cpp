@@ -1,11 +1,8 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "engine/core/Log.h"
 #include "games/LevelManager.h"
 #include "games/word/DBLoveWord.h"
 #include "services/LoopbackServices.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "support/Player.h"
 
@@ -13,24 +10,6 @@ namespace pintu {
 namespace {
 
 using testing::HasSubstr;
-
-/// While this lives, no file of the process takes more than a few bytes. Unlike a permission, that binds root too.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit full{16, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class DiskTest : public GameTest {
 protected:
@@ -68,9 +47,9 @@ TEST_F(DiskTest, AFullDiskIsReportedAndHarmsNothingStored) {
 
     Start();
     EXPECT_EQ(LevelManager::main().gameLevelFinish(), 0);
-    EXPECT_EQ(DBLoveWord::main().GetAllItem().size(), 1u);
+    EXPECT_EQ(DBLoveWord::main().GetAllItem().value().size(), 1u);
     WinTheSecondLevel();
-    EXPECT_EQ(DBLoveWord::main().GetAllItem().size(), 2u);
+    EXPECT_EQ(DBLoveWord::main().GetAllItem().value().size(), 2u);
 }
 
 TEST_F(DiskTest, BothGamesArePlayedWithoutAFolderToWriteTo) {
