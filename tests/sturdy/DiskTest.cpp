@@ -1,13 +1,18 @@
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
 #include "games/LevelManager.h"
 #include "games/word/DBLoveWord.h"
 #include "services/LoopbackServices.h"
 #include "support/GameTest.h"
 #include "support/Player.h"
+#include "support/Program.h"
 
 namespace pintu {
 namespace {
@@ -30,6 +35,33 @@ public:
 private:
     rlimit before_{};
     sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+/// A disk of its own, mounted on a folder for as long as this lives, and small enough to fill in a moment.
+class SmallDisk {
+public:
+    explicit SmallDisk(files::Path folder) : folder_(std::move(folder)) {
+        files::CreateFolders(folder_);
+        isMounted_ = ::mount("pintu-test", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m") == 0;
+    }
+    ~SmallDisk() {
+        if (isMounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+
+    bool isMounted() const { return isMounted_; }
+    const files::Path& folder() const { return folder_; }
+
+    void Fill() const {
+        const int file = ::open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        const std::string block(4096, 'x');
+        while (::write(file, block.data(), block.size()) > 0) continue;
+        ::close(file);
+    }
+    void Free() const { files::Remove(folder_ / "filler"); }
+
+private:
+    files::Path folder_;
+    bool isMounted_ = false;
 };
 
 class DiskTest : public GameTest {
@@ -71,6 +103,73 @@ TEST_F(DiskTest, AFullDiskIsReportedAndHarmsNothingStored) {
     EXPECT_EQ(DBLoveWord::main().GetAllItem().size(), 1u);
     WinTheSecondLevel();
     EXPECT_EQ(DBLoveWord::main().GetAllItem().size(), 2u);
+}
+
+TEST_F(DiskTest, AWinOnAFullDiskIsKeptOnceSpaceComesBackAtThePauseOrTheExit) {
+    const SmallDisk disk(folder.path() / "disk");
+    if (!disk.isMounted()) GTEST_SKIP() << "only the system's administrator may mount a disk";
+    options.edition = "word";
+    for (const bool pauses : {true, false}) {
+        SCOPED_TRACE(pauses ? "a pause" : "the exit");
+        options.dataFolder = disk.folder() / (pauses ? "pauses" : "ends");
+        const files::Path file = options.folders().data / "preferences.json";
+        const auto onDisk = [&file] {
+            Preferences stored;
+            stored.Open(file);
+            return stored.values();
+        };
+        StartAtHome();
+        disk.Fill();
+        Player(*game).WinALevel();
+        const Preferences::Values won = Preferences::main().values();
+        EXPECT_FALSE(Preferences::main().isSaved());
+        EXPECT_NE(onDisk(), won);
+
+        disk.Free();
+        if (pauses) {
+            game->SetPaused(true);
+            EXPECT_EQ(onDisk(), won);
+            game->SetPaused(false);
+        }
+        Stop();
+        EXPECT_EQ(onDisk(), won);
+        EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("No space left on device"));
+        Start();
+        EXPECT_EQ(LevelManager::main().gameLevelFinish(), 0);
+    }
+}
+
+TEST_F(DiskTest, APreferencesFileThatThePlayerMayNotReadIsLeftAsItIsAndFoundAgainOnceItMay) {
+    options.edition = "word";
+    StartAtHome();
+    Player(*game).WinALevel();
+    Stop();
+    const files::Path file = options.folders().data / "preferences.json";
+    const Bytes sound = files::Read(file).value();
+
+    // Everything is the player's but that file, which only the system's administrator may read.
+    const Stranger player;
+    namespace fs = std::filesystem;
+    fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    for (const auto& entry : fs::recursive_directory_iterator(options.dataFolder))
+        ASSERT_EQ(::chown(entry.path().c_str(), player.uid, player.uid), 0);
+    ASSERT_EQ(::chown(options.dataFolder.c_str(), player.uid, player.uid), 0);
+    ASSERT_EQ(::chown(file.c_str(), 0, 0), 0);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+
+    const ProgramResult played =
+        RunProgram("pintu-drive", {"--edition", "word", "--size", "540x960", "--data", options.dataFolder},
+                   "wait 3\ntap btnYes\nwait 3\nwin\npause\nresume\n", player.launch);
+    EXPECT_EQ(played.status, 0) << played.out << played.err;
+    EXPECT_THAT(played.err, testing::AllOf(HasSubstr(file.string()), HasSubstr("Permission denied")));
+    EXPECT_EQ(files::Read(file), sound);
+    for (const files::Path& entry : files::List(file.parent_path()))
+        EXPECT_FALSE(entry.filename().string().starts_with("preferences.json.")) << entry;
+
+    // Once the player may read it again, the consent and the win are there as before.
+    Start();
+    EXPECT_FALSE(Driver::Find("UIPrivacy"));
+    EXPECT_EQ(LevelManager::main().gameLevelFinish(), 0);
 }
 
 TEST_F(DiskTest, BothGamesArePlayedWithoutAFolderToWriteTo) {
