@@ -80,6 +80,12 @@ protected:
         WinAndAddToFavourites();
     }
 
+    /// Whether the player is told that progress may not be kept.
+    static bool ShowsTheNotice() {
+        const Object* message = Driver::Find("textMsg");
+        return message && Driver::TextOf(*message).find("progress cannot be read or written") != std::string::npos;
+    }
+
     LoopbackServices services;
     LogCapture log;
 };
@@ -108,7 +114,6 @@ TEST_F(DiskTest, AFullDiskIsReportedAndHarmsNothingStored) {
 TEST_F(DiskTest, AWinOnAFullDiskIsKeptOnceSpaceComesBackAtThePauseOrTheExit) {
     const SmallDisk disk(folder.path() / "disk");
     if (!disk.isMounted()) GTEST_SKIP() << "only the system's administrator may mount a disk";
-    options.edition = "word";
     for (const bool pauses : {true, false}) {
         SCOPED_TRACE(pauses ? "a pause" : "the exit");
         options.dataFolder = disk.folder() / (pauses ? "pauses" : "ends");
@@ -119,8 +124,23 @@ TEST_F(DiskTest, AWinOnAFullDiskIsKeptOnceSpaceComesBackAtThePauseOrTheExit) {
             return stored.values();
         };
         StartAtHome();
+        Player player(*game);
+        for (int step = 0; step < 10 && Player::LoosePieces().empty(); ++step) {
+            player.StepTowardsALevel();
+            game->Wait(1);
+        }
+        // The disk fills as the last piece falls, so that the first write to fail is that of the win.
+        const auto pieces = Player::LoosePieces();
+        for (size_t piece = 0; piece + 1 < pieces.size(); ++piece) ASSERT_TRUE(player.Place(*pieces[piece]));
+        game->Wait(1);
         disk.Fill();
-        Player(*game).WinALevel();
+        ASSERT_TRUE(player.Solve());
+        game->Wait(1);
+        EXPECT_FALSE(ShowsTheNotice()) << "in the place of the question that the win asks";
+        game->Tap("btnYes");
+        game->Wait(1);
+        EXPECT_TRUE(ShowsTheNotice());
+        game->Tap("btnYes");
         const Preferences::Values won = Preferences::main().values();
         EXPECT_FALSE(Preferences::main().isSaved());
         EXPECT_NE(onDisk(), won);
@@ -135,7 +155,7 @@ TEST_F(DiskTest, AWinOnAFullDiskIsKeptOnceSpaceComesBackAtThePauseOrTheExit) {
         EXPECT_EQ(onDisk(), won);
         EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("No space left on device"));
         Start();
-        EXPECT_EQ(LevelManager::main().gameLevelFinish(), 0);
+        EXPECT_EQ(Preferences::main().values(), won);
     }
 }
 
@@ -159,9 +179,10 @@ TEST_F(DiskTest, APreferencesFileThatThePlayerMayNotReadIsLeftAsItIsAndFoundAgai
 
     const ProgramResult played =
         RunProgram("pintu-drive", {"--edition", "word", "--size", "540x960", "--data", options.dataFolder},
-                   "wait 3\ntap btnYes\nwait 3\nwin\npause\nresume\n", player.launch);
+                   "wait 3\ntree\ntap btnYes\nwait 3\nwin\npause\nresume\n", player.launch);
     EXPECT_EQ(played.status, 0) << played.out << played.err;
     EXPECT_THAT(played.err, testing::AllOf(HasSubstr(file.string()), HasSubstr("Permission denied")));
+    EXPECT_THAT(played.out, HasSubstr("progress cannot be read or written")) << "the player is told";
     EXPECT_EQ(files::Read(file), sound);
     for (const files::Path& entry : files::List(file.parent_path()))
         EXPECT_FALSE(entry.filename().string().starts_with("preferences.json.")) << entry;

@@ -36,7 +36,7 @@ Preferences& Preferences::main() {
 void Preferences::Open(files::Path file) {
     file_ = std::move(file);
     values_.clear();
-    isUnsaved_ = isChangedSinceTry_ = false;
+    isUnsaved_ = isChangedSinceTry_ = isFailing_ = false;
     std::optional<Bytes> text;
     try {
         text = ReadIfThere(file_);
@@ -45,9 +45,13 @@ void Preferences::Open(files::Path file) {
         LOG_ERROR("{} is left as it is, since it cannot be read ({}); nothing of this run is kept", file_.string(),
                   error.what());
         file_.clear();
+        isFailing_ = true;
         return;
     }
-    if (text && !Load(*text) && !files::SetAside(file_)) file_.clear();
+    if (text && !Load(*text) && !files::SetAside(file_)) {
+        file_.clear();
+        isFailing_ = true;
+    }
 }
 
 bool Preferences::Load(const Bytes& text) {
@@ -76,8 +80,9 @@ void Preferences::Write() {
     auto root = nlohmann::json::object();
     for (const auto& [key, value] : values_) std::visit([&](const auto& plain) { root[key] = plain; }, value);
     // Only a write that succeeded counts: until then the values are written again at every chance.
-    if (files::WriteAtomically(file_, root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n'))
-        isUnsaved_ = false;
+    isFailing_ =
+        !files::WriteAtomically(file_, root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    if (!isFailing_) isUnsaved_ = false;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

@@ -30,6 +30,9 @@ public:
     bool isSaved() const { return !isUnsaved_; }
     /// Whether this run writes at all: not without a file, nor when the file could not be read or set aside.
     bool isStored() const { return !file_.empty(); }
+    /// True when the file could not be read or set aside, and from a failed write until one succeeds: what the player
+    /// wins may then be lost.
+    bool isFailing() const { return isFailing_; }
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -50,6 +53,7 @@ private:
     bool isUnsaved_ = false;
     /// A value changed since the last write was tried.
     bool isChangedSinceTry_ = false;
+    bool isFailing_ = false;
 };
 
 }  // namespace pintu
