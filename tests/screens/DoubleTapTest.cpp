@@ -12,7 +12,8 @@ namespace pintu {
 namespace {
 
 Object& Cell(int index) {
-    UICellItemBase* cell = Driver::Find<UITableViewControllerBase>()->GetItem(index);
+    const auto* list = Driver::Find<UITableViewControllerBase>();
+    UICellItemBase* cell = list ? list->GetItem(index) : nullptr;
     if (!cell) throw std::runtime_error("the list shows no cell " + std::to_string(index));
     return cell->object();
 }
@@ -109,7 +110,7 @@ TEST_P(EveryOpenerTest, ActsAsOneTap) {
     EXPECT_EQ(Outcome(opener, gap, true), once);
 }
 INSTANTIATE_TEST_SUITE_P(Buttons, EveryOpenerTest,
-                         testing::Combine(testing::ValuesIn(kOpeners), testing::Values(0.05, 0.2, 0.3, 0.45),
+                         testing::Combine(testing::ValuesIn(kOpeners), testing::Values(0.05, 0.2, 0.3, 0.45, 0.5),
                                           testing::Values(PixelSize(540, 960), PixelSize(1024, 640))),
                          [](const auto& test) {
                              const PixelSize size = std::get<2>(test.param);
@@ -146,6 +147,7 @@ TEST_F(DoubleTapTest, TheBackKeyGoesOnAndOnceTheScreenHasBeenSeenATapAndADragOnT
     game->Wait(0.5);
     EXPECT_TRUE(Driver::Find("btnLearn")) << "the key is no second tap";
 
+    // Within the hold of the first Play, but after the key: this tap acts.
     TapAndWait(*game, Driver::Get("btnPlay"));
     TapAndWait(*game, Cell(0));
     game->Tap(Cell(0));

@@ -178,6 +178,9 @@ void Input::KeyStroke(Key key) {
             key == Key::Backspace ? field->EraseLast() : field->EndEditing();
         } else if (key == Key::Back) {
             state_->Release(nullptr, true);
+            // A deliberate key: what it shows was not opened by a tap, and the next tap acts.
+            state_->tapFrame = -2;
+            state_->holdUntil = 0;
             DeliverBack();
         }
     });

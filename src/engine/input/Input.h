@@ -21,9 +21,10 @@ public:
         Vector3 worldPoint;
     };
 
-    /// How long after the tap that opened a screen the screen takes no touch: as long as a small child's slow double
-    /// tap, and well short of a second, deliberate tap.
-    static constexpr double kScreenHoldSeconds = 0.5;
+    /// How long after the tap that opened a screen the screen takes no touch: a small child's slow double tap takes up
+    /// to half a second, and a touch is seen only in the frame after it, which comes late while the new screen is
+    /// being drawn. A second, deliberate tap comes later than this.
+    static constexpr double kScreenHoldSeconds = 0.6;
 
     static Input& main();
     Input();
