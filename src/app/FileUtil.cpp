@@ -73,6 +73,11 @@ std::optional<Bytes> FileUtil::ReadDataAsset(const std::string& path) {
                                : ReadDataFromFile(PlainPathOfAsset(path));
 }
 
+std::string FileUtil::FileOfAsset(const std::string& path) {
+    if (IsShadowed(path)) return path;
+    return Common::isAndroid() ? "" : PlainPathOfAsset(path);
+}
+
 std::optional<Bytes> FileUtil::ReadDataFromFile(const std::string& path) {
     std::optional<Bytes> bytes = files::Read(path);
     if (bytes && bytes->empty()) bytes.reset();

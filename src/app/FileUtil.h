@@ -23,6 +23,8 @@ public:
     static std::optional<Bytes> ReadDataAuto(const std::string& path);
     static std::optional<Bytes> ReadDataFromResources(const std::string& path);
     static std::optional<Bytes> ReadDataAsset(const std::string& path);
+    /// Where a packaged file lies as a file of its own, to be opened in place; empty on Android, whose host keeps them.
+    static std::string FileOfAsset(const std::string& path);
     /// An empty file gives none.
     static std::optional<Bytes> ReadDataFromFile(const std::string& path);
     /// The same as text, without a byte-order mark.

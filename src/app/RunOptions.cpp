@@ -9,22 +9,22 @@
 
 #include "app/ServiceWarnings.h"
 #include "engine/core/Log.h"
+#include "engine/render/Screen.h"
 
 namespace pintu {
 namespace {
 
-constexpr int kSmallestSide = 64;
 constexpr int kUsageStatus = 2;
 
 PixelSize ParseSize(const std::string& text) {
-    const auto isSide = [](int side) { return side >= kSmallestSide && side <= Bitmap::kLargestSide; };
+    const auto isSide = [](int side) { return side >= Screen::kSmallestSide && side <= Screen::kLargestSide; };
     const auto parts = Split(text, 'x');
     if (parts.size() == 2) {
         const PixelSize size(ParseNumber<int>(parts[0]).value_or(0), ParseNumber<int>(parts[1]).value_or(0));
         if (isSide(size.x) && isSide(size.y)) return size;
     }
-    throw std::invalid_argument(fmt::format("--size takes WIDTHxHEIGHT, each from {} to {}, not '{}'", kSmallestSide,
-                                            Bitmap::kLargestSide, text));
+    throw std::invalid_argument(fmt::format("--size takes WIDTHxHEIGHT, each from {} to {}, not '{}'",
+                                            Screen::kSmallestSide, Screen::kLargestSide, text));
 }
 
 void SetAssignment(Settings& settings, const std::string& assignment) {
@@ -75,7 +75,10 @@ std::optional<int> RunOptions::Parse(int argc, const char* const* argv, const st
     CLI::App app(description, files::Path(argv[0]).filename());
     app.add_option("--edition", edition, "Which game: the picture jigsaw (default) or the stroke jigsaw")
         ->check(CLI::IsMember({"picture", "word"}));
-    app.add_option("--size", sizeText, "The screen in pixels; wider than tall is the pad build")->type_name("WxH");
+    app.add_option("--size", sizeText,
+                   fmt::format("The screen in pixels, each side from {} to {}; wider than tall is the pad build",
+                               Screen::kSmallestSide, Screen::kLargestSide))
+        ->type_name("WxH");
     app.add_option("--data", dataFolder, "Keep progress and caches in this folder")->type_name("DIR");
     app.add_option("--settings", settingsFile, "Read settings; see settings.example.json")->type_name("FILE");
     app.add_option("--set", assignments, "Change one setting; may be repeated")

@@ -1,5 +1,7 @@
 #include "launch/Application.h"
 
+#include <cerrno>
+
 #include "app/Common.h"
 #include "app/Language.h"
 #include "engine/core/Log.h"
@@ -19,10 +21,13 @@ EngineOptions EngineOptionsOf(const RunOptions& options, const LaunchOptions& la
     return engine;
 }
 
+/// A refused copy names the program that holds the folder: the two tools share theirs, and the driver plays on the
+/// game's.
 FolderLock LockDataFolder(const files::Path& folder) {
-    if (auto lock = FolderLock::Take(folder)) return std::move(*lock);
-    throw std::runtime_error(
-        fmt::format("{} is already open on the data folder {}", Settings::kProductName, folder.string()));
+    if (auto lock = FolderLock::Take(folder, program_invocation_short_name)) return std::move(*lock);
+    const std::string holder = FolderLock::HolderOf(folder);
+    throw std::runtime_error(fmt::format("{} is already open on the data folder {}",
+                                         holder.empty() ? Settings::kProductName : holder, folder.string()));
 }
 
 }  // namespace

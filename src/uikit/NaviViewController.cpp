@@ -59,7 +59,7 @@ void NaviViewController::CreateContent() {
 }
 
 void NaviViewController::CreateBar() {
-    const PrefabPtr prefab = LoadFirstTemplate({"App/Prefab/NaviBar/UINaviBar", "Prefab/NaviBar/UINaviBar"});
+    const PrefabPtr prefab = LoadFirstTemplate<UINaviBar>({"App/Prefab/NaviBar/UINaviBar", "Prefab/NaviBar/UINaviBar"});
     if (!prefab) return;
     uiNaviBar = &prefab->Instantiate<UINaviBar>(objController);
     uiNaviBar->callbackBackClick = {*this, &NaviViewController::OnUINaviBarClickBack};

@@ -9,9 +9,17 @@
 namespace pintu {
 
 PrefabPtr LoadFirstTemplate(const std::vector<std::string>& names) {
+    return LoadFirstTemplate(
+        names, [](const Prefab&) { return true; }, "");
+}
+
+PrefabPtr LoadFirstTemplate(const std::vector<std::string>& names, const std::function<bool(const Prefab&)>& fits,
+                            std::string_view what) {
     PrefabCache& cache = PrefabCache::main();
     for (const std::string& name : names) {
-        if (PrefabPtr prefab = Contains(name, "/") ? cache.Load(name) : cache.LoadByKey(name)) return prefab;
+        PrefabPtr prefab = Contains(name, "/") ? cache.Load(name) : cache.LoadByKey(name);
+        if (prefab && fits(*prefab)) return prefab;
+        if (prefab) LOG_ERROR("the template {} for {} carries no {}", prefab->path(), name, what);
     }
     LOG_ERROR("there is no template {}", fmt::join(names, " or "));
     return nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/RunLocal.h"
@@ -12,6 +14,16 @@ namespace pintu {
 
 /// The first of the templates that exists. A name with a "/" is a path, any other a key of the template table.
 PrefabPtr LoadFirstTemplate(const std::vector<std::string>& names);
+/// The same, of those whose root `fits`, which is named `what` in the log.
+PrefabPtr LoadFirstTemplate(const std::vector<std::string>& names, const std::function<bool(const Prefab&)>& fits,
+                            std::string_view what);
+/// The first that exists and whose root carries T, so that `Instantiate<T>` is safe. A damaged template table may name
+/// another view's template; that one is passed over, after an error, as a missing one is.
+template <class T>
+PrefabPtr LoadFirstTemplate(const std::vector<std::string>& names) {
+    return LoadFirstTemplate(
+        names, [](const Prefab& prefab) { return prefab.Has<T>(); }, ClassName(typeid(T)));
+}
 
 /// Keeps a page that has no view from becoming a dead end: the stack's own bar and the Back key lead out of it.
 void OfferWayBack(UIViewController& page);
@@ -39,7 +51,7 @@ public:
     /// that hands its view more overrides this and calls it first.
     virtual void CreateUI() {
         if (this->naviController) this->naviController->HideNavibar(true);
-        prefab_ = LoadFirstTemplate(templateNames);
+        prefab_ = LoadFirstTemplate<View>(templateNames);
         if (!prefab_) return OfferWayBack(*this);
         ui = &prefab_->template Instantiate<View>(this->objController.get());
         ui->SetController(this);

@@ -35,6 +35,32 @@ TEST(RunOptions, SetWinsOverTheSettingsFileAndTheShapeChoosesThePackage) {
     EXPECT_EQ(options.folders().cache, folder.path() / "cache/com.talvex.pintu.word");
 }
 
+// A 32:9 or an 8K monitor is a size that the window draws well; the help says where the sizes end.
+TEST(RunOptions, TheSizeTakesWhatTheScreenCanShowAndTheHelpSaysSo) {
+    const std::pair<const char*, std::optional<PixelSize>> cases[] = {
+        {"5120x1440", PixelSize{5120, 1440}}, {"7680x4320", PixelSize{7680, 4320}},
+        {"64x8192", PixelSize{64, 8192}},     {"63x800", std::nullopt},
+        {"800x8193", std::nullopt},           {"800x600x2", std::nullopt},
+    };
+    for (const auto& [text, size] : cases) {
+        RunOptions options;
+        testing::internal::CaptureStderr();
+        const std::optional<int> status = Parse(options, {"--size", text});
+        const std::string complaint = testing::internal::GetCapturedStderr();
+        if (size) {
+            EXPECT_FALSE(status) << text << ": " << complaint;
+            EXPECT_EQ(options.size, *size) << text;
+        } else {
+            EXPECT_EQ(status, 2) << text;
+            EXPECT_THAT(complaint, testing::HasSubstr("from 64 to 8192")) << text;
+        }
+    }
+    RunOptions options;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Parse(options, {"--help"}), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("each side from 64 to 8192"));
+}
+
 TEST(RunOptions, AWrongOptionIsNamed) {
     const TempFolder folder;
     const LogCapture log;

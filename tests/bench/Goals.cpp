@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace pintu::bench {
 namespace {
@@ -35,6 +36,10 @@ std::vector<Goal> Goals() {
     }
     const std::string quad = "Floor/FullScreenQuad", net = "NetPictures/Scroll96P95", pack = "Pack/DownloadAndUnpack";
     const std::string longGrid = "Grid/Scroll10000Items", photo = "Photo/PickAndPlay:";
+    const auto phonePhoto = [&photo](const std::string& kind) {
+        return Goal{"Memory of a " + kind + " photo - an ordinary photo", 100, "MB", photo + kind + " MB",
+                    photo + "ordinary JPEG MB"};
+    };
     const Goal others[] = {
         {"Layout of 1,000 views / 100 views", 15, "x", "Layout/Views/1000", "Layout/Views/100"},
         {"Scrolling 10,000 items / 100 items", 1.2, "x", longGrid, "Grid/Scroll100Items"},
@@ -51,6 +56,11 @@ std::vector<Goal> Goals() {
          photo + "ordinary JPEG MB"},
         {"Memory of a 10954 x 10954 RGBA PNG photo - an ordinary photo", 100, "MB", photo + "10954 x 10954 RGBA PNG MB",
          photo + "ordinary JPEG MB"},
+        phonePhoto("200 MP JPEG"),
+        phonePhoto("50 MP progressive JPEG"),
+        phonePhoto("50 MP progressive 4:4:4 JPEG"),
+        phonePhoto("108 MP progressive JPEG"),
+        phonePhoto("108 MP progressive 4:4:4 JPEG"),
         {"Scrolling 96 net pictures, 95th percentile / one quad", 4, "x", net, quad},
         {"Textures kept after closing the net pictures", 1, "MB", net + ":texture MB kept"},
         {"Heap kept after closing the net pictures", 1, "MB", net + ":heap MB kept"},
@@ -63,7 +73,8 @@ std::vector<Goal> Goals() {
 }
 
 std::string Number(double value) {
-    return fmt::format("{:.{}f}", value, value == 0 || value >= 20 ? 0 : value >= 0.1 ? 2 : 3);
+    const double size = std::abs(value);
+    return fmt::format("{:.{}f}", value, size == 0 || size >= 20 ? 0 : size >= 0.1 ? 2 : 3);
 }
 
 }  // namespace

@@ -48,6 +48,13 @@ std::vector<Photo> Album(const TempFolder& folder) {
         }
     }
     const auto wide = [](int x, int y) { return Landscape(x, y, 12000, 9000); };
+    using Scans = pictures::JpegKind::Scans;
+    // As phones save them: 50 and 108 MP, and 200 MP in their high-resolution mode, with colour at half resolution
+    // unless said otherwise.
+    const auto phone = [&folder](const std::string& file, int width, int height, pictures::JpegKind kind) {
+        const auto paint = [width, height](int x, int y) { return Landscape(x, y, width, height); };
+        return folder.Write(file, pictures::WriteJpeg(width, height, pictures::JpegColours::Rgb, paint, kind));
+    };
     return {
         {"ordinary JPEG", folder.Write("ordinary.jpg", EncodeJpeg(ordinary))},
         {"12000 x 9000 PNG", folder.Write("wide.png", pictures::WritePng(12000, 9000, {PNG_COLOR_TYPE_RGB}, wide))},
@@ -55,16 +62,27 @@ std::vector<Photo> Album(const TempFolder& folder) {
          folder.Write("square.jpg", pictures::WriteJpeg(8000, 8000, pictures::JpegColours::Rgb, wide))},
         {"10954 x 10954 RGBA PNG",
          folder.Write("square.png", pictures::WritePng(10954, 10954, {PNG_COLOR_TYPE_RGBA}, Patches))},
+        {"200 MP JPEG", phone("200.jpg", 16320, 12240, {.isSubsampled = true, .quality = 90})},
+        {"50 MP progressive JPEG", phone("50p.jpg", 8160, 6120, {Scans::Progressive, true, 90})},
+        {"50 MP progressive 4:4:4 JPEG", phone("50p444.jpg", 8160, 6120, {Scans::Progressive, false, 90})},
+        {"108 MP progressive JPEG", phone("108p.jpg", 12000, 9000, {Scans::Progressive, true, 90})},
+        {"108 MP progressive 4:4:4 JPEG", phone("108p444.jpg", 12000, 9000, {Scans::Progressive, false, 90})},
     };
 }
 
-/// From the first start to a scattered board of the photo; answers the game's peak in megabytes.
-double PeakOfPlaying(const files::Path& photo) {
+struct Outcome {
+    double peakMegabytes = 0;
+    bool isPlayed = false;
+};
+
+/// From the first start to a scattered board of the photo, or to the word that it cannot be opened.
+Outcome PeakOfPlaying(const files::Path& photo) {
     const TempFolder data;
     Child game({(BuildFolder() / "bin" / "pintu-drive").string(), "--size", "1280x800", "--data", data.path()},
                {"SDL_AUDIODRIVER=dummy"});
-    const std::string script[] = {"wait 3", "tap btnYes",  "wait 1", "tap btnPhoto", "wait 1", "pick " + photo.string(),
-                                  "wait 1", "tap btnPlay", "wait 2", "tree"};
+    const std::string script[] = {
+        "wait 3", "tap btnYes", "wait 1",      "tap btnPhoto", "wait 1", "pick " + photo.string(),
+        "wait 1", "tree",       "tap btnPlay", "wait 2",       "tree"};
     for (const std::string& line : script) game.Write(line + "\n");
     std::string answers;
     while (std::ranges::count(answers, '\n') < std::ssize(script)) {
@@ -72,16 +90,25 @@ double PeakOfPlaying(const files::Path& photo) {
         if (more.empty()) throw std::runtime_error("the game stopped answering");
         answers += more;
     }
-    if (Contains(answers, "\"ok\":false")) throw std::runtime_error("a step failed: " + answers.substr(0, 500));
-    if (!Contains(answers, "\"GamePintu\"")) throw std::runtime_error("the photo gave no game");
-    return game.peakMegabytes();
+    const bool isRefused = Contains(answers, "This picture cannot be opened");
+    // A level's own picture is dealt under its name; a photo has none.
+    const std::string_view board = std::string_view(answers).substr(answers.rfind("\"objects\""));
+    const bool isPlayed = !isRefused && Contains(board, "\"GamePintu\"") && !Contains(board, "\"btnTitle\"");
+    if (!isRefused && Contains(answers, "\"ok\":false")) {
+        throw std::runtime_error("a step failed: " + answers.substr(0, 500));
+    }
+    return {game.peakMegabytes(), isPlayed};
 }
 
 void PickAndPlay(benchmark::State& state) {
     const TempFolder folder;
     const std::vector<Photo> album = Album(folder);
     for (auto _ : state) {
-        for (const auto& [name, file] : album) state.counters[name + " MB"] = PeakOfPlaying(file);
+        for (const auto& [name, file] : album) {
+            const Outcome outcome = PeakOfPlaying(file);
+            state.counters[name + " MB"] = outcome.peakMegabytes;
+            state.counters[name + " played"] = outcome.isPlayed;
+        }
     }
 }
 

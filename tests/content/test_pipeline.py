@@ -17,8 +17,16 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
 
 import progress
 import sounds
+import texts
 from build import build
 from plan import ContentError
+
+
+def language_table(*rows):
+    """A texts file of these (key, Chinese, English) rows under the build's header. A further language, as a new one is
+    added, repeats the English, so that the tests hold whatever languages the build has."""
+    more = len(texts.HEADER) - 3
+    return texts.table([(*row, *[row[-1]] * more) for row in rows])
 
 
 def square(fill, extra=""):
@@ -32,7 +40,7 @@ class PipelineTest(unittest.TestCase):
         self.out = self.root / "out"
         self.author("common/Resources/ConfigData/Color/Color.json", '{"Sky": "0,0,255"}')
         self.author("common/Resources/UI/Tile.svg", square("@Sky", ' data-border="1,2,3,4"'))
-        self.author("common/texts/a.csv", 'KEY,CN,EN\nHI,你好,"Hi, you"\n')
+        self.author("common/texts/a.csv", language_table(("HI", "你好", "Hi, you")))
 
     def author(self, name, text):
         file = self.root / "content" / name
@@ -55,7 +63,7 @@ class PipelineTest(unittest.TestCase):
         self.author("common/art/Plain.svg", square("$fill"))
         self.author("word/art/variants.json", '{"Plain": {"UI/Wall.jpg": {"fill": "white"}}}')
         self.author("common/Packaged/GameRes/svg/word.svg", "_PATH_")
-        self.author("common/texts/b.csv", "KEY,CN,EN\n\nBYE,再见,Bye")
+        self.author("common/texts/b.csv", language_table(("BYE", "再见", "Bye")).replace("\n", "\n\n", 1).rstrip())
         self.build()
 
         self.assertEqual(self.picture("picture/Resources/UI/Tile.png"), ("PNG", (0, 0, 255)))
@@ -66,7 +74,7 @@ class PipelineTest(unittest.TestCase):
         self.assertEqual((self.out / "word/Packaged/GameRes/svg/word.svg").read_text(), "_PATH_")
         self.assertEqual(
             (self.out / "word/Resources/ConfigDataCommon/language/language.csv").read_text("utf-8"),
-            'KEY,CN,EN\nHI,你好,"Hi, you"\nBYE,再见,Bye\n',
+            language_table(("HI", "你好", "Hi, you"), ("BYE", "再见", "Bye")),
         )
 
     def test_a_long_build_says_now_and_then_what_it_is_doing_and_a_quick_one_says_nothing(self):
@@ -83,6 +91,7 @@ class PipelineTest(unittest.TestCase):
         self.assertTrue(lines)
         shape = r"content: (starting|planning (texts|authored)|\d+ of (\d+) files ready)"
         self.assertEqual([line for line in lines if not re.fullmatch(shape, line)], [])
+        self.assertEqual(len(lines), len(set(lines)), "a step that lasts is told once")
 
     def test_a_rebuild_touches_only_what_changed(self):
         doomed = self.author("word/Packaged/Old/note.txt", "old")
@@ -106,10 +115,10 @@ class PipelineTest(unittest.TestCase):
     def test_a_fault_names_its_file_until_it_is_mended(self):
         self.author("common/art/Plain.svg", square("$fill"))
         for name, text, message in (
-            ("common/texts/b.csv", "KEY,CN,EN\nHI,嗨,Hey\n", r"b\.csv:2: HI is already defined at .*a\.csv:2"),
-            ("word/texts/c.csv", "KEY,CN,EN\nA,,x\n", r"c\.csv:2"),
-            ("word/texts/c.csv", "KEY,CN,EN\nA,一,one, two\n", r"c\.csv:2"),
-            ("word/texts/c.csv", "KEY,EN,CN\n", r"c\.csv:1"),
+            ("common/texts/b.csv", language_table(("HI", "嗨", "Hey")), r"b\.csv:2: HI is already defined at .*a\.csv:2"),
+            ("word/texts/c.csv", language_table(("A", "", "x")), rf"c\.csv:2: expected {len(texts.HEADER)} filled cells"),
+            ("word/texts/c.csv", language_table(("A", "一", "one")).rstrip() + ", two\n", r"c\.csv:2"),
+            ("word/texts/c.csv", ",".join(reversed(texts.HEADER)) + "\n", r"c\.csv:1"),
             ("word/Resources/Bad.svg", "<svg", r"Bad\.svg: rsvg-convert failed"),
             ("word/Resources/Bad.svg", square("@Mud"), r'Bad\.svg: no colour is called "Mud"'),
             ("word/Resources/Bad.svg", '<use data-icon="art:None"/>', r'Bad\.svg: no icon is called "art:None"'),

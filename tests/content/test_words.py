@@ -18,6 +18,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(ROOT / "tools/content"))
 
 import raster
+import word_table
 import words
 from cache import Cache
 from plan import ContentError, Plan
@@ -49,10 +50,14 @@ class WordsTest(unittest.TestCase):
         db.row_factory = sqlite3.Row
         rows = {row["id"]: dict(row) for row in db.execute("select * from table_word")}
 
+        # Each place, in the order of the place list, has the characters that the table gives it, in their order.
+        place_list = json.loads((ROOT / "content" / words.GAME_RES / "place/place_list.json").read_text("utf-8"))
+        places = [place["id"] for place in place_list["places"]]
+        taught = word_table.read_rows(ROOT / "content/word/characters/characters.txt")
         strokes_per_place = []
-        for place in range(5):
-            levels = [item["title"] for item in json.loads(files[f"guanka/guanka_list_place{place}.json"])["items"]]
-            self.assertEqual(len(levels), 20)
+        for index, place in enumerate(places):
+            levels = [item["title"] for item in json.loads(files[f"guanka/guanka_list_place{index}.json"])["items"]]
+            self.assertEqual(levels, [row["character"] for row in taught if row["place"] == place], place)
             for text in levels:
                 data = json.loads(files[f"guanka/word/{ord(text):x}.json"])
                 self.assertEqual(str(len(data["strokes"])), rows[text]["bihuaCount"], text)

@@ -4,6 +4,7 @@
 
 #include "dialogs/chooser/CommentViewController.h"
 #include "engine/core/Faults.h"
+#include "engine/render/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "screens/home/UIHomeCenterBar.h"
@@ -149,7 +150,8 @@ Answer ScriptRunner::Execute(std::string_view line) {
     } else if (command == "back") {
         driver_.Back();
     } else if (command == "resize") {
-        driver_.Resize({words.Number("W", 1, Bitmap::kLargestSide), words.Number("H", 1, Bitmap::kLargestSide)});
+        const int width = words.Number("W", Screen::kSmallestSide, Screen::kLargestSide);
+        driver_.Resize({width, words.Number("H", Screen::kSmallestSide, Screen::kLargestSide)});
     } else if (command == "pause" || command == "resume") {
         driver_.SetPaused(command == "pause");
     } else if (command == "shot") {
@@ -157,6 +159,7 @@ Answer ScriptRunner::Execute(std::string_view line) {
     } else if (command == "prefs") {
         answer["prefs"] = Prefs();
     } else if (command == "calls") {
+        answer["dropped"] = driver_.host().droppedCalls();
         answer["calls"] = Calls(driver_.host());
     } else if (command == "pick") {
         driver_.Pick(words.Rest());

@@ -113,6 +113,43 @@ TEST_F(HttpClientTest, BoundsSizeAndTime) {
     EXPECT_THAT(Send(services.url() + "/json").error, HasSubstr("Timeout"));
 }
 
+TEST_F(HttpClientTest, ATransferBelowTheSpeedFloorFails) {
+    HttpClient::main().speedFloor = {.bytesPerSecond = 1024, .seconds = 1};
+    // Above the floor however long it takes, or under it, kept or streamed.
+    ServiceReply paced(Bytes(6 << 10, 'p'));
+    paced.bytesPerSecond = 4 << 10;
+    services.Answer("/paced", paced);
+    const struct {
+        const char* path;
+        Misbehaviour how;
+        bool isStreamed;
+        bool isOk;
+    } cases[] = {
+        {"/paced", Misbehaviour::None, false, true},   {"/json", Misbehaviour::Trickle, false, false},
+        {"/json", Misbehaviour::Trickle, true, false}, {"/json", Misbehaviour::Silent, false, false},
+        {"/json", Misbehaviour::Silent, true, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {} {}", test.path, static_cast<int>(test.how), test.isStreamed));
+        services.Misbehave(test.path, test.how);
+        call = {};
+        if (test.isStreamed) {
+            call.onData = [](const HttpResponse&, std::string_view) { return true; };
+        }
+        const auto start = std::chrono::steady_clock::now();
+        const HttpResponse response = Send(services.url() + test.path);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(response.ok(), test.isOk) << response.error;
+        EXPECT_EQ(response.error, test.isOk ? "" : "Timeout was reached");  // As on any other time limit.
+        if (test.isOk) {
+            EXPECT_EQ(response.body.size(), 6u << 10);
+            EXPECT_GT(took.count(), 1.2) << "not longer than the floor's time";
+        } else {
+            EXPECT_LT(took.count(), call.timeLimit / 3) << "held up as long as the time limit";
+        }
+    }
+}
+
 TEST_F(HttpClientTest, TransferEndsWithItsOwner) {
     services.Misbehave("/json", Misbehaviour::Stall);
     call.url = services.url() + "/json";

@@ -9,9 +9,11 @@ namespace pintu {
 namespace {
 
 using pictures::JpegColours;
+using pictures::JpegKind;
 using pictures::PngKind;
 using pictures::Rgba;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr Rgba kRed{220, 30, 30, 255}, kGreen{30, 200, 60, 255}, kBlue{40, 60, 210, 255}, kGrey{128, 128, 128, 255};
 constexpr Rgba kFaintOrange{250, 150, 20, 100};
@@ -48,8 +50,8 @@ Bytes Png(int width, int height, PngKind kind, Rgba fourth = kGrey) {
     return pictures::WritePng(width, height, kind, Quarters(width, height, fourth));
 }
 
-Bytes Jpeg(int width, int height, JpegColours colours) {
-    return pictures::WriteJpeg(width, height, colours, Quarters(width, height));
+Bytes Jpeg(int width, int height, JpegColours colours, JpegKind kind = {}) {
+    return pictures::WriteJpeg(width, height, colours, Quarters(width, height), kind);
 }
 
 TEST(PictureDecode, EveryKindOfPhotoGivesItsColours) {
@@ -58,6 +60,26 @@ TEST(PictureDecode, EveryKindOfPhotoGivesItsColours) {
         {"inverted CMYK JPEG", Jpeg(32, 16, JpegColours::InvertedCmyk), {32, 16}, false, 0, 6},
         {"YCCK JPEG", Jpeg(32, 16, JpegColours::InvertedYcck), {32, 16}, false, 0, 6},
         {"large CMYK JPEG", Jpeg(400, 100, JpegColours::InvertedCmyk), {60, 15}, false, 0, 8, 60},
+        {"progressive JPEG", Jpeg(48, 32, JpegColours::Rgb, {JpegKind::Scans::Progressive}), {48, 32}, false, 0, 6},
+        {"progressive JPEG with its colour halved",
+         Jpeg(48, 32, JpegColours::Rgb, {JpegKind::Scans::Progressive, true}),
+         {48, 32},
+         false,
+         0,
+         8},
+        {"JPEG of one scan a component, shrunk",
+         Jpeg(480, 320, JpegColours::Rgb, {JpegKind::Scans::OnePerComponent}),
+         {60, 40},
+         false,
+         0,
+         6,
+         60},
+        {"progressive CMYK JPEG",
+         Jpeg(32, 16, JpegColours::InvertedCmyk, {JpegKind::Scans::Progressive}),
+         {32, 16},
+         false,
+         0,
+         8},
         {"huge PNG", Png(9001, 600, {PNG_COLOR_TYPE_RGB}), {4096, 273}},
         {"huge RGBA PNG",
          Png(5000, 300, {PNG_COLOR_TYPE_RGBA}, kFaintOrange),
@@ -164,6 +186,76 @@ TEST(PictureDecode, PngsThatCannotBeReadInBoundedMemoryOrAtAllAreRefusedByName) 
         EXPECT_FALSE(DecodePicture(file, "album.png"));
         EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("album.png"));
         EXPECT_THAT(log.text(Log::Level::Error), HasSubstr(reason));
+    }
+}
+
+TEST(PictureDecode, APhoneTakesNoPhotoTooLargeToPlay) {
+    // The high-resolution mode of current phones: colour at half resolution, as they save it.
+    constexpr int kWidth = 16320, kHeight = 12240;
+    const Bytes photo = pictures::WriteJpeg(kWidth, kHeight, JpegColours::Rgb, pictures::Gradient(kWidth, kHeight),
+                                            {.isSubsampled = true, .quality = 80});
+    const LogCapture log;
+    const auto picture = DecodePicture(photo, "phone.jpg");
+    ASSERT_TRUE(picture) << log.text(Log::Level::Error);
+    EXPECT_EQ(PixelSize(picture->width, picture->height), PixelSize(4096, 3072));
+    const Color corner = picture->GetPixel(picture->width - 1, 0);  // the bottom right
+    EXPECT_NEAR(corner.r * 255, 255, 3);
+    EXPECT_NEAR(corner.g * 255, 255, 3);
+    EXPECT_NEAR(corner.b * 255, 200, 3);
+}
+
+TEST(PictureDecode, JpegsThatWouldHoldTooMuchWhileTheyDecodeAreRefusedFromTheirHeader) {
+    const Bytes progressive = Jpeg(64, 48, JpegColours::Rgb, {JpegKind::Scans::Progressive});
+    const Bytes halved = Jpeg(64, 48, JpegColours::Rgb, {JpegKind::Scans::Progressive, true});
+    const Bytes separate = Jpeg(64, 48, JpegColours::Rgb, {JpegKind::Scans::OnePerComponent});
+    const Bytes baseline = Jpeg(64, 48, JpegColours::Rgb, {.isSubsampled = true});
+    struct Refused {
+        std::string name;
+        Bytes file;
+        std::string reason;
+    };
+    const Refused cases[] = {
+        // Two bytes a sample, for the whole picture: 48 MP at full resolution in all three components holds 288 MB,
+        // 108 MP with its colour halved 324 MB.
+        {"progressive, 8000 x 6000", pictures::ClaimingJpegSize(progressive, 8000, 6000), "would hold 288 MB"},
+        {"progressive with its colour halved, 12000 x 9000", pictures::ClaimingJpegSize(halved, 12000, 9000),
+         "would hold 324 MB"},
+        {"one scan a component, 8000 x 6000", pictures::ClaimingJpegSize(separate, 8000, 6000), "would hold 288 MB"},
+        {"more pixels than a decode can take in time", pictures::ClaimingJpegSize(baseline, 20000, 20000),
+         "claims to be 20000 x 20000"},
+    };
+    for (const Refused& test : cases) {
+        SCOPED_TRACE(test.name);
+        const LogCapture log;
+        EXPECT_FALSE(DecodePicture(test.file, "album.jpg"));
+        EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("album.jpg"));
+        EXPECT_THAT(log.text(Log::Level::Error), HasSubstr(test.reason));
+    }
+    // What stays within: a 50 MP phone photo saved progressive, with its colour halved, holds 150 MB.
+    const LogCapture log;
+    EXPECT_FALSE(DecodePicture(pictures::ClaimingJpegSize(halved, 8160, 6120), "fifty.jpg"));
+    EXPECT_THAT(log.text(Log::Level::Error), Not(HasSubstr("would hold")));
+}
+
+TEST(PictureDecode, AJpegThatLacksOnlyItsEndMarkerPlaysAndOneCutShortDoesNot) {
+    for (const JpegKind kind : {JpegKind{}, JpegKind{JpegKind::Scans::Progressive, true}}) {
+        SCOPED_TRACE(kind.scans == JpegKind::Scans::Progressive ? "progressive" : "baseline");
+        const Bytes whole = Jpeg(640, 480, JpegColours::Rgb, kind);
+        ASSERT_TRUE(whole.ends_with("\xFF\xD9"));
+        const auto shown = DecodePicture(whole, "whole.jpg");
+        ASSERT_TRUE(shown);
+        const Bytes withoutEnd = whole.substr(0, whole.size() - 2);
+        const LogCapture log;
+        const auto picture = DecodePicture(withoutEnd, "synced.jpg");
+        ASSERT_TRUE(picture) << log.text(Log::Level::Error);
+        EXPECT_EQ(picture->pixels, shown->pixels);
+
+        const Bytes cut = whole.substr(0, whole.size() * 3 / 4);
+        for (const Bytes& damaged : {cut, cut + "\xFF\xD9"}) {
+            const LogCapture cutLog;
+            EXPECT_FALSE(DecodePicture(damaged, "cut.jpg"));
+            EXPECT_THAT(cutLog.text(Log::Level::Error), HasSubstr("cut.jpg"));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/AppFolders.h"
 #include "app/LTLocalization.h"
+#include "app/MD5.h"
 #include "app/media/Plist2Dictionary.h"
 #include "app/media/XmlParser.h"
 #include "app/media/ZipLib.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Routine.h"
 #include "games/word/DBLoveWord.h"
 #include "games/word/SvgShape.h"
@@ -298,31 +300,88 @@ TEST_F(MutatedInputTest, AFilledFavouritesFile) {
     });
 }
 
-class DamagedInstallTest : public MutatedInputTest, public testing::WithParamInterface<const char*> {};
-INSTANTIATE_TEST_SUITE_P(Editions, DamagedInstallTest, testing::Values("picture", "word"));
+class DamagedInstallTest : public MutatedInputTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// A fixed day, so that nothing of the clock gets into the stored data that the rounds damage.
+    static constexpr int64_t kFirstDayMs = 1'767'225'600'000;
 
-TEST_P(DamagedInstallTest, EveryScreenCanBeEnteredAndLeft) {
-    options.edition = GetParam();
-    const files::Path shipped = options.folders().content;
-    StartAtHome();
-    Rounds("installation", 1, [&](Mutator& mutate) {
+    DamagedInstallTest() {
+        launch.beforeScene = [] { Clock::main().SetLocalTimeMs(kFirstDayMs); };
+    }
+
+    /// The data of a first run up to the home screen, and no further, kept for the rounds to start from.
+    files::Path FirstRunData(const std::string& name = "first run") {
+        options.dataFolder = folder.path() / name;
+        StartAtHome();
         game.reset();
-        for (const auto& file : FilesLike(options.dataFolder, "")) {
+        return options.dataFolder;
+    }
+
+    /// A copy of the first run's data and of the installation, each damaged by the seed alone: no round inherits the
+    /// damage of the round before it, so that a round run alone does what it did among the others.
+    std::unique_ptr<EditedContent> DamageInstallation(Mutator& mutate, const files::Path& pristine) {
+        options.dataFolder = folder.path() / fmt::format("round {}", ++rounds_);
+        std::filesystem::copy(pristine, options.dataFolder, std::filesystem::copy_options::recursive);
+        // Not the cache folder, which the app empties at each start, and whose names follow the services' address.
+        for (const auto& file : FilesLike(options.dataFolder / "data", "")) {
             if (mutate.Below(3) == 0) files::WriteAtomically(file, mutate(*files::Read(file)));
         }
         options.contentFolder.clear();
-        const EditedContent content(options);
+        const files::Path shipped = options.folders().content;
+        auto content = std::make_unique<EditedContent>(options);
         const size_t oneIn = 2 + mutate.Below(6);
         for (const char* kind : {".json", ".csv", ".db", ".svg", ".txt", "/PopUp/", "/Shape/", "/GameRes/place/"}) {
             for (const auto& file : FilesLike(shipped, kind)) {
                 if (mutate.Below(oneIn) == 0)
-                    content.Write(file.lexically_relative(shipped), mutate(*files::Read(file)));
+                    content->Write(file.lexically_relative(shipped), mutate(*files::Read(file)));
             }
         }
+        return content;
+    }
+
+    /// Every file below the folder, by its path from there and its bytes; of an edited copy, those that it wrote.
+    static std::string Digest(const files::Path& root) {
+        std::string digest;
+        for (const files::Path& file : FilesLike(root, "")) {
+            if (std::filesystem::is_symlink(file)) continue;
+            digest += file.lexically_relative(root).string() + " " + MD5::GetMD5(files::Read(file).value_or("")) + "\n";
+        }
+        return digest;
+    }
+
+private:
+    int rounds_ = 0;
+};
+INSTANTIATE_TEST_SUITE_P(Editions, DamagedInstallTest, testing::Values("picture", "word"));
+
+TEST_P(DamagedInstallTest, EveryScreenCanBeEnteredAndLeft) {
+    options.edition = GetParam();
+    const files::Path pristine = FirstRunData();
+    Rounds("installation", 1, [&](Mutator& mutate) {
+        game.reset();
+        const auto content = DamageInstallation(mutate, pristine);
         DamageReplies(mutate);
         StartAtHome();
         Tour();
     });
+}
+
+// A seed is a round's whole damage: run alone, after other rounds, or at another time of day, it damages the same
+// bytes.
+TEST_P(DamagedInstallTest, ASeedDamagesTheSameBytesAloneAndAtAnotherTime) {
+    options.edition = GetParam();
+    const files::Path early = FirstRunData("early");
+    // A second of the calendar passes, which a stored first day of use would show.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    const files::Path late = FirstRunData("late");
+    std::vector<std::string> damage;
+    for (const auto& [seed, pristine] : {std::pair{12, early}, {3, early}, {12, late}}) {
+        Mutator mutate(seed);
+        const auto content = DamageInstallation(mutate, pristine);
+        damage.push_back(Digest(options.dataFolder / "data") + Digest(options.contentFolder));
+    }
+    EXPECT_EQ(damage[2], damage[0]) << "round 12 damaged other bytes the second time";
+    EXPECT_NE(damage[1], damage[0]);
 }
 
 }  // namespace

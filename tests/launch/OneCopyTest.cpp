@@ -10,11 +10,11 @@ namespace {
 
 using testing::HasSubstr;
 
-/// A refused copy says so in one line that names the folder, and does nothing else.
-void ExpectRefused(const ProgramResult& run, const files::Path& data) {
+/// A refused copy says so in one line that names the program holding the folder and the folder, and does nothing else.
+void ExpectRefused(const ProgramResult& run, const std::string& holder, const files::Path& data) {
     EXPECT_TRUE(run.status > 0 && run.status < 128) << run.status;
     EXPECT_EQ(std::ranges::count(run.err, '\n'), 1) << run.err;
-    EXPECT_THAT(run.err, HasSubstr("Pintu is already open on the data folder " + data.string() + "\n"));
+    EXPECT_THAT(run.err, HasSubstr(" " + holder + " is already open on the data folder " + data.string() + "\n"));
     EXPECT_EQ(run.out, "");
 }
 
@@ -34,7 +34,7 @@ TEST(OneCopy, ASecondCopyIsRefusedWhileTheFirstPlaysOnAndAKilledOneLeavesTheData
     Program first("pintu-drive", onProfile, Program::OpenInput{});
     first.Send("prefs\n");
     first.AwaitLines(1);
-    ExpectRefused(RunProgram("pintu-drive", onProfile, "win\nprefs\n"), options.folders().data);
+    ExpectRefused(RunProgram("pintu-drive", onProfile, "win\nprefs\n"), "pintu-drive", options.folders().data);
     first.Send("win\nprefs\n");
     const ProgramResult played = first.Wait();
     ASSERT_EQ(played.status, 0) << played.err;
@@ -64,7 +64,7 @@ TEST_F(OneCopyTest, EachProgramThatOpensTheGameIsRefusedWhileARunOfThisProcessHo
         options.settings.package = package;
         // Each start is a restart on the same data, which the lock of the run before must not hinder.
         StartBare();
-        ExpectRefused(RunProgram(program, onProfile), options.folders().data);
+        ExpectRefused(RunProgram(program, onProfile), program_invocation_short_name, options.folders().data);
     }
     Stop();
     EXPECT_EQ(RunProgram("pintu-editor", onProfile).status, 0);

@@ -2,12 +2,12 @@
 #include "app/TextureCache.h"
 #include "dialogs/chooser/ShareViewController.h"
 #include "dialogs/chooser/UIChooserCellItem.h"
-#include "engine/core/Log.h"
 #include "games/GameViewController.h"
 #include "games/pintu/PintuSetup.h"
 #include "host/HostKit.h"
 #include "platform/ads/AdFacades.h"
 #include "screens/home/UIHomeDefault.h"
+#include "screens/home/UIHomePintu.h"
 #include "screens/home/UIHomeSideBar.h"
 #include "screens/home/UIHomeTopBar.h"
 #include "services/LoopbackServices.h"
@@ -238,9 +238,15 @@ TEST_F(HomeTest, TheMusicButtonFollowsItsSwitchAlsoWhenTheSettingsChangedIt) {
 
 TEST_F(HomeTest, APickedPhotoOpensTheGameAndAnythingElseChangesNothing) {
     StartAtHome();
-    const LogCapture log;
     TapAndWait("btnCamera");
     game->Pick(folder.Write("notes.png", "no picture"));
+    game->Wait(1);
+    // The options panel of a game has a photo button too, so the next tap proves nothing unless the home is still up.
+    EXPECT_FALSE(GameViewController::gameBase()) << "a file that is no picture opened the game";
+    EXPECT_TRUE(Driver::Find<UIHomePintu>());
+    EXPECT_EQ(PintuSetup::main().imageSource, PintuSetup::ImageSource::GAME_INNER);
+    EXPECT_FALSE(PintuSetup::main().texGamePic);
+    TapAndWait("btnYes");
     TapAndWait("btnPhoto");
     game->Pick(folder.Write("photo.png", EncodePng(Bitmap(64, 48, PixelFormat::RGB24))));
     game->Wait(1);

@@ -1,6 +1,7 @@
 #include "app/Source.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/net/HttpClient.h"
 #include "engine/storage/Preferences.h"
 #include "games/LevelManager.h"
 #include "platform/netimage/NetImageParseCommon.h"
@@ -210,6 +211,27 @@ TEST_F(NetImageTest, BadRepliesAreLoggedAndLeaveTheScreensUsable) {
     options.settings.Set("services", "");
     OpenCategories();
     EXPECT_TRUE(Driver::Find("objResting"));
+}
+
+TEST_F(NetImageTest, AListThatTricklesOrNeverComesEndsInTheRestingNote) {
+    options.settings.Set("kids", "false");
+    launch.beforeScene = [] { HttpClient::main().speedFloor = {.bytesPerSecond = 1024, .seconds = 1}; };
+    const std::string categories = "/pintu/common/netimage/image_channel_360.json";
+    for (const std::string& path : {categories, std::string("/index.php")}) {
+        for (const auto how : {Misbehaviour::Trickle, Misbehaviour::Silent}) {
+            SCOPED_TRACE(fmt::format("{} {}", path, static_cast<int>(how)));
+            services.Misbehave(path, how);
+            const auto start = std::chrono::steady_clock::now();
+            OpenCategories();
+            if (path != categories) TapTile(0);
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            EXPECT_TRUE(Driver::Find("objResting"));
+            EXPECT_EQ(Driver::Find<UIViewLoading>(), nullptr);
+            // Well before the requests' own time limit of 30 s.
+            EXPECT_LT(took.count(), 10);
+            services.Misbehave(path, Misbehaviour::None);
+        }
+    }
 }
 
 }  // namespace

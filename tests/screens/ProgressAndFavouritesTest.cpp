@@ -135,7 +135,7 @@ TEST_F(WordListsTest, AFavouriteThatCannotBeChangedIsShownAsItIsStored) {
         Tap(*CellAt<UILoveCellItem>(0).object().FindBelow("btnDelete"));
         EXPECT_EQ(screen.list.listItem().size(), 2u);
     }
-    EXPECT_EQ(DBLoveWord::main().GetAllItem().size(), 2u);
+    EXPECT_EQ(DBLoveWord::main().GetAllItem().value().size(), 2u);
 }
 
 TEST_F(GameTest, AFavouriteThatTheDictionaryLacksShowsItsCharacterAndTheStrokesOfItsStrokeFile) {

@@ -2,6 +2,8 @@
 #include <thread>
 
 #include "app/ImageRes.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "launch/AppPreLoad.h"
 #include "platform/pack/CloudRes.h"
 #include "platform/pack/DownloadText.h"
@@ -28,6 +30,8 @@ protected:
     ResourcePackTest() {
         options.settings.Set("services", services.url());
         options.settings.channel = "gp";
+        // So that a trickle fails within a second or two.
+        launch.beforeScene = [] { HttpClient::main().speedFloor = {.bytesPerSecond = 1024, .seconds = 1}; };
     }
 
     void SetUp() override { InstallOldPack(); }
@@ -108,27 +112,54 @@ TEST_F(ResourcePackTest, UnreadableVersionSkipsThePackScreen) {
 }
 
 TEST_F(ResourcePackTest, AFailedDownloadKeepsTheOldPackAndOffersAgainOrBack) {
-    for (const bool isAgain : {true, false}) {
-        SCOPED_TRACE(isAgain ? "again" : "back");
+    const struct {
+        Misbehaviour how;
+        bool isAgain;
+        const char* language;
+        const char* words;
+        const char* logged;
+    } cases[] = {
+        {Misbehaviour::CutConnection, true, "10", "The download did not finish. Try again, or go on playing.",
+         "下载失败"},
+        {Misbehaviour::Trickle, false, "10", "The download did not finish. Try again, or go on playing.",
+         "下载失败Timeout was reached"},
+        // Even the question for the size goes unanswered.
+        {Misbehaviour::Silent, true, "6", "下载没有完成。可以再试一次，也可以先去玩。", "获取不到资源文件"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(test.how), test.isAgain ? "again" : "back"));
+        options.settings.Set("language", test.language);
         InstallOldPack();
-        services.Misbehave(kZip, Misbehaviour::CutConnection);
+        services.Misbehave(kZip, test.how);
+        const LogCapture log;
         Start();
+        for (int turn = 0; !Driver::Find("btnAgain"); ++turn) {
+            ASSERT_LT(turn, 100) << "no try again";
+            game->Wait(0.1);
+        }
         EXPECT_EQ(Installed(), "1.0.9");
-        EXPECT_THAT(Driver::TextOf("textTitle"), testing::ContainsRegex("下载失败"));
-        EXPECT_EQ(Driver::TextOf("textVersionWeb"), "Latest:1.0.10");
+        EXPECT_EQ(Driver::TextOf("textTitle"), test.words);
+        // The transfer's own words are for the log.
+        EXPECT_THAT(log.text(Log::Level::Error), testing::HasSubstr(test.logged));
+        const size_t kept = files::Read(PackInstaller(pack).zipFile()).value_or("").size();
 
         services.Misbehave(kZip, Misbehaviour::None);
-        if (isAgain) {
+        if (test.isAgain) {
             game->Tap("btnAgain");
             game->Wait(1);
             ExpectAtHomeWith("1.0.10");
-        } else {
-            game->Back();
-            game->Wait(0.5);
-            EXPECT_FALSE(Driver::Find("UICloudResController"));
-            EXPECT_TRUE(Driver::Find("btnPlay"));
-            EXPECT_EQ(Installed(), "1.0.9");
+            continue;
         }
+        game->Back();
+        game->Wait(0.5);
+        EXPECT_FALSE(Driver::Find("UICloudResController"));
+        EXPECT_TRUE(Driver::Find("btnPlay"));
+        EXPECT_EQ(Installed(), "1.0.9");
+        // The next start goes on from the bytes that came.
+        EXPECT_GT(kept, 0u);
+        Start();
+        ExpectAtHomeWith("1.0.10");
+        EXPECT_EQ(services.requests(kZip).back().Header("range"), fmt::format("bytes={}-", kept));
     }
 }
 
@@ -143,6 +174,17 @@ TEST_F(ResourcePackTest, APackThatCannotBeInstalledLetsTheGameGoOnAndTheNextStar
          [&] {
              services.Answer(kZip, MakeZip({{"../CloudRes/version.json", "{}"}}));
          }},
+        {"zip bomb",
+         [&] {
+             services.Answer(kZip, MakeZip({{"CloudRes/version.json", "{}"}, {"CloudRes/bomb", Bytes(100 << 20, 0)}}));
+         }},
+        {"a pack above the ceiling",
+         [&] {
+             Bytes large(PackInstaller::kMostBytes, 0);
+             std::ranges::generate(large, std::minstd_rand());
+             services.Answer(kZip, MakeZip({{"CloudRes/large", std::move(large), ZipEntry::Kind::Stored}}));
+         }},
+        {"an endless answer", [&] { services.Misbehave(kZip, Misbehaviour::Endless); }},
     };
     for (const auto& [name, spoil] : failures) {
         SCOPED_TRACE(name);
@@ -156,6 +198,7 @@ TEST_F(ResourcePackTest, APackThatCannotBeInstalledLetsTheGameGoOnAndTheNextStar
         ExpectAtHomeWith("1.0.9");
 
         const size_t downloads = services.requests(kZip).size();
+        services.Misbehave(kZip, Misbehaviour::None);
         Publish("1.0.10");
         Start();
         ExpectAtHomeWith("1.0.10");

@@ -1,13 +1,16 @@
 
 #include "app/AudioPlay.h"
 #include "app/MusicBgPlay.h"
+#include "app/SystemLanguage.h"
 #include "engine/input/Input.h"
 #include "platform/version/AppVersion.h"
 #include "screens/setting/LanguageViewController.h"
 #include "screens/setting/SettingViewController.h"
+#include "screens/setting/UILanguage.h"
 #include "screens/shop/ShopViewController.h"
 #include "services/LoopbackServices.h"
 #include "support/GameTest.h"
+#include "support/Reach.h"
 #include "support/RootStack.h"
 #include "uikit/popup/UIViewAlert.h"
 
@@ -56,6 +59,46 @@ TEST_F(SettingTest, TheRowsFollowTheChannelItsReviewFlagAndTheReviewPage) {
         std::vector<int> tags;
         for (const auto* row : Driver::FindAll<UISettingCellItem>()) tags.push_back(row->tagValue);
         EXPECT_THAT(tags, testing::UnorderedElementsAreArray(expected)) << channel;
+    }
+}
+
+// A third language would otherwise lie below the two rows that the list shows, with nothing to say that it scrolls.
+TEST_F(SettingTest, TheLanguageChooserShowsEveryRowItHas) {
+    const auto row = [](const char* title, SystemLanguage language) {
+        ItemInfo item;
+        item.title = title;
+        item.tag = static_cast<int>(language);
+        return item;
+    };
+    const std::vector<ItemInfo> three = {row("中文", SystemLanguage::Chinese), row("English", SystemLanguage::English),
+                                         row("日本語", SystemLanguage::Japanese)};
+    for (const PixelSize size : {kPortrait, kLandscape}) {
+        options.size = size;
+        Open();
+        TapRow(TAG_SETTING_LANGUAGE);
+        UILanguage* chooser = Driver::Find<UILanguage>();
+        ASSERT_TRUE(chooser);
+        const Rect board = *Driver::RectOf(*chooser->objContent);
+        for (const size_t count : {2u, 3u}) {
+            const std::string where = fmt::format("{} rows at {}x{}", count, size.x, size.y);
+            chooser->SetRows({three.begin(), three.begin() + count});
+            game->Wait(0.5);
+            const Rect table = *Driver::RectOf(chooser->tableView->object());
+            const auto cells = Driver::FindAll<UILanguageCellItem>();
+            ASSERT_EQ(cells.size(), count) << where;
+            for (const UILanguageCellItem* cell : cells) {
+                const Rect shown = *Driver::RectOf(cell->object());
+                EXPECT_TRUE(reach::IsWithin(shown, table) && reach::IsWithin(shown, board)) << where;
+            }
+            const Object& globe = *chooser->imageGlobe;
+            if (globe.activeInHierarchy()) {
+                EXPECT_FALSE(reach::Overlap(*Driver::RectOf(globe), table)) << where;
+            }
+            if (count == 2) {
+                EXPECT_TRUE(globe.activeInHierarchy()) << where;
+            }
+        }
+        Stop();
     }
 }
 

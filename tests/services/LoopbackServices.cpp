@@ -31,6 +31,10 @@ struct LoopbackServices::State {
         const auto ranges = std::exchange(const_cast<httplib::Request&>(sent).ranges, {});
         const ServiceRequest request = Convert(sent);
         const auto [handler, how] = Admit(request);
+        if (how == Misbehaviour::Silent) {
+            while (!isStopping) std::this_thread::sleep_for(5ms);
+            return;
+        }
 
         ServiceReply reply =
             handler && how != Misbehaviour::ErrorStatus ? handler(request) : ServiceReply::Error(handler ? 503 : 404);
@@ -39,7 +43,8 @@ struct LoopbackServices::State {
 
         size_t start = 0;
         const size_t size = reply.body->size();
-        if (reply.status == 200 && !ranges.empty() && ranges[0].first >= 0 && how != Misbehaviour::IgnoreRange) {
+        if (reply.status == 200 && !ranges.empty() && ranges[0].first >= 0 && how != Misbehaviour::IgnoreRange &&
+            reply.honoursRanges) {
             start = static_cast<size_t>(ranges[0].first) + (how == Misbehaviour::WrongRange ? 1 : 0);
             if (start < size) {
                 reply.status = 206;
@@ -60,7 +65,9 @@ struct LoopbackServices::State {
         Misbehaviour how = misbehaviours[request.path];
         // Stall is left out: it would hold a monkey run up for the length of a time limit.
         if (chance && (*chance)() % 3 == 0) how = static_cast<Misbehaviour>(1 + (*chance)() % 6);
-        if (request.method == "HEAD" && how != Misbehaviour::NoLength) how = Misbehaviour::None;
+        const bool isSpared =
+            how != Misbehaviour::NoLength && how != Misbehaviour::Silent && how != Misbehaviour::Endless;
+        if (request.method == "HEAD" && isSpared) how = Misbehaviour::None;
         const auto route = std::find_if(routes.rbegin(), routes.rend(),
                                         [&](const auto& known) { return Matches(known.first, request.path); });
         return {route == routes.rend() ? nullptr : route->second, how};
@@ -70,18 +77,28 @@ struct LoopbackServices::State {
         const size_t length = reply.body->size() - start;
         const size_t end = how == Misbehaviour::CutConnection || how == Misbehaviour::Stall ? length / 2 : length;
         // A paced body goes in pieces of a sixteenth of a second, so that the receiver's progress moves smoothly.
-        const size_t pace = reply.bytesPerSecond;
+        const size_t pace = how == Misbehaviour::Trickle ? 1 : reply.bytesPerSecond;
         const size_t piece = pace ? std::clamp<size_t>(pace / 16, 1, kPieceBytes) : kPieceBytes;
         const auto send = [=, this, body = reply.body](size_t offset, httplib::DataSink& sink) {
-            if (offset < end && pace && offset > 0 && !isStopping) {
-                std::this_thread::sleep_for(std::chrono::duration<double>(static_cast<double>(piece) / pace));
+            if (offset < end && pace && offset > 0) {
+                // In short sleeps, so that neither a closed connection nor the shutdown waits for a slow pace.
+                const auto due = std::chrono::steady_clock::now() +
+                                 std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                     std::chrono::duration<double>(static_cast<double>(piece) / pace));
+                while (std::chrono::steady_clock::now() < due && !isStopping && sink.is_writable()) {
+                    std::this_thread::sleep_for(1ms);
+                }
             }
             if (offset < end) return sink.write(body->data() + start + offset, std::min(piece, end - offset));
+            // Endless goes on with the body's first bytes, for as long as anyone takes them.
+            if (how == Misbehaviour::Endless) return !isStopping && sink.write(body->data(), std::min(piece, length));
             if (how == Misbehaviour::NoLength) sink.done();
             while (how == Misbehaviour::Stall && !isStopping && sink.is_writable()) std::this_thread::sleep_for(5ms);
             return how == Misbehaviour::NoLength;
         };
-        if (how == Misbehaviour::NoLength) return response.set_chunked_content_provider(reply.type, send);
+        if (how == Misbehaviour::NoLength || how == Misbehaviour::Endless) {
+            return response.set_chunked_content_provider(reply.type, send);
+        }
         response.set_content_provider(
             length, reply.type, [send](size_t offset, size_t, httplib::DataSink& sink) { return send(offset, sink); });
     }

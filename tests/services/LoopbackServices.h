@@ -39,10 +39,26 @@ struct ServiceReply {
     std::string location;
     /// How fast the body goes out, as a slow network would send it; 0 is as fast as the connection goes.
     size_t bytesPerSecond = 0;
+    /// False for a server that always sends the whole body.
+    bool honoursRanges = true;
 };
 
-/// The ways in which a service can let the game down.
-enum class Misbehaviour { None, ErrorStatus, Garbage, CutConnection, NoLength, IgnoreRange, WrongRange, Stall };
+/// The ways in which a service can let the game down. Stall sends half the body and then holds the connection open;
+/// Trickle sends one byte a second; Silent takes the request and never answers; Endless names no length and never
+/// stops sending.
+enum class Misbehaviour {
+    None,
+    ErrorStatus,
+    Garbage,
+    CutConnection,
+    NoLength,
+    IgnoreRange,
+    WrongRange,
+    Stall,
+    Trickle,
+    Silent,
+    Endless,
+};
 
 /// Every outside web service of the game, on a free loopback port, for as long as this lives. Any thread may use it.
 class LoopbackServices {
@@ -60,7 +76,8 @@ public:
     void Route(std::string path, Handler handler);
     void Answer(std::string path, ServiceReply reply);
 
-    /// Holds for the path until it is set to None. A HEAD request is spared everything but NoLength.
+    /// Holds for the path until it is set to None. A HEAD request is spared everything but NoLength, Silent and
+    /// Endless, which it gets without a body.
     void Misbehave(const std::string& path, Misbehaviour how);
     /// From now on about one answer in three goes wrong.
     void MisbehaveAtRandom(unsigned seed);

@@ -1,15 +1,13 @@
 #include <fcntl.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "games/LevelManager.h"
 #include "games/word/DBLoveWord.h"
 #include "services/LoopbackServices.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "support/Player.h"
 #include "support/Program.h"
@@ -18,24 +16,6 @@ namespace pintu {
 namespace {
 
 using testing::HasSubstr;
-
-/// While this lives, no file of the process takes more than a few bytes. Unlike a permission, that binds root too.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit full{16, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit before_{};
-    sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 /// A disk of its own, mounted on a folder for as long as this lives, and small enough to fill in a moment.
 class SmallDisk {
@@ -106,9 +86,9 @@ TEST_F(DiskTest, AFullDiskIsReportedAndHarmsNothingStored) {
 
     Start();
     EXPECT_EQ(LevelManager::main().gameLevelFinish(), 0);
-    EXPECT_EQ(DBLoveWord::main().GetAllItem().size(), 1u);
+    EXPECT_EQ(DBLoveWord::main().GetAllItem().value().size(), 1u);
     WinTheSecondLevel();
-    EXPECT_EQ(DBLoveWord::main().GetAllItem().size(), 2u);
+    EXPECT_EQ(DBLoveWord::main().GetAllItem().value().size(), 2u);
 }
 
 TEST_F(DiskTest, AWinOnAFullDiskIsKeptOnceSpaceComesBackAtThePauseOrTheExit) {

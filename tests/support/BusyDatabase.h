@@ -1,13 +1,17 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
-#include "engine/storage/Sqlite.h"
+#include "engine/storage/Files.h"
+
+struct sqlite3;
 
 namespace pintu {
 
-/// A connection of its own that holds a database file in the midst of a write, as another program would.
+/// A connection of its own that holds a database file in the midst of a write, as another program would. It waits for
+/// the game's statements as a program of its own would, not within the game's allowance, so that a thread may end it.
 class BusyDatabase {
 public:
     /// A write still lets others read; holding the whole file keeps them from reading too.
@@ -23,7 +27,9 @@ public:
     void EndAfter(std::chrono::milliseconds wait);
 
 private:
-    SqliteDatabase connection_;
+    void Execute(const char* sql);
+
+    std::shared_ptr<sqlite3> connection_;
     std::thread ending_;
 };
 

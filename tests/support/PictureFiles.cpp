@@ -36,6 +36,13 @@ void PutSample(std::vector<png_byte>& row, uint8_t value, int bitDepth) {
 
 }  // namespace
 
+Paint Gradient(int width, int height) {
+    return [width, height](int x, int y) {
+        return Rgba{static_cast<uint8_t>(int64_t{x} * 255 / std::max(width - 1, 1)),
+                    static_cast<uint8_t>(int64_t{y} * 255 / std::max(height - 1, 1)), 200, 255};
+    };
+}
+
 Bytes WritePng(int width, int height, PngKind kind, const Paint& paint) {
     std::map<Rgba, int> indexOf;
     std::vector<png_color> palette;
@@ -95,7 +102,7 @@ Bytes WritePng(int width, int height, PngKind kind, const Paint& paint) {
     return file;
 }
 
-Bytes WriteJpeg(int width, int height, JpegColours colours, const Paint& paint) {
+Bytes WriteJpeg(int width, int height, JpegColours colours, const Paint& paint, JpegKind kind) {
     jpeg_compress_struct compress{};
     jpeg_error_mgr errors{};
     compress.err = jpeg_std_error(&errors);
@@ -114,10 +121,20 @@ Bytes WriteJpeg(int width, int height, JpegColours colours, const Paint& paint) 
         jpeg_set_colorspace(&compress, colours == JpegColours::InvertedYcck ? JCS_YCCK : JCS_CMYK);
         compress.write_Adobe_marker = colours != JpegColours::Cmyk;
     }
-    jpeg_set_quality(&compress, 98, TRUE);
+    jpeg_set_quality(&compress, kind.quality, TRUE);
     // So that flat areas keep their colours closely enough to test.
     for (int part = 0; part < compress.num_components; ++part) {
-        compress.comp_info[part].h_samp_factor = compress.comp_info[part].v_samp_factor = 1;
+        const int factor = kind.isSubsampled && part == 0 ? 2 : 1;
+        compress.comp_info[part].h_samp_factor = compress.comp_info[part].v_samp_factor = factor;
+    }
+    std::vector<jpeg_scan_info> scans;
+    if (kind.scans == JpegKind::Scans::Progressive) jpeg_simple_progression(&compress);
+    if (kind.scans == JpegKind::Scans::OnePerComponent) {
+        for (int part = 0; part < compress.num_components; ++part) {
+            scans.push_back({.comps_in_scan = 1, .component_index = {part}, .Ss = 0, .Se = 63, .Ah = 0, .Al = 0});
+        }
+        compress.scan_info = scans.data();
+        compress.num_scans = static_cast<int>(scans.size());
     }
     jpeg_start_compress(&compress, TRUE);
 
@@ -145,6 +162,20 @@ Bytes WriteJpeg(int width, int height, JpegColours colours, const Paint& paint) 
     Bytes file(reinterpret_cast<const char*>(buffer), size);
     free(buffer);
     return file;
+}
+
+Bytes ClaimingJpegSize(Bytes jpeg, uint16_t width, uint16_t height) {
+    for (size_t at = 2; at + 9 < jpeg.size();
+         at += 2 + (static_cast<uint8_t>(jpeg[at + 2]) << 8 | static_cast<uint8_t>(jpeg[at + 3]))) {
+        const auto marker = static_cast<uint8_t>(jpeg[at + 1]);
+        if (marker != 0xC0 && marker != 0xC2) continue;
+        jpeg[at + 5] = static_cast<char>(height >> 8);
+        jpeg[at + 6] = static_cast<char>(height & 0xFF);
+        jpeg[at + 7] = static_cast<char>(width >> 8);
+        jpeg[at + 8] = static_cast<char>(width & 0xFF);
+        return jpeg;
+    }
+    throw std::runtime_error("the JPEG has no frame header");
 }
 
 }  // namespace pintu::pictures

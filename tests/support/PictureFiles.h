@@ -12,6 +12,10 @@ using Rgba = std::array<uint8_t, 4>;
 /// The colour of each pixel, counted from the top left.
 using Paint = std::function<Rgba(int x, int y)>;
 
+/// Red grows to the right and green downwards, over blue. Made here, with the writers, so that it is quick enough to
+/// paint the largest photos in a test.
+Paint Gradient(int width, int height);
+
 /// The PNG colour type and depth, as the file stores them.
 struct PngKind {
     int colorType;
@@ -33,7 +37,26 @@ enum class JpegColours {
     /// The same, stored as luma, chroma and black.
     InvertedYcck,
 };
-/// Made a row at a time, at full resolution in every component; alpha is left out.
-Bytes WriteJpeg(int width, int height, JpegColours colours, const Paint& paint);
+/// How a JPEG's samples are laid out and sent.
+struct JpegKind {
+    enum class Scans {
+        /// One scan of every component, as most cameras write them.
+        Interleaved,
+        /// Coarse to fine, over many scans, as the web and some phones write them.
+        Progressive,
+        /// One scan for each component in turn, at full detail.
+        OnePerComponent,
+    };
+    Scans scans = Scans::Interleaved;
+    /// Colour at half the resolution of the brightness across and down, as cameras store it; otherwise every component
+    /// at full resolution.
+    bool isSubsampled = false;
+    int quality = 98;
+};
+/// Made a row at a time; alpha is left out.
+Bytes WriteJpeg(int width, int height, JpegColours colours, const Paint& paint, JpegKind kind = {});
+
+/// The same file, claiming another size in its frame header.
+Bytes ClaimingJpegSize(Bytes jpeg, uint16_t width, uint16_t height);
 
 }  // namespace pintu::pictures

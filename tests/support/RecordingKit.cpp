@@ -13,6 +13,10 @@ DesktopKitOptions WithoutOutsidePrograms(DesktopKitOptions options) {
 RecordingKit::RecordingKit(DesktopKitOptions options) : DesktopKit(WithoutOutsidePrograms(std::move(options))) {}
 
 HostValue RecordingKit::Call(const HostCall& call) {
+    if (calls_.size() == kKeptCalls) {
+        calls_.pop_front();
+        ++droppedCalls_;
+    }
     calls_.push_back(call);
     // A database or a cursor must end when the app lets go of it, not when the record does.
     for (HostValue& argument : calls_.back().args) {
@@ -23,6 +27,12 @@ HostValue RecordingKit::Call(const HostCall& call) {
         if (call.method.starts_with("QuorlOpen")) isPickerOpen_ = true;
     }
     return DesktopKit::Call(call);
+}
+
+std::vector<HostCall> RecordingKit::TakeCalls() {
+    droppedCalls_ = 0;
+    std::deque<HostCall> taken = std::exchange(calls_, {});
+    return {std::make_move_iterator(taken.begin()), std::make_move_iterator(taken.end())};
 }
 
 std::vector<HostCall> RecordingKit::CallsTo(std::string_view method) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -7,17 +8,22 @@
 
 namespace pintu {
 
-/// The desktop host kit with a memory: it records every call, starts no outside program, and lets a test answer in its
-/// place.
+/// The desktop host kit with a memory: it records the latest calls, starts no outside program, and lets a test answer
+/// in its place.
 class RecordingKit : public DesktopKit {
 public:
+    /// The record keeps this many of the latest calls, so that a long run that never takes them does not grow.
+    static constexpr size_t kKeptCalls = 1000;
+
     explicit RecordingKit(DesktopKitOptions options);
 
     HostValue Call(const HostCall& call) override;
 
-    /// The calls since they were last taken.
-    std::vector<HostCall> TakeCalls() { return std::exchange(calls_, {}); }
-    /// Those of them with this method name, which stay recorded.
+    /// The kept calls since they were last taken, oldest first; the count of those dropped starts again.
+    std::vector<HostCall> TakeCalls();
+    /// How many calls since they were last taken fell out of the record, the oldest first.
+    size_t droppedCalls() const { return droppedCalls_; }
+    /// The kept ones with this method name, which stay recorded.
     std::vector<HostCall> CallsTo(std::string_view method) const;
     /// The links among them.
     std::vector<std::string> OpenedLinks() const;
@@ -32,7 +38,8 @@ public:
     bool Pick(const std::string& file);
 
 private:
-    std::vector<HostCall> calls_;
+    std::deque<HostCall> calls_;
+    size_t droppedCalls_ = 0;
     std::vector<HostValue> pickerReceiver_;
     bool isPickerOpen_ = false;
 };

@@ -1,7 +1,11 @@
+#include <png.h>
+
 #include "app/ResManager.h"
 #include "games/GameViewController.h"
 #include "games/pintu/UIPintuBlock.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
+#include "support/PictureFiles.h"
 #include "support/Program.h"
 #include "tooling/ToolRun.h"
 #include "tooling/editor/AutoClick.h"
@@ -12,6 +16,7 @@ namespace pintu {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 Bitmap Filled(int width, int height, Color color) {
     Bitmap bitmap(width, height);
@@ -73,6 +78,11 @@ TEST_F(EditorTest, AFolderOfPicturesBecomesAPlaceThatTheGamePlays) {
     const ProgramResult merge = RunEditor({"--scene", "merge"});
     EXPECT_EQ(merge.status, 0) << merge.err;
     EXPECT_THAT(merge.err, HasSubstr("All  Image Merge has finished!"));
+    // It says what it replaced, and no more: not a line for each level.
+    EXPECT_THAT(merge.err, HasSubstr("replaced " + (res / "image/pets/cat.png").string() + " by its merge"));
+    EXPECT_THAT(merge.err, HasSubstr("level pictures replaced: 1; kept as they are, having no alpha: 1"));
+    EXPECT_THAT(merge.err, Not(HasSubstr("dog.jpg")));
+    EXPECT_THAT(merge.err, Not(HasSubstr("indexMerge")));
     EXPECT_EQ(files::Read(res / "image/pets/dog.jpg"), dog);
     const Bitmap cat = Read(res / "image/pets/cat.png");
     EXPECT_EQ(cat.format, PixelFormat::RGB24);
@@ -163,6 +173,18 @@ TEST_F(EditorTest, TheIconSetIsCompleteAndRoundedWhereTheStoresWantIt) {
     EXPECT_THAT(store.err, HasSubstr(fmt::format("the icon set from {} is in {}", (app / "icon/icon.png").string(),
                                                  (output / "icon").string())));
     EXPECT_THAT(store.err, HasSubstr("no HD icon set"));
+    {
+        // Small icons fit and large ones do not, as when the disk fills up midway.
+        Put("icon/icon.png", pictures::WritePng(1024, 1024, {PNG_COLOR_TYPE_RGB}, [](int x, int y) {
+                return pictures::Rgba{uint8_t(x * 7919 % 251), uint8_t(y * 104729 % 241), uint8_t((x ^ y) * 31), 255};
+            }));
+        const FullDisk full(256 << 10);
+        const ProgramResult stuck = RunProgram("pintu-store", {"--icons", "--data", options.dataFolder, "--set",
+                                                               "productFolder=" + options.settings.productFolder});
+        EXPECT_EQ(stuck.status, 1);
+        EXPECT_THAT(stuck.err, Not(HasSubstr("icon.png is in"))) << "a full disk made no icon set";
+        EXPECT_THAT(stuck.err, HasSubstr("is not whole in " + (output / "icon").string()));
+    }
 
     StartBare();
     Put("GameData/startup.jpg", EncodeJpeg(Filled(150, 100, {0, 1, 0})));

@@ -1,10 +1,13 @@
 
 #include "app/Language.h"
 #include "app/PrefabCache.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 #include "engine/ui/Image.h"
+#include "screens/home/UIHomePintu.h"
+#include "support/EditedContent.h"
 #include "support/GameTest.h"
 #include "support/RootStack.h"
 #include "uikit/ScreenController.h"
@@ -123,6 +126,20 @@ TEST_F(ControllerTest, AScreenTakesTheFirstTemplateThatExists) {
     stack->Push(&lost);
     game->Resize(kLandscape);
     EXPECT_FALSE(lost.ui);
+}
+
+// A damaged template table may name another view's template. In a program that links the tools that template loads,
+// and the screen then passes it over for the next, as the game does, where the other view's class is unknown.
+TEST_F(ControllerTest, AScreenPassesOverATemplateOfAnotherView) {
+    const LogCapture log;
+    const EditedContent content(options);
+    content.Write("Resources/ConfigData/Prefab/ConfigPrefabApp.json",
+                  R"({"UIHomepintu": "App/Prefab/ScreenShot/UIIconpintu.prefab"})");
+    StartAtHome();
+    EXPECT_TRUE(Driver::Find<UIHomePintu>());
+    EXPECT_THAT(
+        log.text(Log::Level::Error),
+        testing::HasSubstr("the template App/Prefab/ScreenShot/UIIconpintu for UIHomepintu carries no UIHomeBase"));
 }
 
 TEST_F(ControllerTest, OneBackGoesToOneReceiverTheTopmost) {

@@ -7,7 +7,7 @@ SECONDS = 5
 
 
 class Progress:
-    """For as long as it is entered, a thread of its own prints `doing` every SECONDS."""
+    """For as long as it is entered, a thread of its own prints `doing` every SECONDS, when it has changed."""
 
     def __init__(self):
         self.doing = "starting"
@@ -38,5 +38,9 @@ class Progress:
         return ready
 
     def _tell(self):
+        # A step that takes longer than SECONDS is told once, not again at each turn.
+        told = None
         while not self._ended.wait(SECONDS):
-            print(f"content: {self.doing}", flush=True)
+            if self.doing != told:
+                told = self.doing
+                print(f"content: {told}", flush=True)

@@ -9,14 +9,14 @@ HEADER = ["KEY", "CN", "EN"]
 
 
 def table(rows):
-    """The text of a language table with the given (key, Chinese, English) rows."""
+    """The text of a language table with the given rows, each a key and its texts in the order of HEADER."""
     text = io.StringIO()
     csv.writer(text, lineterminator="\n").writerows([HEADER, *rows])
     return text.getvalue()
 
 
 def read(files):
-    """The rows of the files, checked: three filled cells each, and no key twice."""
+    """The rows of the files, checked: a filled cell for each column of HEADER, and no key twice."""
     rows, first_seen = [], {}
     for file in files:
         try:
@@ -26,7 +26,10 @@ def read(files):
             for row in filter(None, reader):
                 place = f"{file}:{reader.line_num}"
                 if len(row) != len(HEADER) or not all(cell.strip() for cell in row):
-                    raise ContentError(f"{place}: expected a key and two texts (quote a text that holds a comma)")
+                    raise ContentError(
+                        f"{place}: expected {len(HEADER)} filled cells, {','.join(HEADER)}"
+                        " (quote a text that holds a comma)"
+                    )
                 if row[0] in first_seen:
                     raise ContentError(f"{place}: {row[0]} is already defined at {first_seen[row[0]]}")
                 first_seen[row[0]] = place

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "app/AppFolders.h"
@@ -35,7 +36,9 @@ std::string Today() {
 class DBBase::Opened {
 public:
     explicit Opened(DBBase& table) : tool_(*table.dbTool_) {
-        if (!UsesHostBridge()) tool_.OpenDB(table.dbFilePath());
+        if (!UsesHostBridge() && table.packagedFile_.empty()) tool_.OpenDB(table.dbFilePath());
+        if (!UsesHostBridge() && !table.packagedFile_.empty()) tool_.OpenReadOnly(table.packagedFile_);
+        if (!table.isTableReady_) table.PrepareTable(tool_);
     }
     ~Opened() {
         if (!UsesHostBridge()) tool_.CloseDB();
@@ -62,7 +65,7 @@ std::string DBBase::getDateDisplay(const std::string& date) {
 
 void DBBase::Init() {
     CreateDb();
-    CreateTable();
+    const Opened prepared(*this);
 }
 
 std::string DBBase::dbFilePath() const {
@@ -86,17 +89,31 @@ void DBBase::CreateDb() {
     if (UsesHostBridge()) dbTool_->OpenDB(dbFilePath());
 }
 
-void DBBase::CreateTable() {
-    const Opened db(*this);
-    if (db->IsExitTable(TABLE_NAME)) return;
-    db->CreateTable(TABLE_NAME, item_col_, DBToolBase::Texts(item_col_.size(), "text"));
+void DBBase::PrepareTable(DBToolBase& tool) {
+    std::optional<DBToolBase::Texts> columns = tool.ColumnsOf(TABLE_NAME);
+    if (!columns) return;
+    const auto missing = std::ranges::find_if(
+        item_col_, [&](const std::string& column) { return std::ranges::find(*columns, column) == columns->end(); });
+    if (!columns->empty() && missing != item_col_.end()) {
+        // Every statement on it would fail, at every start: as with a damaged file, its rows are kept aside. A copy
+        // of a shipped file would only come back so with the next copy, and the package is not ours to change.
+        LOG_ERROR("The table {} of {} has no column {}", TABLE_NAME, dbFileName, *missing);
+        if (isNeedCopyFromAsset_ || !tool.SetAside(dbFilePath(), TABLE_NAME)) return;
+        columns->clear();
+    }
+    if (columns->empty() && !tool.CreateTable(TABLE_NAME, item_col_, DBToolBase::Texts(item_col_.size(), "text")))
+        return;
+    isTableReady_ = true;
 }
 
-void DBBase::CopyDbFileFromResource() const {
+void DBBase::CopyDbFileFromResource() {
     const std::string source = PackFolders::rootPathGameRes() + "/" + dbFileName;
     const auto bytes = FileUtil::ReadDataAsset(source);
     if (!bytes) return LOG_ERROR("The packaged database {} is missing", source);
-    SqliteDatabase::InstallCopy(*bytes, dbFilePath(), source);
+    if (SqliteDatabase::InstallCopy(*bytes, dbFilePath(), source) != SqliteDatabase::Installed::NotWritten) return;
+    // A read-only or full disk, or a folder in the way: the shipped rows are still there to be read.
+    packagedFile_ = FileUtil::FileOfAsset(source);
+    if (!packagedFile_.empty()) LOG_ERROR("{} is read in place of a copy", packagedFile_);
 }
 
 bool DBBase::DBEmpty() {
@@ -113,10 +130,11 @@ bool DBBase::DeleteItemId(const std::string& id) {
     return Opened(*this)->Delete(TABLE_NAME, {KEY_id}, {id});
 }
 
-bool DBBase::IsItemExistId(const std::string& id) {
-    const int count = Opened(*this)->CountRows({"select * from " + TABLE_NAME + " where id = ?", {id}});
-    if (count > 0) LOG_DEBUG("IsItemExist count={}", count);
-    return count > 0;
+std::optional<bool> DBBase::IsItemExistId(const std::string& id) {
+    const std::optional<int> count = Opened(*this)->CountRows({"select * from " + TABLE_NAME + " where id = ?", {id}});
+    if (!count) return std::nullopt;
+    if (*count > 0) LOG_DEBUG("IsItemExist count={}", *count);
+    return *count > 0;
 }
 
 DBWordItemInfo DBBase::GetItemById(const std::string& id) {
@@ -128,10 +146,10 @@ DBWordItemInfo DBBase::GetItemById(const std::string& id) {
     return {};
 }
 
-DBBase::Rows DBBase::GetAllItem() {
+std::optional<DBBase::Rows> DBBase::GetAllItem() {
     LOG_DEBUG("GetAllItem start read");
-    Rows rows = Select({"select  * from " + TABLE_NAME + kNewestFirst});
-    LOG_DEBUG("GetAllItem:{}", rows.size());
+    std::optional<Rows> rows = Read({"select  * from " + TABLE_NAME + kNewestFirst});
+    LOG_DEBUG("GetAllItem:{}", rows ? rows->size() : 0);
     return rows;
 }
 
@@ -151,10 +169,12 @@ bool DBBase::InsertStamped(DBToolBase::Texts values) {
     return Insert(values);
 }
 
-DBBase::Rows DBBase::Select(const SqlStatement& query) {
+std::optional<DBBase::Rows> DBBase::Read(const SqlStatement& query) {
     const Opened db(*this);
     Rows records;
-    for (SqlInfo rows = db->ExecuteQuery(query); db->MoveToNext(rows);) ReadInfo(records.emplace_back(), rows);
+    SqlInfo rows = db->ExecuteQuery(query);
+    while (db->MoveToNext(rows)) ReadInfo(records.emplace_back(), rows);
+    if (db->HasFailed(rows)) return std::nullopt;
     return records;
 }
 

@@ -36,15 +36,18 @@ public:
     bool DeleteItemId(const std::string& id);
     bool DeleteItem(const DBWordItemInfo& info) { return DeleteItemId(info.id); }
 
+    /// A table that cannot be read counts as empty here: what a player sees is read by `GetAllItem`.
     bool DBEmpty();
-    bool IsItemExistId(const std::string& id);
-    bool IsItemExist(const DBWordItemInfo& info) { return IsItemExistId(info.id); }
+    /// None when the table could not be read, as while another program holds the whole file.
+    std::optional<bool> IsItemExistId(const std::string& id);
+    std::optional<bool> IsItemExist(const DBWordItemInfo& info) { return IsItemExistId(info.id); }
     /// An empty record when there is no such row.
     DBWordItemInfo GetItemById(const std::string& id);
 
     // All of these list the newest first.
 
-    Rows GetAllItem();
+    /// None when the table could not be read: that is not an empty table.
+    std::optional<Rows> GetAllItem();
     /// Each day once, in records that hold nothing else.
     Rows GetAllDate();
     Rows GetItemByDate(const std::string& date) { return SelectEqual(KEY_date, date); }
@@ -63,8 +66,10 @@ protected:
     bool Insert(const DBToolBase::Texts& values);
     /// The same, with the day and the time of this moment for the last two columns.
     bool InsertStamped(DBToolBase::Texts values);
-    /// The rows of a query, read through ReadInfo.
-    Rows Select(const SqlStatement& query);
+    /// The rows of a query, read through ReadInfo; none when they could not be read.
+    std::optional<Rows> Read(const SqlStatement& query);
+    /// The same, with no rows for those that could not be read.
+    Rows Select(const SqlStatement& query) { return Read(query).value_or(Rows()); }
     Rows SelectEqual(const std::string& column, const std::string& value);
     /// The different values of one column, each in that field of a record, the one with the newest row first.
     Rows SelectDistinct(const std::string& column, std::string DBWordItemInfo::*field);
@@ -73,12 +78,17 @@ private:
     class Opened;
 
     void CreateDb();
-    void CreateTable();
-    void CopyDbFileFromResource() const;
+    /// Creates the table when it is missing, and begins a new file or table in place of one of the player's own that
+    /// lacks a column. Until that has been done, each operation tries again first.
+    void PrepareTable(DBToolBase& tool);
+    void CopyDbFileFromResource();
 
     const DBToolBase::Texts item_col_;
     const bool isNeedCopyFromAsset_;
     std::unique_ptr<DBToolBase> dbTool_;
+    bool isTableReady_ = false;
+    /// Where the data folder could not take a copy of a shipped file, the packaged one is read in its place.
+    std::string packagedFile_;
 };
 
 }  // namespace pintu

@@ -43,7 +43,8 @@ bool DBToolBase::DeleteContents(const std::string& tableName) {
 }
 
 bool DBToolBase::IsExitTable(const std::string& name) {
-    const int count = CountRows({"SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {name}});
+    const int count =
+        CountRows({"SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?", {name}}).value_or(0);
     LOG_DEBUG("IsExitTable:count={}", count);
     return count > 0;
 }
@@ -63,10 +64,29 @@ std::optional<SqlInfo> DBToolBase::SelectWhere(const std::string& tableName, con
     return ExecuteQuery({"SELECT " + columns + " FROM " + tableName + " WHERE " + conditions, values});
 }
 
-int DBToolBase::CountRows(const SqlStatement& sqlQuery) {
+std::optional<int> DBToolBase::CountRows(const SqlStatement& sqlQuery) {
     int count = 0;
-    for (SqlInfo rows = ExecuteQuery(sqlQuery); MoveToNext(rows);) ++count;
+    SqlInfo rows = ExecuteQuery(sqlQuery);
+    while (MoveToNext(rows)) ++count;
+    if (HasFailed(rows)) return std::nullopt;
     return count;
+}
+
+std::optional<DBToolBase::Texts> DBToolBase::ColumnsOf(const std::string& tableName) {
+    Texts names;
+    // One statement answers both whether the table is there and what it holds.
+    SqlInfo rows = ExecuteQuery({"PRAGMA table_info(" + tableName + ")"});
+    while (MoveToNext(rows)) names.push_back(GetString(rows, "name"));
+    if (HasFailed(rows)) return std::nullopt;
+    return names;
+}
+
+bool DBToolBase::SetAside(const std::string& dbfile, const std::string& tableName) {
+    std::string aside = tableName + "_damaged";
+    for (int n = 2; IsExitTable(aside); ++n) aside = tableName + "_damaged" + std::to_string(n);
+    if (!ExecSQL({"ALTER TABLE " + tableName + " RENAME TO " + aside})) return false;
+    LOG_ERROR("The table {} of {} was set aside as {}", tableName, dbfile, aside);
+    return true;
 }
 
 }  // namespace pintu

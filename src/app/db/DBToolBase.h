@@ -27,11 +27,17 @@ public:
     virtual void CopyFromAsset(const std::string& /*dbfile*/) {}
     /// A failure is logged with the file's name, and every query then answers empty.
     virtual void OpenDB(const std::string& dbfile) = 0;
+    /// For a file that is not ours to change, such as the packaged dictionary. Where a host keeps the files, it
+    /// decides.
+    virtual void OpenReadOnly(const std::string& dbfile) { OpenDB(dbfile); }
     virtual void CloseDB() = 0;
     /// With `isStep` the direct back end has made the first step already.
     virtual SqlInfo ExecuteQuery(const SqlStatement& sqlQuery, bool isStep = false) = 0;
     /// The statement has run when this returns. False, after a logged error, when it has not been done.
     virtual bool ExecSQL(const SqlStatement& sqlQuery) = 0;
+    /// Whether the query could not be run, or a step of it failed, so that its rows are not all that is stored. Known
+    /// for sure once the last row has been stepped past.
+    virtual bool HasFailed(const SqlInfo& info) = 0;
     virtual bool MoveToFirst(SqlInfo& info) = 0;
     virtual bool MoveToNext(SqlInfo& info) = 0;
     virtual std::string GetString(const SqlInfo& info, const std::string& key) = 0;
@@ -51,7 +57,13 @@ public:
     bool CreateTable(const std::string& name, const Texts& col, const Texts& colType);
     std::optional<SqlInfo> SelectWhere(const std::string& tableName, const Texts& items, const Texts& col,
                                        const Texts& operation, const Texts& values);
-    int CountRows(const SqlStatement& sqlQuery);
+    /// None when the rows could not be read.
+    std::optional<int> CountRows(const SqlStatement& sqlQuery);
+    /// The names of a table's columns: none for a table that is not there, and none at all when they could not be read.
+    std::optional<Texts> ColumnsOf(const std::string& tableName);
+    /// Moves a table that cannot serve out of the way, rows and all, so that a new one can begin. The host's bridge
+    /// moves no files, so the table is renamed within its file; the direct back end sets the whole file aside.
+    virtual bool SetAside(const std::string& dbfile, const std::string& tableName);
 };
 
 }  // namespace pintu

@@ -16,6 +16,8 @@ public:
     SqlInfo ExecuteQuery(const SqlStatement& sqlQuery, bool isStep = false) override;
     /// A host that does not answer whether the statement was done reports its own failures; the call counts as done.
     bool ExecSQL(const SqlStatement& sqlQuery) override;
+    /// The host answers no cursor to a query that failed.
+    bool HasFailed(const SqlInfo& info) override { return !info.obj; }
     bool MoveToFirst(SqlInfo& info) override;
     bool MoveToNext(SqlInfo& info) override;
     std::string GetString(const SqlInfo& info, const std::string& key) override;

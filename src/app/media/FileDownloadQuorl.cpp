@@ -1,6 +1,7 @@
 #include "app/media/FileDownloadQuorl.h"
 
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/net/Fetch.h"
@@ -13,9 +14,8 @@ PINTU_COMPONENT(FileDownloadQuorl, Component);
 
 namespace {
 
+constexpr int kOk = 200;
 constexpr int kPartialContent = 206;
-/// Keeps a server that names no length from filling the disk.
-constexpr size_t kLargestUnmeasuredFile = size_t{4} << 30;
 
 uint64_t LengthOf(const files::Path& path) {
     std::error_code error;
@@ -26,11 +26,16 @@ uint64_t LengthOf(const files::Path& path) {
 /// Puts the body of one request into the file, provided that it is the part of the file which belongs there.
 class BodyWriter : public Tracked {
 public:
-    BodyWriter(files::Path path, uint64_t resumePoint, uint64_t quota)
-        : start(resumePoint), path_(std::move(path)), quota_(quota) {}
+    BodyWriter(files::Path path, uint64_t resumePoint, uint64_t quota, uint64_t ceiling)
+        : start(resumePoint), path_(std::move(path)), quota_(quota), ceiling_(ceiling) {}
 
     bool Write(const HttpResponse& head, std::string_view piece) {
         if (!head.ok() || (!file_.is_open() && !Open(head))) return false;
+        // Checked before writing, so that the file never grows beyond the ceiling, whatever the server says.
+        if (start + received + piece.size() > ceiling_) {
+            isTooLarge = true;
+            return false;
+        }
         if (!file_.write(piece.data(), static_cast<std::streamsize>(piece.size())).flush()) {
             error_ = "Cannot write " + path_.filename().string();
             return false;
@@ -44,6 +49,7 @@ public:
     /// Why the finished request failed; empty when it did not.
     std::string error() const {
         if (hasReachedQuota) return "Request aborted";
+        if (isTooLarge) return fmt::format("The file is larger than {} bytes", ceiling_);
         if (!error_.empty()) return error_;
         return response->status >= 300 ? fmt::format("HTTP {}", response->status) : response->error;
     }
@@ -51,6 +57,7 @@ public:
     uint64_t start;
     uint64_t received = 0;
     bool hasReachedQuota = false;
+    bool isTooLarge = false;
     std::optional<HttpResponse> response;
 
 private:
@@ -71,6 +78,7 @@ private:
 
     files::Path path_;
     uint64_t quota_;
+    uint64_t ceiling_;
     std::ofstream file_;
     std::string error_;
 };
@@ -87,6 +95,7 @@ Task<> FileDownloadQuorl::Run(std::string url, files::Path filePath) {
 }
 
 Task<bool> FileDownloadQuorl::Attempt(std::string url, files::Path filePath) {
+    isTooLarge = false;
     HttpCall call;
     call.url = url;
     call.method = HttpCall::Method::Head;
@@ -98,6 +107,12 @@ Task<bool> FileDownloadQuorl::Attempt(std::string url, files::Path filePath) {
     const double startTime = Clock::main().now();
     lengthByte = static_cast<uint64_t>(head.contentLength.value_or(0));
     LOG_DEBUG("获取大小{}", lengthByte);
+    isTooLarge = lengthByte > mostBytes;
+    if (isTooLarge) {
+        files::Remove(filePath);
+        Fail(fmt::format("下载失败The file of {} bytes is larger than {}", lengthByte, mostBytes));
+        co_return false;
+    }
 
     // Without a length, nothing tells whether the bytes on disk are a part of the file or all of it.
     if (!std::ofstream(filePath, lengthByte == 0 ? std::ios::trunc : std::ios::app)) {
@@ -105,11 +120,12 @@ Task<bool> FileDownloadQuorl::Attempt(std::string url, files::Path filePath) {
         co_return false;
     }
 
-    BodyWriter writer(filePath, LengthOf(filePath), loadedBytes);
+    BodyWriter writer(filePath, LengthOf(filePath), loadedBytes, mostBytes);
     if (lengthByte == 0 || writer.start < lengthByte) {
         call.method = HttpCall::Method::Get;
         call.headers.push_back(fmt::format("Range: bytes={}-", writer.start));
-        call.largestBody = lengthByte > 0 ? lengthByte : kLargestUnmeasuredFile;
+        // The writer keeps an unmeasured file within the ceiling.
+        call.largestBody = lengthByte > 0 ? lengthByte : std::numeric_limits<size_t>::max();
         call.onData = std::bind_front(&BodyWriter::Write, &writer);
         HttpClient::main().Send(writer, call, [&writer](HttpResponse response) { writer.response = response; });
 
@@ -129,6 +145,10 @@ Task<bool> FileDownloadQuorl::Attempt(std::string url, files::Path filePath) {
             files::Remove(filePath);
         }
         if (!error.empty()) {
+            // Bytes that no request can go on from are of no use: without a length they cannot be told from a whole
+            // file, and a server that ignored the range sends everything again.
+            isTooLarge = writer.isTooLarge;
+            if (isTooLarge || lengthByte == 0 || writer.response->status == kOk) files::Remove(filePath);
             Fail((writer.hasReachedQuota ? "下载失败2" : "下载失败") + error);
             co_return writer.hasReachedQuota;
         }

@@ -10,7 +10,8 @@
 
 namespace pintu {
 
-/// Downloads one file and resumes where an earlier attempt stopped. The file's length is the only record of progress.
+/// Downloads one file and resumes where an earlier attempt stopped. The file's length is the only record of progress,
+/// so bytes that a later request cannot go on from are removed when a request fails.
 class FileDownloadQuorl : public Component {
 public:
     /// Returns at once. A download that is still running is given up, so that only one ever writes to the file.
@@ -32,6 +33,11 @@ public:
     uint64_t lengthByte = 0;
     /// A request that has received this much is replaced by a fresh one.
     uint64_t loadedBytes = 1'000'000'000;
+    /// The largest file that is taken: a larger one fails at once when its size is known, and otherwise when this much
+    /// has come, and is removed. Keeps a server that names no length from filling the disk.
+    uint64_t mostBytes = uint64_t{4} << 30;
+    /// The last failure was of a file above `mostBytes`, which no other try would mend.
+    bool isTooLarge = false;
 
 private:
     Task<> Run(std::string url, files::Path filePath);

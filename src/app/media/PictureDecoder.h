@@ -22,12 +22,16 @@ public:
         int largestSide = Bitmap::kLargestSide;
         /// Runs in a later frame; given none when the data is no picture.
         Callback<TexturePtr> onDecoded;
+        /// When set, the picture is this file, read beside the frame loop too, in place of `data`.
+        std::string file;
     };
 
     static PictureDecoder& main() { return RunLocal<PictureDecoder>(); }
     void Decode(Job job);
 
 private:
+    /// On the worker.
+    static std::optional<Bitmap> Read(Job& job);
     void StartNext();
 
     Dispatcher& dispatcher_ = Dispatcher::main();  // Asked for first, so it outlives the worker.

@@ -17,6 +17,9 @@ namespace {
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
+/// What the smallest file, or a folder, takes of the disk.
+constexpr uint64_t kBlockBytes = 4096;
+
 struct Entry {
     zip_uint64_t index;
     files::Path target;
@@ -48,9 +51,10 @@ bool IsPlainFileOrFolder(zip_t* archive, zip_uint64_t index) {
 }
 
 /// Every entry with its place under the folder, which exists. Throws at the first that must not be unpacked.
-std::vector<Entry> ListEntries(zip_t* archive, const files::Path& folder) {
+std::vector<Entry> ListEntries(zip_t* archive, const files::Path& folder, const ZipLimits& limits) {
     std::vector<Entry> entries;
     uintmax_t room = std::filesystem::space(folder).available;
+    uint64_t total = 0;
     for (zip_uint64_t index = 0; std::cmp_less(index, LIBZIP(zip_get_num_entries)(archive, 0)); ++index) {
         zip_stat_t info;
         if (LIBZIP(zip_stat_index)(archive, index, 0, &info) != 0)
@@ -61,6 +65,15 @@ std::vector<Entry> ListEntries(zip_t* archive, const files::Path& folder) {
         if (!IsPlainFileOrFolder(archive, index)) Refuse(name, "is a link or a device");
         if (info.size > room) Refuse(name, "does not fit on the disk");
         room -= info.size;
+        if (info.size > limits.ratioAllowance &&
+            static_cast<double>(info.size) > limits.mostRatio * static_cast<double>(info.comp_size)) {
+            Refuse(name, fmt::format("would unpack {} bytes to {}, more than {} times as many", info.comp_size,
+                                     info.size, limits.mostRatio));
+        }
+        total += std::max(info.size, kBlockBytes);
+        if (total > limits.mostBytes) {
+            Refuse(name, fmt::format("takes the archive beyond {} bytes unpacked", limits.mostBytes));
+        }
         entries.push_back({index, *target, info.size, name.ends_with('/')});
     }
     return entries;
@@ -72,7 +85,7 @@ ZipLib& ZipLib::main() {
     return RunLocal<ZipLib>();
 }
 
-void ZipLib::UnZipFile(files::Path zipPath, files::Path outPath) {
+void ZipLib::UnZipFile(files::Path zipPath, files::Path outPath, ZipLimits limits) {
     threadZip_ = {};
     totalFile_ = filesDone_ = 0;
     bytesDone_ = 0;
@@ -80,7 +93,7 @@ void ZipLib::UnZipFile(files::Path zipPath, files::Path outPath) {
     threadZip_ = std::jthread([=, this, &dispatcher, busy = dispatcher.MarkBusy()](std::stop_token stop) {
         bool isSuccess = true;
         try {
-            Extract(zipPath, outPath, stop);
+            Extract(zipPath, outPath, limits, stop);
         } catch (const std::exception& error) {
             LOG_ERROR("cannot unpack {}: {}", zipPath.string(), error.what());
             isSuccess = false;
@@ -100,10 +113,11 @@ int ZipLib::GetPercent() const {
     return total == 0 ? 0 : static_cast<int>(done * 100 / total);
 }
 
-void ZipLib::Extract(const files::Path& zipPath, const files::Path& outPath, const std::stop_token& stop) {
+void ZipLib::Extract(const files::Path& zipPath, const files::Path& outPath, const ZipLimits& limits,
+                     const std::stop_token& stop) {
     const Archive archive = Open(zipPath);
     std::filesystem::create_directories(outPath);
-    const std::vector<Entry> entries = ListEntries(archive.get(), outPath);
+    const std::vector<Entry> entries = ListEntries(archive.get(), outPath, limits);
     totalFile_ = std::ranges::count(entries, false, &Entry::isFolder);
 
     std::vector<char> buffer(256 << 10);
@@ -122,6 +136,7 @@ void ZipLib::Extract(const files::Path& zipPath, const files::Path& outPath, con
             if (stop.stop_requested()) return;
             if (count < 0) Refuse(name, LIBZIP(zip_file_strerror)(packed.get()));
             written += static_cast<uint64_t>(count);
+            // The directory's sizes were held to the limits; this holds the bytes to the directory.
             if (written > entry.size) Refuse(name, "is larger than the archive says");
             if (!file.write(buffer.data(), count)) break;
             bytesDone_ += static_cast<uint64_t>(count);

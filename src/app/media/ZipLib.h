@@ -9,14 +9,26 @@
 
 namespace pintu {
 
+/// How much an archive may unpack to, judged on the sizes that its directory declares. As the directory can lie, each
+/// entry is also stopped while it unpacks as soon as it passes its declared size.
+struct ZipLimits {
+    /// All entries together, each counted as at least one block of the disk.
+    uint64_t mostBytes = UINT64_MAX;
+    /// Unpacked to packed size of one entry that unpacks to more than `ratioAllowance`: a small text may squeeze
+    /// well, but only a bomb squeezes many bytes that far.
+    double mostRatio = 1e9;
+    uint64_t ratioAllowance = 64 << 10;
+};
+
 /// Unpacks a zip archive on a worker thread while the main thread watches its progress.
 class ZipLib : public Tracked {
 public:
     static ZipLib& main();
 
-    /// Returns at once; a job that still runs is given up. An archive that holds a link, or an entry that leads out of
-    /// the folder, is refused before anything is written. After any other failure the folder may be partly filled.
-    void UnZipFile(files::Path zipPath, files::Path outPath);
+    /// Returns at once; a job that still runs is given up. An archive that holds a link, an entry that leads out of the
+    /// folder, or sizes beyond the limits, is refused before anything is written. After any other failure, such as an
+    /// entry that turns out larger than the archive's directory says, the folder may be partly filled.
+    void UnZipFile(files::Path zipPath, files::Path outPath, ZipLimits limits = {});
     /// The share of the files that is done.
     int GetPercent() const;
 
@@ -24,7 +36,8 @@ public:
     Callback<bool> onFinish;
 
 private:
-    void Extract(const files::Path& zipPath, const files::Path& outPath, const std::stop_token& stop);
+    void Extract(const files::Path& zipPath, const files::Path& outPath, const ZipLimits& limits,
+                 const std::stop_token& stop);
 
     std::atomic<int64_t> totalFile_ = 0;
     std::atomic<int64_t> filesDone_ = 0;

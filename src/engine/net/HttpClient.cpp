@@ -102,7 +102,7 @@ void HttpClient::Send(Owner owner, HttpCall call, std::function<void(HttpRespons
 void HttpClient::Pump() {
     if (!state_ || (state_->waiting.empty() && state_->running.empty())) return;
     RequestFrame();
-    for (HttpTransfer& transfer : state_->waiting) transfer.Start(state_->multi);
+    for (HttpTransfer& transfer : state_->waiting) transfer.Start(state_->multi, speedFloor);
     state_->running.splice(state_->running.end(), state_->waiting);
     state_->running.remove_if([](const HttpTransfer& transfer) { return !transfer.isWanted(); });
     state_->Receive();

@@ -26,6 +26,15 @@ struct HttpResponse {
     bool ok() const { return error.empty() && status >= 200 && status < 300; }
 };
 
+/// The slowest that a transfer may go: one that stays under `bytesPerSecond` for `seconds` on end, or that has no
+/// answer at all for that long, fails as a broken connection does. A network that only trickles holds nobody up for
+/// long.
+struct SpeedFloor {
+    long bytesPerSecond = 1024;
+    /// Whole seconds, at least 1.
+    long seconds = 20;
+};
+
 /// One request.
 struct HttpCall {
     enum class Method { Get, Head, Post };
@@ -35,7 +44,7 @@ struct HttpCall {
     /// Each as "Name: value".
     std::vector<std::string> headers;
     Bytes body;
-    /// For the whole transfer, in real seconds; a streamed one only has to keep moving.
+    /// For the whole transfer, in real seconds; a streamed one only has to stay above the client's speed floor.
     double timeLimit = 30;
     size_t largestBody = size_t{32} << 20;
     /// The request holds a credential or a token, in its address, its headers or its body: a redirect may not take
@@ -61,6 +70,8 @@ public:
     /// Told of each request that got no answer at all: its address is no web address, or no connection was made or
     /// none answered in time. Not of a service that is off, nor of a request whose owner went first.
     std::function<void(const std::string& url, const std::string& why)> onUnreached;
+    /// For every request sent from now on. Tests lower the time so as not to wait for it.
+    SpeedFloor speedFloor;
 
 private:
     struct State;

@@ -33,7 +33,7 @@ HttpTransfer::~HttpTransfer() {
     if (multi_) LIBCURL(curl_multi_remove_handle)(multi_, easy_.get());
 }
 
-void HttpTransfer::Start(CURLM* multi) {
+void HttpTransfer::Start(CURLM* multi, const SpeedFloor& floor) {
     if (multi_) LIBCURL(curl_multi_remove_handle)(multi_, easy_.get());
     headers_.reset();
     easy_.reset(LIBCURL(curl_easy_init)());
@@ -53,13 +53,12 @@ void HttpTransfer::Start(CURLM* multi) {
     set(CURLOPT_NOPROXY, kLoopback);
 
     const long limitMs = std::max(1L, std::lround(call_.timeLimit * 1000));
-    set(CURLOPT_CONNECTTIMEOUT_MS, limitMs);
-    if (call_.onData) {
-        set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        set(CURLOPT_LOW_SPEED_TIME, (limitMs + 999) / 1000);
-    } else {
-        set(CURLOPT_TIMEOUT_MS, limitMs);
-    }
+    const long floorSeconds = std::max(1L, floor.seconds);
+    set(CURLOPT_CONNECTTIMEOUT_MS, std::min(limitMs, floorSeconds * 1000));
+    // Also while no answer has come at all: a server that accepts and stays silent is as slow as can be.
+    set(CURLOPT_LOW_SPEED_LIMIT, std::max(1L, floor.bytesPerSecond));
+    set(CURLOPT_LOW_SPEED_TIME, floorSeconds);
+    if (!call_.onData) set(CURLOPT_TIMEOUT_MS, limitMs);
 
     if (call_.method == HttpCall::Method::Head) set(CURLOPT_NOBODY, 1L);
     if (call_.method == HttpCall::Method::Post) {

@@ -19,7 +19,7 @@ public:
     HttpTransfer& operator=(const HttpTransfer&) = delete;
 
     /// Also starts it anew at the address a redirect gave, with a fresh handle.
-    void Start(CURLM* multi);
+    void Start(CURLM* multi, const SpeedFloor& floor);
     /// Hands the response to the caller. True instead when a redirect is to be followed: the transfer then waits for
     /// its next Start.
     bool Finish(CURLcode result);

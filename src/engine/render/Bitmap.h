@@ -44,7 +44,9 @@ struct Bitmap {
 
 /// Decodes PNG or JPEG, the latter also in CMYK or YCCK: upright, RGB24 when it has no alpha channel, and scaled down
 /// while it is decoded when a side exceeds `largestSide`. None, after an error that names `source`, when it is no
-/// picture, claims an absurd size, or is an interlaced PNG of more than `kLargestSide` squared pixels.
+/// picture, is cut short, or would cost too much to decode: more pixels than a decode takes in reasonable time, an
+/// interlaced PNG of more than `kLargestSide` squared pixels, or a JPEG of several scans whose coefficients would
+/// take too much memory. A JPEG that lacks only its end marker is read.
 std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view source,
                                     int largestSide = Bitmap::kLargestSide);
 Bytes EncodePng(const Bitmap& bitmap);

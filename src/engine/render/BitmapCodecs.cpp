@@ -18,9 +18,18 @@
 namespace pintu {
 namespace {
 
-/// Above what cameras take, and far below what a hostile header can claim.
-constexpr int64_t kMostPixels = 120'000'000;
-constexpr int64_t kLongestSide = 32768;
+/// Every pixel of a picture is decoded however small it is shown, so its time grows with its pixels: here a JPEG takes
+/// about 4 ns a pixel, a progressive one or a PNG about 35, and a phone several times that. This many keep the slowest
+/// to about ten seconds here; the wait goes on beside the frame loop, and Back leaves it. Memory is bounded apart from
+/// this: the decoders hold a few rows at a time, but for the JPEGs of several scans below, and the picture they make
+/// is shrunk.
+constexpr int64_t kMostPixels = 320'000'000;
+/// The rows that the decoders hold grow with the width; at this many they take about a megabyte.
+constexpr int64_t kLongestSide = 65500;
+/// What a JPEG of several scans may hold while it decodes: its coefficients, two bytes for each sample, for the whole
+/// picture until the last scan is in. An ordinary photo holds its full-size picture and texture instead, so this much
+/// keeps the peak within 100 MB of an ordinary photo's.
+constexpr int64_t kMostBufferedBytes = 160'000'000;
 
 using Jpeg = std::unique_ptr<void, int (*)(tjhandle)>;
 
@@ -164,21 +173,73 @@ Bitmap Upright(Bitmap stored, int orientation) {
     return result;
 }
 
-/// Whether the file carries the marker of print software, which stores the inks of four-colour pictures inverted.
-bool HasAdobeMarker(std::string_view bytes) {
-    const auto byteAt = [&bytes](size_t at) { return static_cast<uint8_t>(bytes[at]); };
+/// What a JPEG's markers say before its first scan: enough to know what decoding it costs.
+struct JpegLayout {
+    struct Component {
+        int across = 1;
+        int down = 1;
+    };
+    /// Print software's marker, under which the inks of four-colour pictures are stored inverted.
+    bool hasAdobeMarker = false;
+    bool isProgressive = false;
+    int64_t width = 0;
+    int64_t height = 0;
+    std::vector<Component> components;
+    size_t componentsInFirstScan = 0;
+
+    /// A progressive file, or one whose first scan leaves components for later ones, is decoded from coefficients of
+    /// the whole picture, kept until its last scan. Counted as the decoder lays them out: whole blocks of 8 x 8
+    /// samples, padded to whole units of each component's sampling.
+    int64_t BufferedBytes() const {
+        if (!isProgressive && componentsInFirstScan >= components.size()) return 0;
+        int most[2] = {1, 1};
+        for (const Component& part : components) {
+            most[0] = std::max(most[0], part.across);
+            most[1] = std::max(most[1], part.down);
+        }
+        const auto blocks = [](int64_t side, int factor, int mostFactor) {
+            const int64_t count = (side * factor + 8 * mostFactor - 1) / (8 * mostFactor);
+            return (count + factor - 1) / factor * factor;
+        };
+        int64_t bytes = 0;
+        for (const Component& part : components) {
+            bytes += blocks(width, part.across, most[0]) * blocks(height, part.down, most[1]) * 64 * 2;
+        }
+        return bytes;
+    }
+};
+
+JpegLayout ReadJpegLayout(std::string_view bytes) {
+    JpegLayout layout;
+    const auto byteAt = [&bytes](size_t at) { return at < bytes.size() ? static_cast<uint8_t>(bytes[at]) : 0; };
+    const auto wordAt = [&byteAt](size_t at) { return byteAt(at) << 8 | byteAt(at + 1); };
     for (size_t at = 2; at + 4 <= bytes.size() && byteAt(at) == 0xFF;) {
         const uint8_t marker = byteAt(at + 1);
         if (marker == 0xFF) {
             ++at;  // Fill.
             continue;
         }
-        if (marker == 0xDA) return false;  // The picture itself starts.
-        const size_t length = byteAt(at + 2) << 8 | byteAt(at + 3);
-        if (marker == 0xEE && length >= 14 && bytes.substr(at + 4, 5) == "Adobe") return true;
+        if (marker == 0xDA) {  // The first scan starts.
+            layout.componentsInFirstScan = byteAt(at + 4);
+            break;
+        }
+        const size_t length = wordAt(at + 2);
+        // The frame headers are C0 to CF, except for the tables that share their range.
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame && length >= 8) {
+            layout.isProgressive = (marker & 0x03) == 0x02;
+            layout.height = wordAt(at + 5);
+            layout.width = wordAt(at + 7);
+            layout.components.clear();
+            for (size_t part = 0, count = byteAt(at + 9); part < count && 8 + 3 * part + 3 <= length; ++part) {
+                const uint8_t sampling = byteAt(at + 11 + 3 * part);
+                layout.components.push_back({std::max(sampling >> 4, 1), std::max(sampling & 0x0F, 1)});
+            }
+        }
+        if (marker == 0xEE && length >= 14 && bytes.substr(at + 4, 5) == "Adobe") layout.hasAdobeMarker = true;
         at += 2 + length;
     }
-    return false;
+    return layout;
 }
 
 /// Four inks to three colours, in place: each colour is what its ink leaves of white, times what the black leaves.
@@ -202,6 +263,14 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::string_view source
         return Refuse(source, tjGetErrorStr2(jpeg.get()));
     }
     if (IsAbsurd(width, height)) return RefuseSize(source, width, height);
+    const JpegLayout layout = ReadJpegLayout(bytes);
+    if (const int64_t buffered = layout.BufferedBytes(); buffered > kMostBufferedBytes) {
+        const char* kind = layout.isProgressive ? "progressive JPEG" : "JPEG of several scans";
+        return Refuse(source,
+                      fmt::format("it is a {} of {} x {}, whose decoding would hold {} MB; one of at most {} MB "
+                                  "can be read, or the same photo saved as baseline",
+                                  kind, width, height, buffered / 1'000'000, kMostBufferedBytes / 1'000'000));
+    }
 
     // The decoder can leave out detail that would be scaled away anyway: it gives the least of its sizes, in eighths,
     // that is not below the one wanted.
@@ -220,14 +289,24 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::string_view source
     bitmap.height = TJSCALED(height, scale);
     bitmap.format = PixelFormat::RGB24;
     bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height * (isInks ? 4 : 3));
-    if (tjDecompress2(jpeg.get(), data, bytes.size(), bitmap.pixels.data(), bitmap.width, 0, bitmap.height,
-                      isInks ? TJPF_CMYK : TJPF_RGB, TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0) {
+    // Some copies and sync tools leave out the two bytes that end the file, after its every row. Given them back, the
+    // decoder reads such a file whole; one that is cut short among its rows meets the end there, and says so.
+    std::string ended;
+    std::string_view whole = bytes;
+    if (!bytes.ends_with("\xFF\xD9")) {
+        ended.reserve(bytes.size() + 2);
+        whole = ended.append(bytes).append("\xFF\xD9");
+    }
+    if (tjDecompress2(jpeg.get(), reinterpret_cast<const unsigned char*>(whole.data()), whole.size(),
+                      bitmap.pixels.data(), bitmap.width, 0, bitmap.height, isInks ? TJPF_CMYK : TJPF_RGB,
+                      TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0) {
         // Many cameras write files that draw a harmless warning; one that is cut short is damaged.
         const std::string_view reason = tjGetErrorStr2(jpeg.get());
         if (tjGetErrorCode(jpeg.get()) == TJERR_FATAL || Contains(reason, "remature end"))
             return Refuse(source, reason);
     }
-    if (isInks) InksToRgb(bitmap.pixels, HasAdobeMarker(bytes));
+    ended = {};
+    if (isInks) InksToRgb(bitmap.pixels, layout.hasAdobeMarker);
     return Upright(std::move(bitmap), ExifOrientation(data, bytes.size()));
 }
 

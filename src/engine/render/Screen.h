@@ -15,6 +15,8 @@ public:
         AutoRotation = 5
     };
 
+    /// The sides that a screen may be given: from the least at which a layout still has room, to a 32:9 or 8K monitor.
+    static constexpr int kSmallestSide = 64;
     static constexpr int kLargestSide = 8192;
 
     static Screen& main();

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -38,14 +40,33 @@ int LockOrError(int file) {
     return result == 0 ? 0 : errno;
 }
 
+/// Reading is enough for a lock, so a lock file that cannot be written still serves, only without the holder's name.
+int OpenLockFile(const files::Path& name, bool& isWritable) {
+    constexpr int kFlags = O_CREAT | O_CLOEXEC | O_NOFOLLOW;
+    int file = ::open(name.c_str(), O_RDWR | kFlags, 0644);
+    isWritable = file >= 0;
+    if (file < 0 && (errno == EACCES || errno == EROFS)) file = ::open(name.c_str(), O_RDONLY | kFlags, 0644);
+    return file;
+}
+
+/// Only while it holds the lock, so that a refused process never blanks the name of the holder.
+void WriteHolder(int file, std::string_view holder) {
+    if (::ftruncate(file, 0) != 0 || ::pwrite(file, holder.data(), holder.size(), 0) != ssize_t(holder.size())) {
+        LOG_DEBUG("The lock file keeps no holder's name: {}", std::strerror(errno));
+    }
+}
+
 }  // namespace
 
-std::optional<FolderLock> FolderLock::Take(const files::Path& folder) {
+std::optional<FolderLock> FolderLock::Take(const files::Path& folder, std::string_view holder) {
     files::CreateFolders(folder);
-    // Reading is enough for a lock, so a lock file that cannot be written still serves.
-    const int file = ::open((folder / kLockName).c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    bool isWritable = false;
+    const int file = OpenLockFile(folder / kLockName, isWritable);
     const int error = file < 0 ? errno : LockOrError(file);
-    if (error == 0) return FolderLock(folder, file);
+    if (error == 0) {
+        if (isWritable) WriteHolder(file, holder);
+        return FolderLock(folder, file);
+    }
     if (file >= 0) ::close(file);
     if (error == EWOULDBLOCK) {
         Knock(folder);
@@ -53,6 +74,15 @@ std::optional<FolderLock> FolderLock::Take(const files::Path& folder) {
     }
     LOG_DEBUG("The folder {} goes unguarded: {}", folder.string(), std::strerror(error));
     return FolderLock(folder, -1);
+}
+
+std::string FolderLock::HolderOf(const files::Path& folder) {
+    constexpr size_t kLongestName = 64;
+    std::string name = files::Read(folder / kLockName).value_or("").substr(0, kLongestName);
+    // Only a plain name is shown; anything else is some other file's.
+    const bool isPlain =
+        std::ranges::all_of(name, [](char c) { return std::isalnum(uint8_t(c)) || c == '-' || c == '_'; });
+    return isPlain ? name : std::string();
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept

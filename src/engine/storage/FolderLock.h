@@ -31,8 +31,11 @@ public:
     };
 
     /// None when another process holds the folder; that one has been asked to come forward by then. Where the folder
-    /// cannot hold a lock file at all, as on a disk that cannot be written, the run goes on unguarded.
-    static std::optional<FolderLock> Take(const files::Path& folder);
+    /// cannot hold a lock file at all, as on a disk that cannot be written, the run goes on unguarded. The holder's
+    /// name is kept in the lock file where it can be written, for `HolderOf`.
+    static std::optional<FolderLock> Take(const files::Path& folder, std::string_view holder = {});
+    /// The name that the process holding the folder gave; empty when it gave none or it cannot be read.
+    static std::string HolderOf(const files::Path& folder);
 
     FolderLock(FolderLock&& other) noexcept;
     FolderLock& operator=(FolderLock&&) = delete;

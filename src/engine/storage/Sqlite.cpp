@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
+#include "engine/storage/SqliteWaits.h"
 
 namespace pintu {
 namespace {
@@ -15,8 +16,11 @@ void LogFailure(sqlite3* connection) {
 std::shared_ptr<sqlite3> Connect(const files::Path& file, int flags, int& result) {
     sqlite3* connection = nullptr;
     result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
-    // Another program may be writing to the file, such as a second copy of the game on the same data.
-    if (connection) sqlite3_busy_timeout(connection, SqliteDatabase::kBusyWaitMs);
+    // Another program may be writing to the file, such as a second copy of the game on the same data. Each statement
+    // waiting its own while would add up, over one tap, to many seconds of a frozen screen, so all share the action's
+    // allowance: the run's own, found at each wait, since a connection may outlast the run that opened it.
+    const auto waitOnce = [](void*, int attempt) -> int { return SqliteWaits::main().WaitOnce(attempt); };
+    if (connection) sqlite3_busy_handler(connection, waitOnce, nullptr);
     return {connection, sqlite3_close_v2};
 }
 
@@ -69,12 +73,13 @@ int SqliteQuery::ColumnIndex(std::string_view name) const {
     return -1;
 }
 
-bool SqliteDatabase::InstallCopy(std::string_view bytes, const files::Path& file, std::string_view source) {
-    if (files::Read(file) != bytes && !files::WriteAtomically(file, bytes)) return false;
-    if (!IsDamaged(file)) return true;
+SqliteDatabase::Installed SqliteDatabase::InstallCopy(std::string_view bytes, const files::Path& file,
+                                                      std::string_view source) {
+    if (files::Read(file) != bytes && !files::WriteAtomically(file, bytes)) return Installed::NotWritten;
+    if (!IsDamaged(file)) return Installed::Done;
     LOG_ERROR("The packaged database {} is damaged", source);
     files::Remove(file);
-    return false;
+    return Installed::Damaged;
 }
 
 bool SqliteDatabase::SetAsideIfDamaged(const files::Path& file) {
@@ -83,10 +88,11 @@ bool SqliteDatabase::SetAsideIfDamaged(const files::Path& file) {
     return files::SetAside(file);
 }
 
-bool SqliteDatabase::Open(const files::Path& file) {
-    if (file.has_parent_path()) files::CreateFolders(file.parent_path());
+bool SqliteDatabase::Open(const files::Path& file, Access access) {
+    const bool readOnly = access == Access::ReadOnly;
+    if (!readOnly && file.has_parent_path()) files::CreateFolders(file.parent_path());
     int result = SQLITE_OK;
-    connection_ = Connect(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, result);
+    connection_ = Connect(file, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, result);
     if (result == SQLITE_OK) return true;
     LOG_ERROR("Cannot open the database {}: {}", file.string(), sqlite3_errstr(result));
     Close();

@@ -33,18 +33,22 @@ private:
 };
 
 /// A connection to a database file. While it is not open, every query answers empty. A file that another connection
-/// is writing to is waited for, up to `kBusyWaitMs`, before a statement fails as busy.
+/// is writing to is waited for, within the allowance of the action (`SqliteWaits`), before a statement fails as busy.
+/// Main thread only, as that allowance is.
 class SqliteDatabase {
 public:
-    static constexpr int kBusyWaitMs = 2000;
+    enum class Access { ReadWrite, ReadOnly };
+    enum class Installed { Done, Damaged, NotWritten };
 
-    /// Puts the bytes of a shipped database in place, atomically. A damaged one is reported as `source` and dropped.
-    static bool InstallCopy(std::string_view bytes, const files::Path& file, std::string_view source);
+    /// Puts the bytes of a shipped database in place, atomically. A damaged one is reported as `source` and dropped;
+    /// where the file cannot be written, an error names it.
+    static Installed InstallCopy(std::string_view bytes, const files::Path& file, std::string_view source);
     /// Moves a damaged file out of the way, so that a new one can begin. False while a damaged file is still there.
     static bool SetAsideIfDamaged(const files::Path& file);
 
-    /// Creates the file when it is missing. False, after an error that names it, when it cannot be opened.
-    bool Open(const files::Path& file);
+    /// To read and write, the file is created when it is missing. False, after an error that names it, when it cannot
+    /// be opened.
+    bool Open(const files::Path& file, Access access = Access::ReadWrite);
     void Close() { connection_.reset(); }
 
     /// `values` are bound, as text, to the statement's question marks.

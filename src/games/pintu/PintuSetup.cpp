@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/media/LoadTexture.h"
-#include "engine/core/Log.h"
 #include "platform/SysImageLib.h"
 
 namespace pintu {
@@ -19,16 +17,6 @@ void PintuSetup::PickPhoto(const std::string& receiver, bool fromCamera) {
     SysImageLib& library = SysImageLib::main();
     library.SetObjectInfo(receiver, kPhotoMessage);
     fromCamera ? library.OpenCamera() : library.OpenImage();
-}
-
-bool PintuSetup::TakePhoto(const std::string& file) {
-    const TexturePtr photo = LoadTexture::LoadFromFile(file);
-    if (!photo) {
-        LOG_WARNING("The photo {} cannot be loaded", file);
-        return false;
-    }
-    texGamePic = photo;
-    return true;
 }
 
 }  // namespace pintu

@@ -34,10 +34,8 @@ struct PintuSetup {
     bool TakeNextNetImage();
 
     /// Asks the host for a photo from the gallery or, with `fromCamera`, a new one. The host answers the object of that
-    /// name with `kPhotoMessage`, and says nothing when none was picked.
+    /// name with `kPhotoMessage`, and says nothing when none was picked; the receiver opens it with PhotoLoad.
     static void PickPhoto(const std::string& receiver, bool fromCamera);
-    /// Takes the picked photo as `texGamePic`. Answers false, changing nothing, when the file is no picture.
-    bool TakePhoto(const std::string& file);
 };
 
 }  // namespace pintu

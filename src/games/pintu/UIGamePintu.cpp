@@ -70,7 +70,7 @@ void UIGamePintu::UpdateLevel(int level) {
     gamePintu_->onDidBack = {*this, &UIGamePintu::OnGamePintuDidBack};
     gamePintu_->CreateBlock();
 
-    boardSource_ = PintuSetup::main().imageSource;
+    boardSource_ = uiPintuOption->photo ? PintuSetup::ImageSource::SYSTEM_IMAGE_LIB : PintuSetup::main().imageSource;
     const Stopwatch watch;
     LoadGameTexture();
     LOG_DEBUG("LoadGameTexture:tick={}ms", watch.milliseconds());
@@ -83,6 +83,7 @@ void UIGamePintu::LayOut() {
 }
 
 void UIGamePintu::LoadGameTexture() {
+    if (uiPintuOption->photo) return UpdateGameTexture(uiPintuOption->photo);
     switch (PintuSetup::main().imageSource) {
         case PintuSetup::ImageSource::GAME_INNER:
             return UpdateGameTexture(LoadLevelPicture());

@@ -50,8 +50,8 @@ private:
     void OnGamePintuDidNextLevel();
 
     Handle<GamePintu> gamePintu_;
-    /// Where the current board's picture came from. A photo picked in the options serves one board, and the setup
-    /// forgets it at once, so the board's own source is kept here.
+    /// Where the current board's picture came from. A photo picked in the options serves only the boards built while
+    /// they are open, and the setup never hears of it, so the board's own source is kept here.
     PintuSetup::ImageSource boardSource_ = PintuSetup::ImageSource::GAME_INNER;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "games/GameManager.h"
 #include "games/pintu/OptionsLayout.h"
+#include "games/pintu/PhotoLoad.h"
 #include "games/pintu/PlayArea.h"
 #include "games/pintu/UIPintuBlock.h"
 #include "games/pintu/UIShapeBar.h"
@@ -154,6 +155,8 @@ void UIPintuOption::DoSliderValueChanged() {
 void UIPintuOption::OnBtnClickPlay() {
     AudioPlay::main()->PlayBtnSound();
     Show(false);
+    // The board that Play deals keeps the photo; the next one is a level's again.
+    photo = nullptr;
     callbackClose();
 }
 
@@ -181,12 +184,12 @@ void UIPintuOption::OnClickBtnCamera() {
 }
 
 void UIPintuOption::OnSysImageLibDidOpenFinish(const std::string& file) {
-    PintuSetup& setup = PintuSetup::main();
-    if (!setup.TakePhoto(file)) return;
-    // The photo serves this board only; the next one goes back to where its pictures came from.
-    const auto source = std::exchange(setup.imageSource, PintuSetup::ImageSource::SYSTEM_IMAGE_LIB);
+    PhotoLoad::Start(object(), file, {*this, &UIPintuOption::OnPhotoLoaded});
+}
+
+void UIPintuOption::OnPhotoLoaded(TexturePtr picked) {
+    photo = std::move(picked);
     callbackSlider();
-    setup.imageSource = source;
 }
 
 }  // namespace pintu

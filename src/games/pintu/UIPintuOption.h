@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/render/Texture.h"
 #include "games/pintu/PintuSetup.h"
 #include "uikit/UIView.h"
 
@@ -44,6 +45,10 @@ public:
     /// The host's reply: the path of the picked photo.
     void OnSysImageLibDidOpenFinish(const std::string& file);
 
+    /// The photo picked here, in place of the level's picture on every board built while the options are open, through
+    /// changes of the count and the shape; none until one is picked, and again once Play has closed the options.
+    TexturePtr photo;
+
     /// Play has closed the panel.
     Callback<> callbackClose;
     /// The count, the shape or the picture has changed, and the board is to be built anew.
@@ -71,6 +76,7 @@ private:
     /// Takes the count that the slider's value stands for.
     void DoSliderValueChanged();
     void OnUIShapeBarItemDidClick(UIShapeBarItem& item);
+    void OnPhotoLoaded(TexturePtr picked);
 
     /// The slider's value when it was last acted on.
     float slideValue_ = 0;

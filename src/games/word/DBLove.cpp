@@ -16,11 +16,13 @@ void DBLove::GetDB(const std::string& id) {
     dBLove_ = id == GameRes::GAME_Word ? &DBLoveWord::main() : nullptr;
 }
 
-void DBLove::GetAllItem(ItemList& list) {
-    for (const DBWordItemInfo& row : GetAllItem()) {
+bool DBLove::GetAllItem(ItemList& list) {
+    const std::optional<DBBase::Rows> rows = GetAllItem();
+    for (const DBWordItemInfo& row : rows.value_or(DBBase::Rows())) {
         LOG_DEBUG("GetAllItem GAME_Word id={}", row.id);
         list.push_back(MakeWordItem(row));
     }
+    return rows.has_value();
 }
 
 bool DBLove::AddItem(const DBWordItemInfo& info) {

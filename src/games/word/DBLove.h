@@ -13,14 +13,15 @@ public:
     /// Chooses the game by its id.
     void GetDB(const std::string& id);
 
-    /// Appends an item for each favourite, newest first.
-    void GetAllItem(ItemList& list);
-    DBBase::Rows GetAllItem() { return dBLove_ ? dBLove_->GetAllItem() : DBBase::Rows(); }
+    /// Appends an item for each favourite, newest first. False, with nothing appended, when they could not be read.
+    bool GetAllItem(ItemList& list);
+    std::optional<DBBase::Rows> GetAllItem() { return dBLove_ ? dBLove_->GetAllItem() : DBBase::Rows(); }
     /// Each change answers whether it was done: never for a game that keeps no favourites.
     bool AddItem(const DBWordItemInfo& info);
     bool DeleteItem(const DBWordItemInfo& info);
     bool ClearDB();
-    bool IsItemExist(const DBWordItemInfo& info) { return dBLove_ && dBLove_->IsItemExist(info); }
+    /// None when it could not be read.
+    std::optional<bool> IsItemExist(const DBWordItemInfo& info) { return dBLove_ ? dBLove_->IsItemExist(info) : false; }
     bool DBEmpty() { return dBLove_ && dBLove_->DBEmpty(); }
 
 private:

@@ -119,16 +119,26 @@ void UIGameWinWord::OnClickBtnDetail() {
 }
 
 void UIGameWinWord::OnClickBtnAddLove() {
+    // Where the state could not be read, the button offers to look again and changes nothing.
+    if (!isFavourite_) return UpdateLoveStatus();
     DBLoveWord& favourites = DBLoveWord::main();
     const DBWordItemInfo& row = infoGuanka_->dbInfo;
-    // A change that was not made leaves the button as it stood.
-    if (favourites.IsItemExist(row) ? favourites.DeleteItem(row) : favourites.AddItem(row)) UpdateLoveStatus();
+    // The tap does what the button said, whatever was stored meanwhile. A change that was not made leaves the button
+    // as it stood.
+    if (*isFavourite_ ? favourites.DeleteItem(row) : favourites.AddItem(row)) isFavourite_ = !*isFavourite_;
+    ShowLoveStatus();
 }
 
 void UIGameWinWord::UpdateLoveStatus() {
-    const bool isFavourite = DBLoveWord::main().IsItemExist(infoGuanka_->dbInfo);
-    btnAddLove->SetKeyText(isFavourite ? "STR_Detail_DELETE_LOVE" : "STR_Detail_ADD_LOVE");
-    btnAddLove->imageBg->UpdateImageByKey(isFavourite ? "BtnPillPurple" : "BtnPillPink");
+    isFavourite_ = DBLoveWord::main().IsItemExist(infoGuanka_->dbInfo);
+    ShowLoveStatus();
+}
+
+void UIGameWinWord::ShowLoveStatus() {
+    btnAddLove->SetKeyText(!isFavourite_   ? "STR_Detail_LOVE_UNREAD"
+                           : *isFavourite_ ? "STR_Detail_DELETE_LOVE"
+                                           : "STR_Detail_ADD_LOVE");
+    btnAddLove->imageBg->UpdateImageByKey(isFavourite_ == true ? "BtnPillPurple" : "BtnPillPink");
 }
 
 }  // namespace pintu

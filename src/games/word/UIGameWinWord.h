@@ -38,9 +38,13 @@ public:
     Handle<ParticleSystem> confetti;
 
 private:
+    /// Reads whether the character is a favourite.
     void UpdateLoveStatus();
+    void ShowLoveStatus();
 
     bool hasLevel_ = true;
+    /// What the button offers follows this: none while it could not be read.
+    std::optional<bool> isFavourite_;
 };
 
 }  // namespace pintu

@@ -1,5 +1,7 @@
 // The host's database class. Its files lie in the data folder, under their bare names.
 
+#include <map>
+
 #include "engine/core/Log.h"
 #include "engine/storage/Sqlite.h"
 #include "host/HostCursor.h"
@@ -19,12 +21,20 @@ files::Path WorkingFile(const DesktopKit& kit, const files::Path& name) {
     return kit.options().dataFolder / name.filename();
 }
 
-/// The copy replaces an earlier one, so that an update of the app brings its rows along.
-void CopyFromAsset(const DesktopKit& kit, const std::string& asset) {
+/// The packaged files that are read in place of a copy, by the name of the copy.
+using InPlace = std::map<files::Path, files::Path>;
+
+/// The copy replaces an earlier one, so that an update of the app brings its rows along. Where the data folder cannot
+/// take it (a read-only or full disk, a folder in the way), the packaged file is read in its place.
+void CopyFromAsset(const DesktopKit& kit, const std::string& asset, InPlace& inPlace) {
+    const files::Path copy = WorkingFile(kit, asset);
+    inPlace.erase(copy);
     const auto packaged = kit.FindPackaged(asset);
     const auto bytes = packaged ? files::Read(*packaged) : std::nullopt;
     if (!bytes) return LOG_ERROR("The packaged database {} is missing", asset);
-    SqliteDatabase::InstallCopy(*bytes, WorkingFile(kit, asset), asset);
+    if (SqliteDatabase::InstallCopy(*bytes, copy, asset) != SqliteDatabase::Installed::NotWritten) return;
+    LOG_ERROR("{} is read in place of a copy", packaged->string());
+    inPlace[copy] = *packaged;
 }
 
 SqliteQuery Prepare(const HostCall& call) {
@@ -33,6 +43,7 @@ SqliteQuery Prepare(const HostCall& call) {
     return database->connection.Query(call.Arg<std::string>(1));
 }
 
+/// No cursor for a query that failed: its rows would not be all that is stored.
 HostObjectPtr ReadAll(SqliteQuery query) {
     HostCursor::Row columns;
     std::vector<HostCursor::Row> rows;
@@ -43,6 +54,7 @@ HostObjectPtr ReadAll(SqliteQuery query) {
             row.push_back(query.Text(column));
         }
     }
+    if (query.hasFailed()) return nullptr;
     return std::make_shared<HostCursor>(std::move(columns), std::move(rows));
 }
 
@@ -50,13 +62,18 @@ HostObjectPtr ReadAll(SqliteQuery query) {
 
 void RegisterDatabase(DesktopKit& kit) {
     const auto lastOpened = std::make_shared<std::weak_ptr<HostDatabase>>();
+    const auto inPlace = std::make_shared<InPlace>();
 
     kit.Register(kClass, "CopyFromAsset",
-                 [&kit](const HostCall& call) { CopyFromAsset(kit, call.Arg<std::string>(0)); });
-    kit.Register(kClass, "OpenDB", [&kit, lastOpened](const HostCall& call) -> HostObjectPtr {
+                 [&kit, inPlace](const HostCall& call) { CopyFromAsset(kit, call.Arg<std::string>(0), *inPlace); });
+    kit.Register(kClass, "OpenDB", [&kit, lastOpened, inPlace](const HostCall& call) -> HostObjectPtr {
         const files::Path file = WorkingFile(kit, call.Arg<std::string>(0));
         const auto database = std::make_shared<HostDatabase>();
-        if (SqliteDatabase::SetAsideIfDamaged(file)) database->connection.Open(file);
+        if (const auto packaged = inPlace->find(file); packaged != inPlace->end()) {
+            database->connection.Open(packaged->second, SqliteDatabase::Access::ReadOnly);
+        } else if (SqliteDatabase::SetAsideIfDamaged(file)) {
+            database->connection.Open(file);
+        }
         *lastOpened = database;
         return database;
     });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/media/ZipLib.h"
 #include "engine/storage/Files.h"
 
 namespace pintu {
@@ -10,6 +11,11 @@ namespace pintu {
 /// holds the whole old pack or the whole new one, and the next start carries on.
 class PackInstaller {
 public:
+    /// The largest pack, as its download and unpacked. The game's own packs unpack to 17.3 MB at most, nearly all of
+    /// it pictures that hardly compress, and none of their entries is squeezed more than 7 times (docs/services.md).
+    static constexpr uint64_t kMostBytes = uint64_t{64} << 20;
+    static constexpr ZipLimits kUnpackLimits{.mostBytes = kMostBytes, .mostRatio = 20};
+
     explicit PackInstaller(files::Path packFolder) : pack_(std::move(packFolder)) {}
 
     files::Path zipFile() const { return Beside(".zip"); }

@@ -8,7 +8,9 @@
 #include "app/StoreBuild.h"
 #include "engine/scene/Fields.h"
 #include "games/GameViewController.h"
+#include "games/pintu/PhotoLoad.h"
 #include "games/pintu/PintuSetup.h"
+#include "screens/home/UIHomeBase.h"
 #include "screens/learn/LearnProgressViewController.h"
 #include "screens/love/LoveViewController.h"
 #include "screens/netimage/NetImageViewController.h"
@@ -69,7 +71,13 @@ void UIHomeCenterBar::OnClickBtnCamera() {
 }
 
 void UIHomeCenterBar::OnSysImageLibDidOpenFinish(const std::string& file) {
-    if (!PintuSetup::main().TakePhoto(file)) return;
+    // The cover lies over the whole home view, of which the bar is a part.
+    UIHomeBase* home = object().GetComponentInParent<UIHomeBase>();
+    PhotoLoad::Start(home ? home->object() : object(), file, {*this, &UIHomeCenterBar::OnPhotoLoaded});
+}
+
+void UIHomeCenterBar::OnPhotoLoaded(TexturePtr photo) {
+    PintuSetup::main().texGamePic = std::move(photo);
     PintuSetup::main().imageSource = PintuSetup::ImageSource::SYSTEM_IMAGE_LIB;
     Push(GameViewController::main());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "screens/home/UIHomeButtons.h"
 #include "uikit/layout/LayOutGrid.h"
 
@@ -29,6 +30,9 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    void OnPhotoLoaded(TexturePtr photo);
 };
 
 }  // namespace pintu

@@ -28,6 +28,7 @@ PINTU_COMPONENT(UILoveController, UITabbedList);
 void UILoveController::Describe(Fields<UILoveController>& fields) {
     fields.Field("btnDeleteAll", &UILoveController::btnDeleteAll)
         .Field("objEmpty", &UILoveController::objEmpty)
+        .Field("textDetail", &UILoveController::textDetail)
         .Handler("OnBtnClickDeleteAll", &UILoveController::OnBtnClickDeleteAll);
 }
 
@@ -56,7 +57,9 @@ void UILoveController::SegmentDidClick(const ItemInfo& place, int /*indexTab*/) 
 
 void UILoveController::UpdateList() {
     ItemList favourites;
-    DBLove::main().GetAllItem(favourites);
+    // A list that could not be read is no empty list, and nothing on it may be deleted.
+    const bool isRead = DBLove::main().GetAllItem(favourites);
+    textDetail->SetKeyText(isRead ? "STR_LOVE_EMPTY" : "STR_LOVE_UNREAD");
     objEmpty->SetActive(favourites.empty());
     btnDeleteAll->SetActive(!favourites.empty());
     list.SetItems(std::move(favourites));

@@ -16,8 +16,9 @@ public:
 
     GridList<UILoveCellItem> list;
     Handle<Object> btnDeleteAll;
-    /// The note that stands in for an empty list.
+    /// The note that stands in for an empty list, or for one that could not be read.
     Handle<Object> objEmpty;
+    Handle<UIText> textDetail;
 
 protected:
     void OnStart() override;

@@ -44,6 +44,7 @@ void UICloudResController::OnCreate() {
     textVersionWeb->SetText(GetTextOfKey("CLOUD_RES_VERSION_UPDATE") + ":" + pack.resVersionWeb);
 
     fileDownloadQuorl_ = &object().AddComponent<FileDownloadQuorl>();
+    fileDownloadQuorl_->mostBytes = PackInstaller::kMostBytes;
     fileDownloadQuorl_->onProgress = {*this, &UICloudResController::OnFileDownloadQuorlProgress};
     fileDownloadQuorl_->onFail = {*this, &UICloudResController::OnFileDownloadQuorlDidFail};
     fileDownloadQuorl_->onFinish = {*this, &UICloudResController::OnFileDownloadQuorlDidFinish};
@@ -79,6 +80,13 @@ void UICloudResController::OnFileDownloadQuorlProgress(FileDownloadQuorl& downlo
                  DownloadText(download.downloadPercent, download.downloadSpeed, download.lengthByte));
 }
 
+void UICloudResController::OnFileDownloadQuorlDidFail(FileDownloadQuorl& download, const std::string&) {
+    // The download has logged its reason, which is for developers. A pack above the ceiling is refused as a bad one is:
+    // another try would fetch the same.
+    if (download.isTooLarge) return CarryOn(GetTextOfKey("CLOUD_RES_INSTALL_FAIL"));
+    ShowFailure(GetTextOfKey("CLOUD_RES_DOWNLOAD_FAIL"));
+}
+
 void UICloudResController::OnFileDownloadQuorlDidFinish(FileDownloadQuorl&) {
     CallAfter(*this, 0, [this] { StartUnZip(); });
 }
@@ -88,7 +96,7 @@ void UICloudResController::StartUnZip() {
     installer_.PrepareUnpack();
     isStartZip_ = true;
     ZipLib::main().onFinish = {*this, &UICloudResController::OnZipLibDidFinish};
-    ZipLib::main().UnZipFile(installer_.zipFile(), installer_.stagingFolder());
+    ZipLib::main().UnZipFile(installer_.zipFile(), installer_.stagingFolder(), PackInstaller::kUnpackLimits);
 }
 
 void UICloudResController::OnZipLibDidFinish(bool isSuccess) {

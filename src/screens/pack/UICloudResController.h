@@ -9,9 +9,9 @@
 
 namespace pintu {
 
-/// Downloads and unpacks the resource pack in view of the player. A failure keeps the old pack. A failed download
-/// offers another try, and Back goes on without it; a pack that cannot be installed, or a full disk, lets the game go
-/// on with the pack that it has.
+/// Downloads and unpacks the resource pack in view of the player. A failure keeps the old pack. A failed download,
+/// a trickling one too, offers another try, and Back goes on without it; a pack that cannot be installed, one above
+/// the ceiling, or a full disk, lets the game go on with the pack that it has.
 class UICloudResController : public UIView, public BackReceiver {
 public:
     static void Describe(Fields<UICloudResController>& fields);
@@ -35,7 +35,7 @@ protected:
 
 private:
     void OnFileDownloadQuorlProgress(FileDownloadQuorl& download);
-    void OnFileDownloadQuorlDidFail(FileDownloadQuorl&, const std::string& error) { ShowFailure(error); }
+    void OnFileDownloadQuorlDidFail(FileDownloadQuorl& download, const std::string&);
     void OnFileDownloadQuorlDidFinish(FileDownloadQuorl& download);
     void StartUnZip();
     void OnZipLibDidFinish(bool isSuccess);

@@ -15,8 +15,11 @@ public:
     void OnClickBtnBack() { Close(); }
     void OnBack() override { Close(); }
     void LayOut() override;
+    /// One a language. The list grows into the globe's room to show them all, for nothing would say that it scrolls.
+    void SetRows(std::vector<ItemInfo> rows);
 
     Handle<Object> objContent;
+    Handle<Object> imageGlobe;
     Handle<TableView> tableView;
     PrefabPtr cellItemPrefab;
     /// A language was picked.
@@ -27,6 +30,8 @@ protected:
 
 private:
     GridList<UILanguageCellItem> list_;
+    /// The table's upper edge and the globe's lower one as the template has them, for the rows that it was drawn for.
+    float tableTop_ = 0, globeBottom_ = 0;
 };
 
 }  // namespace pintu

@@ -23,8 +23,12 @@ void DeveloperScene::Begin() {
 }
 
 void DeveloperScene::ShowProgress(const std::string& text) {
-    textTitle->SetText(text);
+    ShowTitle(text);
     LOG_INFO("{}", text);
+}
+
+void DeveloperScene::ShowTitle(const std::string& text) {
+    textTitle->SetText(text);
 }
 
 void DeveloperScene::Finish(bool isSuccess, const std::string& text) {

@@ -20,7 +20,10 @@ protected:
 
     /// Runs the job, unless it is running.
     void Begin();
+    /// Shows the text as the title; the log has it too.
     void ShowProgress(const std::string& text);
+    /// Only shows it, for a step of many that the log would drown in.
+    void ShowTitle(const std::string& text);
     void Finish(bool isSuccess, const std::string& text);
 
 private:

@@ -16,8 +16,11 @@ protected:
     void Run() override;
 
 private:
+    enum class Outcome { Kept, Replaced, Failed };
+
     Task<> DoMerge();
-    static bool MergeItem(const std::string& pic);
+    /// A picture without alpha is kept as it is.
+    static Outcome MergeItem(const std::string& path);
 };
 
 }  // namespace pintu

@@ -69,7 +69,7 @@ ImageConvert::ImageConvert() {
 void ImageConvert::AddJobs(bool hd) {
     const std::string master = GetIconFile(hd), rounded = RoundedFile(hd), folder = GetRootDirSaveIcon(hd);
     const auto add = [&](const std::string& source, int size, const std::string& name) {
-        listItem.push_back({source, folder + name, size, size});
+        listItem.push_back({source, folder + name, size, size, hd});
     };
     for (const int size : imageSizeIos) add(master, size, fmt::format("/ios/icon_{}.png", size));
     for (size_t i = 0; i < std::size(imageSizeAndroid); ++i) {
@@ -91,18 +91,21 @@ bool ImageConvert::OnConvertIcon() {
         LOG_ERROR("the master icon {} is missing", GetIconFile(false));
         return false;
     }
-    bool isDone = ConvertMainIcon(false);
-    isDone &= ConvertMainIcon(true);
-    for (const IconInfo& job : listItem) isDone &= DoConvertIcon(job);
+    bool isDoneOf[] = {ConvertMainIcon(false), ConvertMainIcon(true)};
+    for (const IconInfo& job : listItem) isDoneOf[job.hd] &= DoConvertIcon(job);
     sources_.clear();
     for (const bool hd : {false, true}) {
         const char* kind = hd ? "HD " : "";
-        if (files::IsFile(GetIconFile(hd))) {
+        if (!files::IsFile(GetIconFile(hd))) {
+            LOG_INFO("there is no {}master icon {}, so no {}icon set", kind, GetIconFile(hd), kind);
+        } else if (isDoneOf[hd]) {
             LOG_INFO("the {}icon set from {} is in {}", kind, GetIconFile(hd), GetRootDirSaveIcon(hd));
         } else {
-            LOG_INFO("there is no {}master icon {}, so no {}icon set", kind, GetIconFile(hd), kind);
+            // The errors above say which files; a set with holes in it must not pass for made.
+            LOG_ERROR("the {}icon set from {} is not whole in {}", kind, GetIconFile(hd), GetRootDirSaveIcon(hd));
         }
     }
+    const bool isDone = isDoneOf[false] && isDoneOf[true];
     return isDone;
 }
 

@@ -14,6 +14,8 @@ struct IconInfo {
     std::string dstPath;
     int w = 0;
     int h = 0;
+    /// Of the HD set.
+    bool hd = false;
 };
 
 /// Makes the icon files that the stores and platforms ask for from the app's square master icons, normal and HD.

@@ -1,6 +1,7 @@
 #include "tooling/store/UIScreenShotController.h"
 
 #include "app/Language.h"
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
@@ -59,6 +60,11 @@ void UIScreenShotController::InitShowShot() {
     RequestFrame();
     UpdateTitle();
     LayOut();
+}
+
+void UIScreenShotController::OnBack() {
+    LOG_DEBUG("Back closes the screenshot tool");
+    Engine::main().Quit();
 }
 
 void UIScreenShotController::OnFrame() {

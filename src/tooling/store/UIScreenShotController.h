@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Pointer.h"
 #include "engine/ui/Button.h"
 #include "tooling/store/StoreOutput.h"
 #include "uikit/widget/UIText.h"
@@ -7,7 +8,7 @@
 namespace pintu {
 
 /// The screenshot tool's view: it steps through targets and pages, by its buttons or by itself, and saves them.
-class UIScreenShotController : public UIView {
+class UIScreenShotController : public UIView, public BackReceiver {
 public:
     /// A page that has not reported ready by then is left out.
     static constexpr double kPageTimeLimit = 15;
@@ -21,6 +22,9 @@ public:
     /// Off screen, where nobody could press a button: the automatic run, after which the program ends, with status 1
     /// when a file is missing.
     void RunAlone();
+    /// Closes the tool, as the window's frame does. It lies above the page that it shows, so the page never takes Back
+    /// and leaves nothing to capture.
+    void OnBack() override;
     /// Saves the current page and moves on to the next.
     void OnClickSave() { DoClickSave(); }
     void OnClickDeviceNext();

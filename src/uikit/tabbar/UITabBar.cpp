@@ -12,7 +12,8 @@ void UITabBar::Describe(Fields<UITabBar>& fields) {
 }
 
 void UITabBar::OnCreate() {
-    uiTabBarItemPrefab_ = LoadFirstTemplate({"App/Prefab/TabBar/UITabBarItem", "Prefab/TabBar/UITabBarItem"});
+    uiTabBarItemPrefab_ =
+        LoadFirstTemplate<UITabBarItem>({"App/Prefab/TabBar/UITabBarItem", "Prefab/TabBar/UITabBarItem"});
 }
 
 UITabBarItem* UITabBar::CreateTabItem() {

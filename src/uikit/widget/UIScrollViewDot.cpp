@@ -11,7 +11,7 @@ void UIScrollViewDot::SetTotal(int total) {
     for (const auto& dot : std::exchange(listItem, {})) {
         if (dot) dot->object().Destroy();
     }
-    const PrefabPtr prefab = LoadFirstTemplate({UIDot::PREFAB_UIDOT});
+    const PrefabPtr prefab = LoadFirstTemplate<UIDot>({UIDot::PREFAB_UIDOT});
     if (!prefab) return;
     const float side = frame().height;
     const float pitch = 1.5f * side;

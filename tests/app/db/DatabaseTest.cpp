@@ -2,6 +2,7 @@
 #include "app/db/DBHistory.h"
 #include "app/db/DBToolSqlite.h"
 #include "app/db/DBToolSystem.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 #include "games/word/DBLove.h"
@@ -42,6 +43,16 @@ protected:
         return std::make_unique<DBToolSqlite>();
     }
     static files::Path PathOf(const char* name) { return AppFolders::main().data / name; }
+    /// The levels of every place of the shipped content: the dictionary has a row for each, however many are taught.
+    size_t TaughtCharacters() const {
+        const files::Path lists = options.folders().content / "Packaged/GameRes/guanka";
+        size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(lists)) {
+            if (!entry.path().filename().string().starts_with("guanka_list_place")) continue;
+            count += Json::Parse(files::Read(entry.path()).value_or(""), entry.path().string())["items"].items().size();
+        }
+        return count;
+    }
 };
 INSTANTIATE_TEST_SUITE_P(BackEnds, DatabaseTest, testing::Bool(),
                          [](const auto& backEnd) { return backEnd.param ? "Host" : "Direct"; });
@@ -81,33 +92,35 @@ TEST_P(DatabaseTest, FavouritesAreStampedListedNewestFirstAndKept) {
 
     StartBare();
     DBLoveWord& love = DBLoveWord::main();
-    EXPECT_THAT(Column(love.GetAllItem()), ElementsAre("山", "水", "山"));
+    EXPECT_THAT(Column(love.GetAllItem().value()), ElementsAre("山", "水", "山"));
     EXPECT_THAT(Column(love.GetAllDate(), &DBWordItemInfo::date), ElementsAre("2026.11.1", "2026.1.5"));
     EXPECT_THAT(Column(love.GetItemByDate("2026.1.5")), ElementsAre("水", "山"));
     love.DeleteItem(Row("山"));
-    EXPECT_FALSE(love.IsItemExistId("山"));
+    EXPECT_EQ(love.IsItemExistId("山"), false);
     EXPECT_EQ(love.GetItemById("山").id, "");
     EXPECT_TRUE(DBHistory::main().DBEmpty()) << "each table has a file of its own";
 
     DBLove::main().GetDB("Word");
-    EXPECT_TRUE(DBLove::main().IsItemExist(Row("水")));
+    EXPECT_EQ(DBLove::main().IsItemExist(Row("水")), true);
     DBLove::main().GetDB("pintu");
     DBLove::main().ClearDB();
-    EXPECT_FALSE(DBLove::main().IsItemExist(Row("水")));
+    EXPECT_EQ(DBLove::main().IsItemExist(Row("水")), false);
     EXPECT_FALSE(love.DBEmpty());
 }
 
 TEST_P(DatabaseTest, TheDictionaryAnswersFromAFreshCopyOfTheShippedFile) {
+    const size_t taught = TaughtCharacters();
+    ASSERT_GT(taught, 0u);
     EXPECT_EQ(DBWord::main().GetItemById("歌").pinyin, "gē");
     EXPECT_EQ(DBWord::main().GetItemsOfWord("歌").at(0)->dbInfo.bihuaCount, "14");
-    EXPECT_EQ(DBWord::main().GetItemsOfDate(DBWord::main().GetAllDate().at(0)->dbInfo.date).size(), 100u);
+    EXPECT_EQ(DBWord::main().GetItemsOfDate(DBWord::main().GetAllDate().at(0)->dbInfo.date).size(), taught);
     DBWord::main().AddItem(Row("100%"));
     EXPECT_THAT(Column(DBWord::main().Search("%")), ElementsAre("100%"));
     EXPECT_THAT(DBWord::main().Search("_"), IsEmpty());
     EXPECT_THAT(DBWord::main().Search(""), IsEmpty());
 
     StartBare();
-    EXPECT_EQ(DBWord::main().GetAllWord().size(), 100u);
+    EXPECT_EQ(DBWord::main().GetAllWord().size(), taught);
 }
 
 TEST_P(DatabaseTest, EachValueIsListedOnceAsNewAsItsNewestRow) {
@@ -146,16 +159,87 @@ TEST_P(DatabaseTest, ADamagedFavouritesFileIsSetAside) {
     const LogCapture log;
     DBLoveWord::main().AddItem(Row("水"));
     EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("LoveWord.db"));
-    EXPECT_THAT(Column(DBLoveWord::main().GetAllItem()), ElementsAre("水"));
+    EXPECT_THAT(Column(DBLoveWord::main().GetAllItem().value()), ElementsAre("水"));
     EXPECT_TRUE(std::ranges::any_of(files::List(file.parent_path()),
                                     [&](const files::Path& other) { return files::Read(other) == damaged; }));
 }
 
-TEST_P(DatabaseTest, AFileThatCannotBeOpenedIsNamedAndAnswersEmpty) {
+TEST_P(DatabaseTest, ATableThatLacksAColumnIsSetAsideWithItsRowsAndANewOneBegun) {
+    const struct Case {
+        const char* table;
+        bool isSetAside;
+    } cases[] = {
+        {"CREATE TABLE table_items (word text, date text)", true},
+        {"CREATE TABLE table_items (id text, date text, addtime text)", true},
+        {"CREATE TABLE table_items (id text, pronunciation text, date text, addtime text, note text)", false},
+    };
+    // Whichever file or table they are in now, the rows of every table in the data folder that were there before.
+    const auto keptRows = [] {
+        int kept = 0;
+        for (const files::Path& file : files::List(PathOf(""))) {
+            SqliteDatabase other;
+            if (file.extension() == ".json" || !other.Open(file, SqliteDatabase::Access::ReadOnly)) continue;
+            for (SqliteQuery tables = other.Query("SELECT name FROM sqlite_master WHERE type = 'table'");
+                 tables.Step();) {
+                SqliteQuery rows = other.Query("SELECT * FROM " + tables.Text(0) + " WHERE date = 'before'");
+                while (rows.Step()) ++kept;
+            }
+        }
+        return kept;
+    };
+    for (const auto& [table, isSetAside] : cases) {
+        SCOPED_TRACE(table);
+        Stop();
+        files::Remove(options.dataFolder);
+        {
+            SqliteDatabase other;
+            ASSERT_TRUE(other.Open(options.folders().data / "LoveWord.db"));
+            other.Execute(table);
+            other.Execute("INSERT INTO table_items (date) VALUES ('before')");
+        }
+        const LogCapture log;
+        StartBare();
+        EXPECT_TRUE(DBLoveWord::main().AddItem(Row("山")));
+        EXPECT_EQ(DBLoveWord::main().IsItemExistId("山"), true);
+        EXPECT_EQ(DBLoveWord::main().GetAllItem().value().size(), isSetAside ? 1u : 2u);
+        EXPECT_EQ(keptRows(), 1) << "a row was lost";
+        const std::string errors = log.text(Log::Level::Error);
+        EXPECT_EQ(errors.find("table_items of LoveWord.db has no column") != std::string::npos, isSetAside) << errors;
+    }
+}
+
+TEST_P(DatabaseTest, TheDictionaryIsReadWhereItShipsWhenTheDataFolderCannotTakeACopy) {
+    const DBWordItemInfo sound = DBWord::main().GetItemById("歌");
+    ASSERT_EQ(sound.pinyin, "gē");
+    const files::Path packaged = AppFolders::main().packaged() / "GameRes/Word.db";
+    const Bytes shipped = files::Read(packaged).value();
+    const std::function<void()> blocks[] = {
+        [&] { files::CreateFolders(options.folders().data / "Word.db/in the way"); },
+        [&] { options.dataFolder = folder.Write("a file", ""); },
+    };
+    for (const auto& block : blocks) {
+        Stop();
+        options.dataFolder = folder.path() / "data";
+        files::Remove(options.dataFolder);
+        block();
+        const LogCapture log;
+        StartBare();
+        const DBWordItemInfo row = DBWord::main().GetItemById("歌");
+        for (auto field : {&DBWordItemInfo::pinyin, &DBWordItemInfo::bushou, &DBWordItemInfo::wubi,
+                           &DBWordItemInfo::fanti, &DBWordItemInfo::bihuaCount})
+            EXPECT_EQ(row.*field, sound.*field);
+        EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("Word.db is read in place of a copy"));
+        EXPECT_FALSE(DBWord::main().AddItem(Row("x")));
+    }
+    EXPECT_EQ(files::Read(packaged), shipped);
+}
+
+TEST_P(DatabaseTest, AFileThatCannotBeOpenedIsNamedAndNotTakenForAnEmptyOne) {
     files::CreateFolders(PathOf("LoveWord.db"));
     const LogCapture log;
-    DBLoveWord::main().AddItem(Row("山"));
-    EXPECT_THAT(DBLoveWord::main().GetAllItem(), IsEmpty());
+    EXPECT_FALSE(DBLoveWord::main().AddItem(Row("山")));
+    EXPECT_EQ(DBLoveWord::main().GetAllItem(), std::nullopt);
+    EXPECT_EQ(DBLoveWord::main().IsItemExistId("山"), std::nullopt);
     EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("LoveWord.db"));
 }
 
@@ -177,7 +261,7 @@ TEST_P(DatabaseTest, AWriteWaitsOutAnotherWriterAndOneThatStaysLockedIsNotReport
         EXPECT_FALSE(DBLove::main().ClearDB());
     }
     EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("LoveWord.db failed: database is locked"));
-    EXPECT_THAT(Column(love.GetAllItem()), ElementsAre("山"));
+    EXPECT_THAT(Column(love.GetAllItem().value()), ElementsAre("山"));
 }
 
 }  // namespace

@@ -63,7 +63,9 @@ TEST_F(FileDownloadTest, EndsOnceAndLeavesOnlyTheFilesOwnBytes) {
         {"error status", 400, ErrorStatus, "bytes=400-", "下载失败HTTP 503", 400},
         {"another range", 400, WrongRange, "bytes=400-", "下载失败", 0},
         {"another body", 0, Garbage, "bytes=0-", "下载失败", 0},
+        {"endless", 400, Endless, "bytes=0-", "下载失败The file is larger than 4096 bytes", 0},
     };
+    download.mostBytes = 4096;
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
         folder.Write("file", content.substr(0, test.before));
@@ -79,6 +81,27 @@ TEST_F(FileDownloadTest, EndsOnceAndLeavesOnlyTheFilesOwnBytes) {
         EXPECT_THAT(ends, ElementsAre("finish"));
         EXPECT_EQ(files::Read(file), content);
     }
+}
+
+TEST_F(FileDownloadTest, BytesThatCannotBeResumedAreRemoved) {
+    ServiceReply whole(content);
+    whole.honoursRanges = false;
+    services.Answer("/whole", whole);
+    services.Misbehave("/whole", Misbehaviour::CutConnection);
+    folder.Write("file", content.substr(0, 400));
+    Download("/whole");
+    EXPECT_THAT(ends, ElementsAre(StartsWith("下载失败")));
+    EXPECT_FALSE(download.isTooLarge);
+    EXPECT_FALSE(files::IsFile(file));
+
+    // A file that is known to be above the ceiling is not asked for.
+    download.mostBytes = 999;
+    folder.Write("file", content.substr(0, 400));
+    Download();
+    EXPECT_THAT(ends, ElementsAre("下载失败The file of 1000 bytes is larger than 999"));
+    EXPECT_TRUE(download.isTooLarge);
+    EXPECT_EQ(services.requests().back().method, "HEAD");
+    EXPECT_FALSE(files::IsFile(file));
 }
 
 TEST_F(FileDownloadTest, ProgressCountsWhatIsOnDisk) {

@@ -13,10 +13,10 @@ using Kind = ZipEntry::Kind;
 
 class ZipLibTest : public testing::Test {
 protected:
-    std::optional<bool> Unpack(const Bytes& zip) {
+    std::optional<bool> Unpack(const Bytes& zip, const ZipLimits& limits = {}) {
         std::optional<bool> result;
         ZipLib::main().onFinish = {ZipLib::main(), [&](bool isSuccess) { result = isSuccess; }};
-        ZipLib::main().UnZipFile(folder.Write("in.zip", zip), out);
+        ZipLib::main().UnZipFile(folder.Write("in.zip", zip), out, limits);
         engine.StepFor(0.1);
         return result;
     }
@@ -51,6 +51,34 @@ TEST_F(ZipLibTest, HostileArchiveWritesNothing) {
         EXPECT_THAT(log.text(Log::Level::Error), testing::HasSubstr(entry.name));
         EXPECT_TRUE(files::List(out).empty());
         EXPECT_FALSE(files::IsFile(folder.path() / "escaped"));
+    }
+}
+
+TEST_F(ZipLibTest, AnArchiveBeyondTheLimitsWritesNothing) {
+    const ZipLimits limits{.mostBytes = 1 << 20, .mostRatio = 20};
+    std::vector<ZipEntry> manyEmpty;
+    // Each takes a block of the disk: 257 of them more than the megabyte.
+    for (int i = 0; i <= 256; ++i) manyEmpty.push_back({fmt::format("empty{}", i)});
+    const Bytes within(700 << 10, '\0');
+    const struct {
+        const char* name;
+        std::vector<ZipEntry> entries;
+        bool isRefused;
+    } cases[] = {
+        {"a squeezed megabyte", {{"bomb", Bytes(1 << 20, 'x')}}, true},
+        {"a squeezed small text", {{"small", Bytes(64 << 10, ' ')}}, false},
+        {"beyond all together", {{"one", within, Kind::Stored}, {"two", within, Kind::Stored}}, true},
+        {"just within", {{"one", within, Kind::Stored}}, false},
+        {"a block for each entry", manyEmpty, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        files::Remove(out);
+        const LogCapture log;
+        EXPECT_EQ(Unpack(MakeZip(test.entries), limits), !test.isRefused);
+        if (!test.isRefused) continue;
+        EXPECT_THAT(log.text(Log::Level::Error), testing::HasSubstr(test.entries.back().name));
+        EXPECT_TRUE(files::List(out).empty());
     }
 }
 

@@ -3,6 +3,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 constexpr const char* kVertex = R"(#version 300 es
@@ -25,17 +28,38 @@ void Attach(GLuint program, GLenum kind, const char* source) {
     glAttachShader(program, shader);
 }
 
+constexpr const char* kUsage =
+    "usage: pintu-bare-window WIDTHxHEIGHT\n"
+    "Opens a window of that size with OpenGL ES 3, draws one quad, and waits to be closed: what the benchmarks\n"
+    "compare the game's window with.\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     int width = 0, height = 0;
-    if (argc != 2 || SDL_sscanf(argv[1], "%dx%d", &width, &height) != 2 || SDL_Init(SDL_INIT_VIDEO) != 0) return 2;
+    char rest = 0;
+    if (argc != 2 || std::sscanf(argv[1], "%dx%d%c", &width, &height, &rest) != 2 || width < 1 || height < 1) {
+        if (argc == 2) std::fprintf(stderr, "pintu-bare-window: '%s' is no WIDTHxHEIGHT\n", argv[1]);
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "pintu-bare-window: there is no display: %s\n", SDL_GetError());
+        return 1;
+    }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow("Bare window", 0, 0, width, height, SDL_WINDOW_OPENGL);
-    if (!window || !SDL_GL_CreateContext(window)) return 1;
+    if (!window || !SDL_GL_CreateContext(window)) {
+        std::fprintf(stderr, "pintu-bare-window: no window with OpenGL ES 3: %s\n", SDL_GetError());
+        return 1;
+    }
 
     const GLuint program = glCreateProgram();
     Attach(program, GL_VERTEX_SHADER, kVertex);

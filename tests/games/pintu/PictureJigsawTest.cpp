@@ -1,8 +1,11 @@
+#include <png.h>
+
 #include "app/AppFolders.h"
 #include "app/media/LoadTexture.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Dispatcher.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Slider.h"
 #include "games/GameLevelParse.h"
@@ -14,6 +17,7 @@
 #include "services/LoopbackServices.h"
 #include "support/GameTest.h"
 #include "support/Jigsaw.h"
+#include "support/PictureFiles.h"
 #include "uikit/popup/UIViewAlert.h"
 
 namespace pintu {
@@ -220,6 +224,9 @@ TEST_F(PictureJigsaw, APhotoPlaysWithoutALevel) {
     game->Pick(photo);
     game->Wait(0.1);
     EXPECT_TRUE(board) << "a photo that does not load changes nothing";
+    game->Wait(0.5);
+    game->Tap("btnYes");
+    game->Wait(1);
 
     files::WriteAtomically(photo, TallPhoto());
     game->Tap("btnCamera");
@@ -266,7 +273,7 @@ TEST_F(PictureJigsaw, APhotoWiderOrTallerThanTwoToOneIsCutToTwoToOneAroundItsMid
 
                 const Vector2 ratio = Vector2(size) / static_cast<float>(std::min(size.x, size.y));
                 const Vector2 kept = glm::min(ratio, 2.f) / ratio;
-                const Vector2 photo = PintuSetup::main().texGamePic->size();
+                const Vector2 photo = Driver::Find<UIPintuOption>()->photo->size();
                 EXPECT_NEAR(photo.x / photo.y, ratio.x / ratio.y, 0.01f * ratio.x / ratio.y) << "the photo stays whole";
                 EXPECT_NEAR(GuideSize().x / GuideSize().y, ratio.x * kept.x / (ratio.y * kept.y), 0.01f);
 
@@ -291,6 +298,126 @@ TEST_F(PictureJigsaw, APhotoWiderOrTallerThanTwoToOneIsCutToTwoToOneAroundItsMid
                 Play();
                 const Rect onScreen = OnScreen(Board().rectMain());
                 EXPECT_GT(std::min(onScreen.width, onScreen.height) / 3, std::min(window.x, window.y) / 12);
+            }
+        }
+    }
+}
+
+TEST_F(PictureJigsaw, APhotoPickedInTheOptionsStaysThroughTheCountAndTheShapeUntilPlay) {
+    const files::Path photo = folder.Write("photo.jpg", TallPhoto());
+    const auto isPhoto = [] { return std::abs(GuideSize().y / GuideSize().x - 160.f / 90) < 0.01f; };
+    for (const bool fromHome : {true, false}) {
+        SCOPED_TRACE(fromHome ? "picked on the home screen" : "picked in the options");
+        options.dataFolder = folder.path() / (fromHome ? "home" : "options");
+        fromHome ? StartAtHome() : OpenWith(3);
+        game->Tap("btnPhoto");
+        game->Pick(photo);
+        game->Wait(1);
+        ASSERT_TRUE(isPhoto());
+        game->Tap(SliderAt(0.55f));
+        EXPECT_EQ(Board().row, 7);
+        EXPECT_TRUE(isPhoto()) << "after the slider";
+        game->Tap("btnShape");
+        game->Tap("shape_heart");
+        EXPECT_TRUE(isPhoto()) << "after a new shape";
+        Play();
+        EXPECT_TRUE(isPhoto()) << "in play";
+        EXPECT_EQ(Board().listItem().size(), 49u);
+        EXPECT_FALSE(Driver::Find("btnTitle"));
+    }
+}
+
+TEST_F(PictureJigsaw, APickThatFailsSaysSoOverTheScreenAsItWas) {
+    const Bytes photo = TallPhoto();
+    const Bytes progressive = pictures::WriteJpeg(64, 48, pictures::JpegColours::Rgb, pictures::Gradient(64, 48),
+                                                  {pictures::JpegKind::Scans::Progressive});
+    struct Case {
+        std::string name;
+        /// None makes a folder of that name; a missing file is given no name at all.
+        std::optional<Bytes> content;
+    };
+    const Case cases[] = {
+        {"drawing.gif", Bytes("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)},
+        {"damaged.jpg", photo.substr(0, photo.size() / 2)},
+        {"empty.jpg", Bytes()},
+        {"folder.jpg", std::nullopt},
+        {"", Bytes()},
+        {"huge.jpg", pictures::ClaimingJpegSize(progressive, 12000, 9000)},
+    };
+    const std::pair<std::string, std::string> languages[] = {
+        {"10", "This picture cannot be opened. Try a JPEG or PNG photo."},
+        {"40", "这张图片打不开。请换一张 JPEG 或 PNG 照片试试。"},
+    };
+    for (const bool fromHome : {true, false}) {
+        for (const auto& [language, message] : languages) {
+            SCOPED_TRACE(fmt::format("{}, language {}", fromHome ? "home" : "options", language));
+            options.settings.Set("language", language);
+            options.dataFolder = folder.path() / (fromHome ? "home" : "options") / language;
+            fromHome ? StartAtHome() : OpenWith(3);
+            const Handle<GamePintu> board = Driver::Find<GamePintu>();
+            for (const Case& test : cases) {
+                SCOPED_TRACE(test.name.empty() ? "missing" : test.name);
+                const files::Path file = folder.path() / (test.name.empty() ? "missing.jpg" : test.name);
+                if (test.content) {
+                    if (!test.name.empty()) files::WriteAtomically(file, *test.content);
+                } else {
+                    std::filesystem::create_directories(file);
+                }
+                game->Tap("btnPhoto");
+                game->Pick(file);
+                game->Wait(1);
+                ASSERT_EQ(Driver::TextOf("textMsg"), message);
+                EXPECT_FALSE(Driver::Find("btnNo"));
+                EXPECT_EQ(fromHome, !Driver::Find<GamePintu>()) << "still the home screen";
+                if (!fromHome) {
+                    EXPECT_TRUE(board) << "still the board of the level";
+                }
+                game->Tap("btnYes");
+                game->Wait(1);
+                EXPECT_FALSE(Driver::Find("textMsg"));
+            }
+        }
+    }
+}
+
+TEST_F(PictureJigsaw, APhotoLoadsBesideTheFrameLoopWithASignAfterAMomentAndBackLeavesTheWait) {
+    // Large enough for its decoding to outlast many frames.
+    const files::Path large =
+        folder.Write("large.png", pictures::WritePng(6000, 4000, {PNG_COLOR_TYPE_RGB}, pictures::Gradient(6000, 4000)));
+    const auto framesFor = [this](double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) game->engine().Step();
+    };
+    for (const bool fromHome : {true, false}) {
+        for (const bool isLeft : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", fromHome ? "home" : "options", isLeft ? "left" : "awaited"));
+            options.dataFolder = folder.path() / fmt::format("{}{}", fromHome, isLeft);
+            fromHome ? StartAtHome() : OpenWith(3);
+            const Handle<GamePintu> board = Driver::Find<GamePintu>();
+            game->Tap("btnPhoto");
+            game->Pick(large);
+            framesFor(0.2);
+            ASSERT_TRUE(Dispatcher::main().isBusy()) << "the photo was decoded too soon to see its wait";
+            EXPECT_TRUE(Driver::Find("PhotoLoad"));
+            EXPECT_FALSE(Driver::Find("UIViewLoading")) << "no sign in the first moment";
+            framesFor(0.2);
+            ASSERT_TRUE(Dispatcher::main().isBusy()) << "the photo was decoded too soon to see its wait";
+            EXPECT_TRUE(Driver::Find("UIViewLoading"));
+            game->Tap(Driver::CenterOf(Driver::Get("btnPhoto")));
+            EXPECT_EQ(game->host().CallsTo("QuorlOpenImage").size(), 1u) << "the screen beneath takes no tap";
+            if (isLeft) {
+                game->Back();
+                EXPECT_FALSE(Driver::Find("PhotoLoad"));
+                game->Wait(3);
+                EXPECT_FALSE(Driver::Find("textMsg")) << "neither a message nor the exit alert";
+                EXPECT_EQ(fromHome, !Driver::Find<GamePintu>());
+                if (!fromHome) {
+                    EXPECT_TRUE(board) << "the level's board stays";
+                }
+            } else {
+                game->Wait(3);
+                EXPECT_FALSE(Driver::Find("PhotoLoad"));
+                ASSERT_TRUE(Driver::Find<GamePintu>());
+                EXPECT_NEAR(GuideSize().x / GuideSize().y, 1.5f, 0.01f);
             }
         }
     }

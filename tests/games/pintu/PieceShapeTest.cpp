@@ -107,8 +107,11 @@ protected:
         const float shorter = std::min(area.width, area.height) / 3;
         EXPECT_LT(worstShare, 0.05f) << "a gap or an overlap";
         EXPECT_LT(worstColor, 0.02f) << "a piece shows the wrong part of the picture";
-        EXPECT_GT(tabPixels, 12 * shorter * shorter / 70);
-        EXPECT_GT(smoothPixels, 500);
+        // A tab's drawing, 3 by 2, is a quarter of the shorter side high, so a shape that fills more than a sixth of it
+        // passes.
+        EXPECT_GT(tabPixels, 12 * shorter * shorter / 70)
+            << "the tabs are too small: each must cover 1/70 of the square on the cell's shorter side";
+        EXPECT_GT(smoothPixels, 500) << "the outlines are not smoothed";
         EXPECT_LE(touchMisses, (sideways.pixels + upright.pixels) / 10 + 2)
             << "a touch and the drawing disagree beyond the outlines";
         return {sideways, upright};
@@ -126,7 +129,7 @@ TEST_F(PieceShape, SolvedPiecesOfEveryShapeAndCellCoverThePictureWithNoGapAndNoO
                                      PixelSize(200, 400), PixelSize(480, 120), PixelSize(120, 480)}) {
             SCOPED_TRACE(fmt::format("{} on {} x {}", shape["id"].String(), size.x, size.y));
             const auto [sideways, upright] = ExpectExactTiling(SolvedBoard(size));
-            ASSERT_GT(upright.pixels, 10);
+            ASSERT_GT(upright.pixels, 10) << "the middle piece shows no tab across a side that runs across";
             EXPECT_LE(glm::distance(sideways.size(true), upright.size(false)), 3) << "the tabs differ in shape";
             EXPECT_NEAR(sideways.pixels, upright.pixels, upright.pixels / 10 + 3);
         }

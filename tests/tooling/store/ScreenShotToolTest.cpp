@@ -170,6 +170,22 @@ TEST_F(ScreenShotToolTest, ButtonsWrapRoundPagesAndSkipResizedTargets) {
     EXPECT_EQ(tool.deviceInfoNow().index, 11);
 }
 
+// A page's own Back would leave the tool with nothing to capture; in a window, Escape closes the tool as its frame
+// does.
+TEST_F(ScreenShotToolTest, BackClosesTheToolAndLeavesThePageAsItIs) {
+    Open();
+    game->Wait(2);
+    std::string pages;
+    for (const Object* object : Driver::ActiveObjects()) pages += object->path() + "\n";
+    game->Back();
+    game->engine().Step();
+    EXPECT_TRUE(Engine::main().isQuitting());
+    std::string after;
+    for (const Object* object : Driver::ActiveObjects()) after += object->path() + "\n";
+    EXPECT_EQ(after, pages);
+    EXPECT_THAT(pages, HasSubstr("Content/GameViewController/UIGamePintu\n"));
+}
+
 TEST_F(ScreenShotToolTest, TheEditorsSceneOpensTheToolOutsideScreenshotModeAndOffScreenRunsIt) {
     options.settings.productFolder = folder.path() / "tree/product";
     PrepareToolRun(options, Platform2::Editor());

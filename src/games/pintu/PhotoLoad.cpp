@@ -1,0 +1,45 @@
+#include "games/pintu/PhotoLoad.h"
+
+#include "app/PrefabCache.h"
+#include "app/media/PictureDecoder.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Fields.h"
+#include "engine/time/Scheduler.h"
+#include "engine/ui/Graphic.h"
+#include "games/GameAlert.h"
+#include "uikit/widget/UIViewLoading.h"
+
+namespace pintu {
+
+PINTU_COMPONENT(PhotoLoad, Component);
+
+void PhotoLoad::Start(Object& screen, const std::string& file, Callback<TexturePtr> onLoaded) {
+    Object& cover = Object::CreateUi("PhotoLoad", &screen);
+    cover.rect()->Stretch();
+    cover.AddComponent<TouchArea>();
+    PhotoLoad& load = cover.AddComponent<PhotoLoad>();
+    load.onLoaded_ = std::move(onLoaded);
+    // The decoder answers the cover, so a load that was left, or whose screen went, is answered by nobody.
+    PictureDecoder::main().Decode({.source = file, .onDecoded = {load, &PhotoLoad::OnDecoded}, .file = file});
+    CallAfter(load, kMoment, [&load] { load.ShowSpinner(); });
+}
+
+void PhotoLoad::ShowSpinner() {
+    if (const PrefabPtr prefab = PrefabCache::main().Load<UIViewLoading>("Prefab/UIKit/UIViewLoading")) {
+        prefab->Instantiate<UIViewLoading>(&object());
+    }
+}
+
+void PhotoLoad::OnBack() {
+    LOG_DEBUG("the photo's wait was left");
+    object().Destroy();
+}
+
+void PhotoLoad::OnDecoded(TexturePtr photo) {
+    const Callback<TexturePtr> onLoaded = onLoaded_;
+    object().Destroy();
+    if (!photo) return ShowGameAlert(kFailTopic, /*hasNo=*/false, "STR_KEYNAME_VIEWALERT_PHOTO_FAIL");
+    onLoaded(std::move(photo));
+}
+
+}  // namespace pintu

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "engine/input/Pointer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+
+namespace pintu {
+
+/// Opens a picked photo beside the frame loop, under a clear cover over the screen that asked for it, so that the
+/// screen keeps drawing but takes no tap meanwhile. After a moment a spinner shows; Back leaves the wait. A photo that
+/// cannot be opened, for whatever reason, says so in a short message over the screen as it was.
+class PhotoLoad : public Component, public BackReceiver {
+public:
+    /// How long a load goes without a sign.
+    static constexpr double kMoment = 0.3;
+    /// The message's texts end with this.
+    static constexpr char kFailTopic[] = "PHOTO_FAIL";
+
+    /// Lays the cover over `screen`, a view that fills the screen, and reads `file`. `onLoaded` hears of the photo
+    /// once it is ready; it hears nothing when the photo cannot be opened or the wait was left.
+    static void Start(Object& screen, const std::string& file, Callback<TexturePtr> onLoaded);
+
+    void OnBack() override;
+
+private:
+    void OnDecoded(TexturePtr photo);
+    void ShowSpinner();
+
+    Callback<TexturePtr> onLoaded_;
+};
+
+}  // namespace pintu
