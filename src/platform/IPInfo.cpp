@@ -57,7 +57,7 @@ void IPInfo::ReadReply(std::string_view data, std::string_view nameOfChina) {
         LOG_DEBUG("IPInfo ParseData data is null");
         return;
     }
-    jsonRoot_ = Json::Parse(data, "the location service's reply");
+    jsonRoot_ = Json::ParseAnswer(data, "the location service's reply");
     const auto country = jsonRoot_["country"].AsString();
     if (!country) return;
 

@@ -99,6 +99,17 @@ double Child::peakMegabytes() const {
     throw std::runtime_error("the memory of " + name_ + " cannot be read");
 }
 
+std::string Drive(Child& game, const std::vector<std::string>& script, double patience) {
+    for (const std::string& line : script) game.Write(line + "\n");
+    std::string answers;
+    while (std::ranges::count(answers, '\n') < std::ssize(script)) {
+        const std::string more = game.Read(patience);
+        if (more.empty()) throw std::runtime_error("the game stopped answering");
+        answers += more;
+    }
+    return answers;
+}
+
 Desktop::Desktop()
     : server_({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", kSize.x, kSize.y)}) {
     std::string number;

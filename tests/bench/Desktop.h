@@ -33,6 +33,10 @@ private:
     int output_ = -1;
 };
 
+/// Writes each line to a driven game as a command and answers all that it answered. Throws when it stops answering
+/// for that many seconds.
+std::string Drive(Child& game, const std::vector<std::string>& script, double patience);
+
 /// An X server of our own, which one landscape window fills. Only on a real server does a window's loop truly sleep.
 class Desktop {
 public:

@@ -36,6 +36,7 @@ std::vector<Goal> Goals() {
     }
     const std::string quad = "Floor/FullScreenQuad", net = "NetPictures/Scroll96P95", pack = "Pack/DownloadAndUnpack";
     const std::string longGrid = "Grid/Scroll10000Items", photo = "Photo/PickAndPlay:";
+    const std::string answer = "Answers/LargestCategoryList:";
     const auto phonePhoto = [&photo](const std::string& kind) {
         return Goal{"Memory of a " + kind + " photo - an ordinary photo", 100, "MB", photo + kind + " MB",
                     photo + "ordinary JPEG MB"};
@@ -67,6 +68,9 @@ std::vector<Goal> Goals() {
         {"Fetching and unpacking a 200 MB pack / `curl` and `unzip`", 1.5, "x", pack, "Pack/CurlAndUnzip"},
         {"Memory for that pack", 30, "MB", pack + ":extra_MB"},
         {"Longest frame meanwhile", 100, "ms", pack + ":longest_frame_ms"},
+        {"Memory of the largest category list let through - home screen", 100, "MB", answer + "peak MB",
+         answer + "home MB"},
+        {"Longest frame while it is read", 100, "ms", answer + "longest frame ms"},
     };
     goals.insert(goals.end(), std::begin(others), std::end(others));
     return goals;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <thread>
 
+#include "bench/BareGame.h"
 #include "engine/render/Renderer.h"
 #include "screens/netimage/NetImageViewController.h"
 #include "services/LoopbackServices.h"
@@ -20,16 +21,6 @@ namespace {
 using Time = std::chrono::steady_clock;
 
 constexpr float kScrollStep = 40;
-
-Driver BareGame(const TempFolder& folder, const std::string& services = "") {
-    RunOptions options;
-    options.size = PixelSize(1080, 1920);
-    options.dataFolder = folder.path();
-    options.settings.Set("services", services);
-    LaunchOptions launch{.seed = 1};
-    launch.firstScreen = [] {};
-    return Driver(options, launch);
-}
 
 /// Everything of a frame but the drawing, which is the same for both lengths and would hide a difference.
 void ScrollGrid(benchmark::State& state, int count) {

@@ -36,9 +36,10 @@ void PrintHelp() {
     std::cout
         << "Measures Pintu's speed and memory against its goals: starting the game in a real window and its memory\n"
            "there, still screens, laying out and scrolling lists, opening and dragging jigsaws, drawing characters,\n"
-           "photos, net pictures and the resource pack. Each figure is a ratio to a yardstick of the same run,\n"
-           "or a count. Progress goes to standard error, the table of goals to standard output; docs/performance.md\n"
-           "explains it. The status is 1 when a case fails or a goal has no figure.\n\n"
+           "photos, net pictures, the largest list that an answer may be, and the resource pack. Each figure is a\n"
+           "ratio to a yardstick of the same run, or a count. Progress goes to standard error, the table of goals to\n"
+           "standard output; docs/performance.md explains it. The status is 1 when a case fails or a goal has no\n"
+           "figure.\n\n"
            "Options of the benchmark library:\n";
     benchmark::PrintDefaultHelp();
 }

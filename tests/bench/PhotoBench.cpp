@@ -80,16 +80,10 @@ Outcome PeakOfPlaying(const files::Path& photo) {
     const TempFolder data;
     Child game({(BuildFolder() / "bin" / "pintu-drive").string(), "--size", "1280x800", "--data", data.path()},
                {"SDL_AUDIODRIVER=dummy"});
-    const std::string script[] = {
-        "wait 3", "tap btnYes", "wait 1",      "tap btnPhoto", "wait 1", "pick " + photo.string(),
-        "wait 1", "tree",       "tap btnPlay", "wait 2",       "tree"};
-    for (const std::string& line : script) game.Write(line + "\n");
-    std::string answers;
-    while (std::ranges::count(answers, '\n') < std::ssize(script)) {
-        const std::string more = game.Read(kPatience);
-        if (more.empty()) throw std::runtime_error("the game stopped answering");
-        answers += more;
-    }
+    const std::string answers = Drive(game,
+                                      {"wait 3", "tap btnYes", "wait 1", "tap btnPhoto", "wait 1",
+                                       "pick " + photo.string(), "wait 1", "tree", "tap btnPlay", "wait 2", "tree"},
+                                      kPatience);
     const bool isRefused = Contains(answers, "This picture cannot be opened");
     // A level's own picture is dealt under its name; a photo has none.
     const std::string_view board = std::string_view(answers).substr(answers.rfind("\"objects\""));

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <latch>
+
 #include "engine/Engine.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Promise.h"
 #include "engine/time/Tween.h"
+#include "engine/time/Worker.h"
 
 namespace pintu {
 namespace {
@@ -80,6 +83,31 @@ TEST_F(TimeTest, TweensLandExactlyTurnTheShortWayAndStopWhenKilled) {
     EXPECT_EQ(owner.localRotation().z, 10);
     EXPECT_NEAR(owner.localPosition().x, 5, 0.01);
     EXPECT_FALSE(move.isRunning());
+}
+
+TEST_F(TimeTest, WorkBesideTheLoopLetsFramesGoOnAndAnswersOnlyAnOwnerThatLives) {
+    std::latch release(1);
+    Object& doomed = Object::Create("doomed");
+    Worker& worker = Worker::main();
+    worker.Run<int>(
+        owner, [&] { return release.wait(), 1; }, [&](int value) { journal->push_back(value); });
+    worker.Run<int>(
+        doomed, [] { return 2; }, [&](int value) { journal->push_back(value); });
+    worker.Run<int>(
+        owner, []() -> int { throw std::runtime_error("broken"); }, [&](int) { journal->push_back(0); });
+    worker.Run<int>(
+        owner, [] { return 4; }, [&](int value) { journal->push_back(value); });
+
+    // The first job holds the worker, and frames go on meanwhile: nothing has answered yet.
+    for (int frame = 0; frame < 10; ++frame) engine.Step();
+    EXPECT_TRUE(journal->empty());
+    doomed.Destroy();
+    release.count_down();
+    engine.StepFor(0.1);
+
+    EXPECT_THAT(*journal, ElementsAre(1, 4));
+    EXPECT_THAT(Faults::main().Take(), ElementsAre("broken"));
+    EXPECT_FALSE(Dispatcher::main().isBusy());
 }
 
 }  // namespace

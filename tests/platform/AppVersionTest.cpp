@@ -57,6 +57,14 @@ protected:
 
 TEST_F(AppVersionTest, EachStoresReplyDecidesUpdateAndReview) {
     enum Outcome { Current, Update, UnderReview };
+    // Answers that no store sends, up to the largest that is let through, are not read at all: one of more values than
+    // any answer needs, and a long one.
+    std::string tinyValues = "[0";
+    for (int i = 0; i < 100'000; ++i) tinyValues += ",0";
+    tinyValues += "]";
+    const std::string bulkyVersion = R"({"version": "1.1", "rest": )" + tinyValues + "}";
+    const std::string longResults =
+        R"({"results": [{"version": "1.1", "releaseNotes": ")" + std::string(30 << 20, 'n') + "\"}]}";
     const struct {
         const char* build;
         const char* running;
@@ -77,8 +85,10 @@ TEST_F(AppVersionTest, EachStoresReplyDecidesUpdateAndReview) {
         {"gp", "1.0.9", "/store/apps/details", {R"(data:function(),"0.1")"}, Current},
         {"360", "1.0.9", "/AppVersion", {R"({"version": "1.1"})"}, Update},
         {"360", "1.0.9", "/AppVersion", {"<html>"}, Current},
+        {"360", "1.0.9", "/AppVersion", {bulkyVersion}, Current},
         {"ios", "1.0", "/cn/lookup", {R"({"results": [{"version": "1.1"}]})"}, Update},
         {"ios", "1.0", "/cn/lookup", {R"({"results": []})"}, UnderReview},
+        {"ios", "1.1", "/cn/lookup", {longResults}, Current},
         {"ios", "1.1", "/cn/lookup", {R"({"results": 7})"}, Current},
         {"huawei", "1.2", kAppInfo, {R"({"appInfo": {"versionNumber": "1.2", "releaseState": 0}})"}, Current},
         {"huawei", "1.2", kAppInfo, {R"({"appInfo": {"versionNumber": "1.2", "releaseState": 1}})"}, UnderReview},
@@ -86,7 +96,7 @@ TEST_F(AppVersionTest, EachStoresReplyDecidesUpdateAndReview) {
         {"huawei", "1.0.0", kAppInfo, {"{}"}, UnderReview},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(fmt::format("{} {} {}", test.build, test.running, *test.reply.body));
+        SCOPED_TRACE(fmt::format("{} {} {}", test.build, test.running, test.reply.body->substr(0, 80)));
         services.Answer(test.path, test.reply);
         StartAs(test.build, test.running);
         Check();

@@ -61,6 +61,21 @@ TEST_F(AppCenterTest, TheListKeepsOnlyOtherAppsThatThisChannelHas) {
     EXPECT_EQ(titles(MoreAppParser::ListKind::Banner), "First Elsewhere Last ");
 }
 
+TEST_F(AppCenterTest, ALongListKeepsTheFirstAppsThatSuitAndReadsNoFurther) {
+    StartOn("taptap", "true");
+    // The entries that do not suit are not counted; a malformed one past those that are kept is never read.
+    std::string list = R"({"app": [)" + Entry("Self", Common::GetAppPackage());
+    for (size_t i = 0; i < MoreAppParser::kMostApps; ++i) list += "," + Entry(fmt::format("App {}", i), "a.b");
+    list += R"(, {"title": "Malformed"}]})";
+    const MoreAppParser::Apps apps = MoreAppParser::parserJson(list);
+    ASSERT_EQ(apps.size(), MoreAppParser::kMostApps);
+    EXPECT_EQ(apps.front().title, "App 0");
+    EXPECT_EQ(apps.back().title, fmt::format("App {}", MoreAppParser::kMostApps - 1));
+
+    services.Answer("/talvex/app_center/applist_moreapp_kids.json", list);
+    EXPECT_EQ(ShowMore().list.listItem().size(), MoreAppParser::kMostApps);
+}
+
 TEST_F(AppCenterTest, TheParserReadsAListThroughEitherClientAndTellsOfAFailure) {
     StartOn("taptap", "true");
     services.Answer("/talvex/missing.json", ServiceReply::Error(404));

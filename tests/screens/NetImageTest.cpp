@@ -4,6 +4,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Preferences.h"
 #include "games/LevelManager.h"
+#include "platform/netimage/NetImageParse360.h"
 #include "platform/netimage/NetImageParseCommon.h"
 #include "screens/netimage/NetImageViewController.h"
 #include "services/LoopbackServices.h"
@@ -211,6 +212,27 @@ TEST_F(NetImageTest, BadRepliesAreLoggedAndLeaveTheScreensUsable) {
     options.settings.Set("services", "");
     OpenCategories();
     EXPECT_TRUE(Driver::Find("objResting"));
+}
+
+TEST_F(NetImageTest, ALongListKeepsOnlyWhatItsScreenShows) {
+    // A malformed entry is left out and the next takes its place; the rest of the answer is never kept.
+    std::string categories = R"({"items":[{"cid":"0"})";
+    for (int i = 1; i < 200'000; ++i) categories += fmt::format(R"(,{{"cat":"c{0}","cid":"{0}"}})", i);
+    services.Answer("/pintu/common/netimage/image_channel_360*", categories + "]}");
+    services.Route("/index.php", [](const ServiceRequest&) {
+        std::string pictures = R"({"data":[)";
+        for (int i = 0; i < 1000; ++i)
+            pictures += fmt::format(R"({}{{"id":"{}","url":"http://p/{}"}})", i ? "," : "", i, i);
+        return ServiceReply(pictures + "]}");
+    });
+    OpenCategories();
+    const auto& shown = Screen().list.listItem();
+    EXPECT_EQ(shown.size(), NetImageParse360::kMostCategories);
+    EXPECT_EQ(shown.front().cid, "1");
+    EXPECT_EQ(shown.back().cid, std::to_string(NetImageParse360::kMostCategories));
+    TapTile(0);
+    EXPECT_EQ(Screen().list.listItem().size(), NetImageParse360::kMostPictures);
+    EXPECT_THAT(services.requests("/index.php").at(0).target, HasSubstr("&count=96&"));
 }
 
 TEST_F(NetImageTest, AListThatTricklesOrNeverComesEndsInTheRestingNote) {

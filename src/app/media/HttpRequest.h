@@ -15,7 +15,8 @@ namespace pintu {
 class HttpRequest {
 public:
     /// The request, whether it succeeded, and the body: also that of an error status, and empty when no answer came.
-    using OnHttpRequestFinishedDelegate = std::function<void(const HttpRequest&, bool isSuccess, const Bytes& data)>;
+    /// The body is the callback's to take, so that a long one is never copied.
+    using OnHttpRequestFinishedDelegate = std::function<void(const HttpRequest&, bool isSuccess, Bytes& data)>;
 
     HttpRequest(Owner owner, OnHttpRequestFinishedDelegate onFinished)
         : callback(std::move(onFinished)), owner_(std::move(owner)) {}
@@ -40,7 +41,7 @@ public:
     OnHttpRequestFinishedDelegate callback;
 
 private:
-    void Finish(bool isSuccess, const Bytes& data) const;
+    void Finish(bool isSuccess, Bytes& data) const;
 
     Owner owner_;
 };

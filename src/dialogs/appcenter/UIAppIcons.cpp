@@ -33,16 +33,21 @@ void UIAppIcons::RequestList(const std::string& file, const std::vector<Handle<U
         slots_.emplace_back().button = button;
     }
     if (!IsAllowed()) return;
-    HttpRequest request(*this, [this, file](const HttpRequest&, bool isSuccess, const Bytes& data) {
-        if (isSuccess) return ShowList(data);
-        if (const auto copy = FileUtil::ReadDataFromResources(Common::rootDirAppCenter() + "/" + file)) ShowList(*copy);
+    HttpRequest request(*this, [this, file](const HttpRequest&, bool isSuccess, Bytes& data) {
+        if (isSuccess) return ShowList(std::move(data));
+        if (auto copy = FileUtil::ReadDataFromResources(Common::rootDirAppCenter() + "/" + file))
+            ShowList(std::move(*copy));
     });
     request.Get(AppCenterData::UrlOf(file));
 }
 
-void UIAppIcons::ShowList(std::string_view data) {
-    listApp = MoreAppParser::parserJson(data);
-    for (size_t i = 0; i < slots_.size() && i < listApp.size(); ++i) startParserImage(listApp[i].pic, i);
+void UIAppIcons::ShowList(Bytes data) {
+    MoreAppParser::ReadOffFrame(*this, std::move(data), MoreAppParser::ListKind::AppCenter,
+                                [this](const MoreAppParser::Apps& apps) {
+                                    listApp = apps;
+                                    for (size_t i = 0; i < slots_.size() && i < listApp.size(); ++i)
+                                        startParserImage(listApp[i].pic, i);
+                                });
 }
 
 void UIAppIcons::startParserImage(const std::string& url, size_t idx) {

@@ -30,7 +30,7 @@ private:
         RemotePicture icon;
     };
 
-    void ShowList(std::string_view data);
+    void ShowList(Bytes data);
     /// Fetches the icon of the button at `idx`.
     void startParserImage(const std::string& url, size_t idx);
     /// Shows an arrived icon on its button, and with it the button. A missing icon leaves the button hidden.

@@ -60,14 +60,17 @@ void UIAdBanner::Describe(Fields<UIAdBanner>& fields) {
 void UIAdBanner::OnCreate() {
     object().SetActive(false);
     TextureUtil::UpdateImageTexture(*imageAd, "UI/Home/AdBannerIconAd", true);
-    HttpRequest(*this, [this](const HttpRequest&, bool isSuccess, const Bytes& data) {
+    HttpRequest(*this, [this](const HttpRequest&, bool isSuccess, Bytes& data) {
         if (!isSuccess) {
             LOG_DEBUG("UIAdBanner OnHttpRequestFinished Fail");
             return;
         }
-        listAd_ = MoreAppParser::parserJson(data, MoreAppParser::ListKind::Banner);
-        LOG_DEBUG("UIAdBanner OnHttpRequestFinished listAd Count={}", listAd_.size());
-        ShowNextApp();
+        MoreAppParser::ReadOffFrame(*this, std::move(data), MoreAppParser::ListKind::Banner,
+                                    [this](const MoreAppParser::Apps& ads) {
+                                        listAd_ = ads;
+                                        LOG_DEBUG("UIAdBanner OnHttpRequestFinished listAd Count={}", listAd_.size());
+                                        ShowNextApp();
+                                    });
     }).Get(ListUrl());
     LayOut();
 }

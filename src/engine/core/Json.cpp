@@ -9,9 +9,17 @@
 namespace pintu {
 namespace {
 
-/// Copying and printing a document recurse, so hostile nesting is refused before it is parsed.
-bool NestsTooDeep(std::string_view text) {
-    constexpr int kDeepest = 128;
+constexpr int kDeepest = 128;
+
+/// What one pass over the text, much quicker than parsing it, learns of its structure.
+struct Shape {
+    int deepest = 0;
+    /// Commas and colons: at least the number of values less one.
+    size_t separators = 0;
+};
+
+Shape ShapeOf(std::string_view text) {
+    Shape shape;
     int depth = 0;
     bool inString = false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -19,29 +27,98 @@ bool NestsTooDeep(std::string_view text) {
         if (c == '"') inString = !inString;
         if (inString && c == '\\') ++i;
         if (inString) continue;
-        if ((c == '[' || c == '{') && ++depth > kDeepest) return true;
+        if (c == '[' || c == '{') shape.deepest = std::max(shape.deepest, ++depth);
         if (c == ']' || c == '}') --depth;
+        if (c == ',' || c == ':') ++shape.separators;
     }
-    return false;
+    return shape;
 }
 
-}  // namespace
+using Document = nlohmann::ordered_json;
+using Event = Document::parse_event_t;
+/// Told of each value as the parser reads it, and of each key; answers whether the value is to be kept. The depth of
+/// the root is 0, that of its members and their keys 1.
+using Keeper = Document::parser_callback_t;
 
-Json Json::Parse(std::string_view text, std::string_view source) {
-    if (NestsTooDeep(text)) {
+bool StartsValue(Event event) {
+    return event == Event::object_start || event == Event::array_start || event == Event::value;
+}
+
+/// None, after an error, when the text is not JSON. What `keep` turns down is read but never built.
+std::optional<Document> Read(std::string_view text, std::string_view source, const Keeper& keep) {
+    // Copying and printing a document recurse, so hostile nesting is refused before it is parsed.
+    if (ShapeOf(text).deepest > kDeepest) {
         LOG_ERROR("{} is not usable JSON: it nests too deep", source);
-        return {};
+        return std::nullopt;
     }
     // The parser's own messages quote the text, which may hold a secret, so only the position is told.
     try {
-        return Json(std::make_shared<const nlohmann::ordered_json>(nlohmann::ordered_json::parse(text)));
+        return Document::parse(text, keep);
     } catch (const nlohmann::json::parse_error& error) {
         const auto before = text.substr(0, error.byte);
         LOG_ERROR("{} is not valid JSON: error in line {}", source, 1 + std::count(before.begin(), before.end(), '\n'));
     } catch (const nlohmann::json::exception&) {
         LOG_ERROR("{} is not valid JSON: a number is out of range", source);
     }
-    return {};
+    return std::nullopt;
+}
+
+}  // namespace
+
+Json Json::Parse(std::string_view text, std::string_view source) {
+    auto document = Read(text, source, nullptr);
+    return document ? Json(std::make_shared<const Document>(std::move(*document))) : Json();
+}
+
+Json Json::ParseAnswer(std::string_view text, std::string_view source) {
+    // Counted before anything is built: a large answer is refused at the cost of one quick pass.
+    if (text.size() > kLongestAnswer) {
+        LOG_ERROR("{} is too large to read: it is longer than {} bytes", source, kLongestAnswer);
+        return {};
+    }
+    if (ShapeOf(text).separators >= kMostAnswerValues) {
+        LOG_ERROR("{} is too large to read: it holds more than {} values", source, kMostAnswerValues);
+        return {};
+    }
+    return Parse(text, source);
+}
+
+std::optional<size_t> Json::ParseList(std::string_view text, std::string_view source, std::string_view key,
+                                      const std::function<bool(const Json&)>& onEntry) {
+    constexpr int kEntryDepth = 2;
+    bool isInList = false, hasList = false, isWanted = true;
+    size_t count = 0, valuesInEntry = 0;
+    // Each element is built alone, handed on and then dropped; nothing else of the document is built at all.
+    const auto keep = [&](int depth, Event event, Document& parsed) {
+        if (depth == 0) return true;
+        if (depth == 1) {
+            if (event == Event::key) {
+                isInList = parsed.is_string() && parsed.get_ref<const std::string&>() == key;
+                return isInList;
+            }
+            hasList |= isInList && event == Event::array_start;
+            isInList &= event == Event::array_start;
+            return isInList;
+        }
+        if (!isInList) return false;
+        if (depth > kEntryDepth) return !StartsValue(event) || ++valuesInEntry <= kMostAnswerValues;
+        if (event == Event::object_start || event == Event::array_start) {
+            ++count;
+            valuesInEntry = 0;
+            return isWanted;
+        }
+        if (event == Event::value) ++count;
+        if (event == Event::key || !isWanted) return false;
+        const bool isWhole = valuesInEntry <= kMostAnswerValues;
+        isWanted = onEntry(isWhole ? Json(std::make_shared<const Document>(std::move(parsed))) : Json());
+        return false;
+    };
+    if (!Read(text, source, keep)) return std::nullopt;
+    if (!hasList) {
+        LOG_ERROR("{} has no array \"{}\"", source, key);
+        return std::nullopt;
+    }
+    return count;
 }
 
 bool Json::isObject() const {

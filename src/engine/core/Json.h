@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,25 @@ class Json {
 public:
     Json() = default;
 
+    /// The most values that an answer from outside may hold, and that an element of a list read by ParseList may hold:
+    /// far more than any that the game reads, and few enough that their document costs a few megabytes at most.
+    static constexpr size_t kMostAnswerValues = 20'000;
+    /// The longest answer from outside, other than a list, that is read: the longest that the game reads is a few
+    /// kilobytes, and a longer one would hold up the frame that reads it.
+    static constexpr size_t kLongestAnswer = size_t{1} << 20;
+
     /// None, after an error in the log that names `source`, when the text is not JSON or nests absurdly deep.
     static Json Parse(std::string_view text, std::string_view source);
+    /// The same for an answer from outside, whose size is not ours to choose: also none, after an error, when it holds
+    /// more than kMostAnswerValues values, which a quick pass over the text counts before anything is built, or is
+    /// longer than kLongestAnswer.
+    static Json ParseAnswer(std::string_view text, std::string_view source);
+    /// Reads the array under `key` of the document's object, one element at a time, without building the document:
+    /// `onEntry` is given each element until it answers false, and the rest are only counted. An element of more than
+    /// kMostAnswerValues values is given as none. Answers how many elements the array has; none, after an error, when
+    /// the text is not JSON or has no such array.
+    static std::optional<size_t> ParseList(std::string_view text, std::string_view source, std::string_view key,
+                                           const std::function<bool(const Json&)>& onEntry);
 
     explicit operator bool() const { return node_ != nullptr; }
     bool isObject() const;

@@ -65,7 +65,7 @@ void AdConfigParser::StartParseConfig(const std::string& url) {
 }
 
 void AdConfigParser::OnHttpRequestFinished(const HttpRequest& req, bool isSuccess, const Bytes& data) {
-    if (isSuccess) return ReadAppPlatforms(Json::Parse(data, "the ad configuration"), UrlForLog(req.strUrl));
+    if (isSuccess) return ReadAppPlatforms(Json::ParseAnswer(data, "the ad configuration"), UrlForLog(req.strUrl));
     const std::string appFile = AppFile();
     ReadAppPlatforms(FileUtil::ReadJsonAuto(appFile), appFile);
 }

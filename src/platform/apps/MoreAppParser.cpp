@@ -7,6 +7,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/time/Worker.h"
 
 namespace pintu {
 namespace {
@@ -17,14 +18,26 @@ using ListKind = MoreAppParser::ListKind;
 constexpr std::string_view kUserAgent = "Mozilla/5.0 (iPhone; CPU iPhone OS 6_0 like Mac OS X) AppleWebKit/536.26 (KHTML, like Gecko) Version/6.0 Mobile/10A403 Safari/8536.25";
 // clang-format on
 
+/// What the reading asks of the running app, learnt on the main thread so that a worker can read the list.
+struct ThisApp {
+    static ThisApp Now() {
+        return {Common::isAndroid(), Config::main().channel(), Common::GetAppName(), Common::GetAppPackage()};
+    }
+
+    bool isAndroid;
+    std::string channel;
+    std::string name;
+    std::string package;
+};
+
 /// The key that the entry lacks; none when it is complete.
-const char* ReadEntry(const Json& entry, ListKind kind, ItemInfo& app) {
+const char* ReadEntry(const Json& entry, ListKind kind, const ThisApp& self, ItemInfo& app) {
     const char* missing = nullptr;
     const auto require = [&](const char* key, const Json& value) {
         if (!value.AsString()) missing = key;
         return value.String();
     };
-    const char* platform = Common::isAndroid() ? Source::ANDROID : Source::IOS;
+    const char* platform = self.isAndroid ? Source::ANDROID : Source::IOS;
     app.pic = require("pic", entry["pic"]);
     app.title = app.artist = require("title", entry["title"]);
     app.description = entry["detail"].String();
@@ -32,34 +45,45 @@ const char* ReadEntry(const Json& entry, ListKind kind, ItemInfo& app) {
     app.url = require("URL", entry["URL"][platform]);
     if (kind == ListKind::Banner) app.icon = require("icon", entry["icon"]);
 
-    const std::string androidStore = kind == ListKind::Banner ? Source::TAPTAP : Config::main().channel();
-    app.appid = entry["APPID"][Common::isAndroid() ? androidStore : Source::APPSTORE].String();
+    const std::string androidStore = kind == ListKind::Banner ? Source::TAPTAP : self.channel;
+    app.appid = entry["APPID"][self.isAndroid ? androidStore : Source::APPSTORE].String();
     return entry["APPID"].isObject() ? missing : "APPID";
 }
 
-bool Suits(const ItemInfo& app, ListKind kind) {
+bool Suits(const ItemInfo& app, ListKind kind, const ThisApp& self) {
     if (Common::isBlankString(app.url) || (kind == ListKind::AppCenter && Common::isBlankString(app.appid)))
         return false;
-    return Common::GetAppName().find(app.title) == std::string::npos &&
-           (Common::GetAppPackage() + ".pad").find(app.id) == std::string::npos;
+    return self.name.find(app.title) == std::string::npos && (self.package + ".pad").find(app.id) == std::string::npos;
+}
+
+MoreAppParser::Apps ReadApps(std::string_view data, ListKind kind, const ThisApp& self) {
+    MoreAppParser::Apps apps;
+    bool isMalformed = false;
+    const auto count = Json::ParseList(data, "the app list", "app", [&](const Json& entry) {
+        ItemInfo app;
+        if (const char* missing = ReadEntry(entry, kind, self, app)) {
+            LOG_ERROR("an entry of the app list has no usable \"{}\"", missing);
+            isMalformed = true;
+            return false;
+        }
+        if (Suits(app, kind, self)) apps.push_back(std::move(app));
+        return apps.size() < MoreAppParser::kMostApps;
+    });
+    if (!count || isMalformed) return {};
+    LOG_DEBUG("MoreAppParser appList.Count={}", *count);
+    return apps;
 }
 
 }  // namespace
 
 MoreAppParser::Apps MoreAppParser::parserJson(std::string_view data, ListKind kind) {
-    const Json root = Json::Parse(data, "the app list");
-    if (root && !root["app"].isArray()) LOG_ERROR("the app list has no array \"app\"");
-    Apps apps;
-    for (const Json& entry : root["app"].items()) {
-        ItemInfo app;
-        if (const char* missing = ReadEntry(entry, kind, app)) {
-            LOG_ERROR("an entry of the app list has no usable \"{}\"", missing);
-            return {};
-        }
-        if (Suits(app, kind)) apps.push_back(std::move(app));
-    }
-    LOG_DEBUG("MoreAppParser appList.Count={}", root["app"].size());
-    return apps;
+    return ReadApps(data, kind, ThisApp::Now());
+}
+
+void MoreAppParser::ReadOffFrame(Owner owner, Bytes data, ListKind kind, std::function<void(const Apps&)> onRead) {
+    Worker::main().Run<Apps>(
+        std::move(owner), [data = std::move(data), kind, self = ThisApp::Now()] { return ReadApps(data, kind, self); },
+        [onRead = std::move(onRead)](const Apps& apps) { onRead(apps); });
 }
 
 std::string MoreAppParser::GetAppIdCur() {
@@ -71,22 +95,21 @@ void MoreAppParser::startParserAppList(const std::string& url) {
     HttpCall call;
     call.url = url;
     call.headers = {"User-Agent: " + std::string(kUserAgent)};
-    HttpClient::main().Send(*this, std::move(call),
-                            [this](const HttpResponse& response) { OnRequestFinished(response); });
+    HttpClient::main().Send(*this, std::move(call), [this](HttpResponse response) { OnRequestFinished(response); });
 }
 
-void MoreAppParser::OnRequestFinished(const HttpResponse& response) {
+void MoreAppParser::OnRequestFinished(HttpResponse& response) {
     LOG_DEBUG("MoreAppParser OnRequestFinished isSuccess={}", response.ok());
-    response.ok() ? parserAppList(response.body) : callbackFailed();
+    response.ok() ? parserAppList(std::move(response.body)) : callbackFailed();
 }
 
-void MoreAppParser::OnHttpRequestFinished(const HttpRequest& /*request*/, bool isSuccess, const Bytes& data) {
+void MoreAppParser::OnHttpRequestFinished(const HttpRequest& /*request*/, bool isSuccess, Bytes& data) {
     LOG_DEBUG("MoreAppParser OnHttpRequestFinished isSuccess={}", isSuccess);
-    isSuccess ? parserAppList(data) : callbackFailed();
+    isSuccess ? parserAppList(std::move(data)) : callbackFailed();
 }
 
-void MoreAppParser::parserAppList(std::string_view data) {
-    callback(parserJson(data));
+void MoreAppParser::parserAppList(Bytes data) {
+    ReadOffFrame(*this, std::move(data), ListKind::AppCenter, [this](const Apps& apps) { callback(apps); });
 }
 
 }  // namespace pintu

@@ -9,6 +9,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/time/Worker.h"
 
 namespace pintu {
 namespace {
@@ -32,29 +33,39 @@ std::optional<ImageItemInfo> ReadPicture(const Json& entry) {
     return info;
 }
 
-/// None when there is no list. A malformed entry is left out.
+/// None when there is no list. A malformed entry is left out, and so is every entry past the first `most` good ones.
 std::optional<NetImageParseBase::List> ReadList(const Bytes& data, const std::string& source, const char* key,
-                                                EntryReader read) {
-    const Json root = Json::Parse(data, source);
-    if (!root[key].isArray()) {
-        if (root) LOG_ERROR("{} has no array \"{}\"", source, key);
-        return {};
-    }
+                                                EntryReader read, size_t most) {
     NetImageParseBase::List list;
-    for (const Json& entry : root[key].items()) {
-        if (auto info = read(entry)) list.push_back(std::move(*info));
-    }
-    if (list.size() < root[key].size())
-        LOG_ERROR("{}: {} malformed entries were left out", source, root[key].size() - list.size());
+    size_t malformed = 0;
+    const auto count = Json::ParseList(data, source, key, [&](const Json& entry) {
+        if (auto info = read(entry)) {
+            list.push_back(std::move(*info));
+        } else {
+            ++malformed;
+        }
+        return list.size() < most;
+    });
+    if (!count) return std::nullopt;
+    if (malformed > 0) LOG_ERROR("{}: {} malformed entries were left out", source, malformed);
+    if (const size_t read = list.size() + malformed; *count > read)
+        LOG_DEBUG("{}: {} entries past the first {} were not read", source, *count - read, most);
     return list;
 }
 
 void Request(Owner owner, const std::string& host, const std::string& path, const char* key, EntryReader read,
-             NetImageParseBase::OnParsed onParsed) {
-    HttpRequest http(owner, [=](const HttpRequest& request, bool isSuccess, const Bytes& data) {
+             size_t most, NetImageParseBase::OnParsed onParsed) {
+    using Parsed = std::optional<NetImageParseBase::List>;
+    HttpRequest http(owner, [=](const HttpRequest& request, bool isSuccess, Bytes& data) {
         LOG_DEBUG("Appversion OnHttpRequestFinished:isSuccess={}", isSuccess);
-        const auto list = isSuccess ? ReadList(data, UrlForLog(request.strUrl), key, read) : std::nullopt;
-        onParsed(list.has_value(), list.value_or(NetImageParseBase::List()));
+        if (!isSuccess) return onParsed(false, {});
+        // A long answer is read beside the frame loop, and its answer dies with the source, as the request does.
+        Worker::main().Run<Parsed>(
+            owner,
+            [=, data = std::move(data), source = UrlForLog(request.strUrl)] {
+                return ReadList(data, source, key, read, most);
+            },
+            [onParsed](Parsed list) { onParsed(list.has_value(), list.value_or(NetImageParseBase::List())); });
     });
     const std::string_view tail = host.ends_with('/') ? std::string_view(path).substr(1) : path;
     http.Get(Common::isBlankString(host) ? "" : host + std::string(tail));
@@ -69,13 +80,13 @@ void NetImageParse360::StartParseSortList(OnParsed onParsed) {
                                  : "/pintu/common/netimage/image_channel_360.json" +
                                        fmt::format("?sign={}&t={}", PercentEncode(settings.netImageSign),
                                                    PercentEncode(settings.netImageTime));
-    Request(*this, settings.cloudStorage, path, "items", ReadCategory, std::move(onParsed));
+    Request(*this, settings.cloudStorage, path, "items", ReadCategory, kMostCategories, std::move(onParsed));
 }
 
 void NetImageParse360::StartParseImageList(const ImageItemInfo& info, OnParsed onParsed) {
     const std::string path = "/index.php?%20c=WallPaper&a=getAppsByCategory&cid=" + PercentEncode(info.cid) +
-                             "&start=0&count=96&from=360chrome";
-    Request(*this, Settings::main().wallpaperService, path, "data", ReadPicture, std::move(onParsed));
+                             "&start=0&count=" + std::to_string(kMostPictures) + "&from=360chrome";
+    Request(*this, Settings::main().wallpaperService, path, "data", ReadPicture, kMostPictures, std::move(onParsed));
 }
 
 }  // namespace pintu

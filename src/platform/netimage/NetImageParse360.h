@@ -10,6 +10,11 @@ public:
     using NetImageParseBase::StartParseImageList;
     using NetImageParseBase::StartParseSortList;
 
+    /// A screen shows tens of categories; more are dropped as they are read.
+    static constexpr size_t kMostCategories = 100;
+    /// The most pictures of a category that are asked for, and so the most that are kept.
+    static constexpr size_t kMostPictures = 96;
+
     float GetImageRatio() const override { return 4.f / 3; }
     void StartParseSortList(OnParsed onParsed) override;
     void StartParseImageList(const ImageItemInfo& info, OnParsed onParsed) override;

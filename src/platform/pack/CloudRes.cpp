@@ -58,7 +58,7 @@ Task<std::string> CloudRes::StartParserResWebVersion(std::string url) {
 }
 
 std::string CloudRes::ParserJsonVersion(std::string_view json) {
-    return std::string(Trim(Json::Parse(json, "the resource pack's version file")["version"].String()));
+    return std::string(Trim(Json::ParseAnswer(json, "the resource pack's version file")["version"].String()));
 }
 
 }  // namespace pintu

@@ -24,7 +24,7 @@ void TTSApiBaidu::SpeakWeb(const std::string& text) {
     if (!accessToken_.empty()) return SpeakInternal(text);
 
     HttpRequest request(*this, [this, onEnd = BeginSpeech()](const HttpRequest&, bool isSuccess, const Bytes& data) {
-        if (isSuccess) accessToken_ = Json::Parse(data, "the speech token")["access_token"].String(accessToken_);
+        if (isSuccess) accessToken_ = Json::ParseAnswer(data, "the speech token")["access_token"].String(accessToken_);
         isSuccess && !accessToken_.empty() ? SpeakInternal(textSpeak_) : onEnd();
     });
     request.isEnableCache = false;

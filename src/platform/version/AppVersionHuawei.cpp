@@ -40,7 +40,7 @@ Task<> AppVersionHuawei::AskPublishingApi() {
 }
 
 void AppVersionHuawei::ParseData(const Bytes& data) {
-    const Json reply = Json::Parse(data, "the version service's reply");
+    const Json reply = Json::ParseAnswer(data, "the version service's reply");
     if (!reply) return;
     strUpdateNote = reply["update_note"]["cn"].String("update note");
     strVersionStore = reply["version"].String(Common::GetAppVersion());
@@ -58,7 +58,7 @@ void AppVersionHuawei::StartParseVersionWeixinJsonFile() {
 }
 
 void AppVersionHuawei::DoParseJsonWeixinJsonFile(const Bytes& data) {
-    const Json app = Json::Parse(data, "appversion.json")[Config::main().appKeyName()];
+    const Json app = Json::ParseAnswer(data, "appversion.json")[Config::main().appKeyName()];
     strUpdateNote = app["update_note"]["cn"].String();
     strVersionStore = app[StoreBuild::appForPad() ? "version_hd" : "version"][Source::ANDROID].String();
 }

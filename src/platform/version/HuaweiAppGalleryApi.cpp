@@ -35,7 +35,7 @@ HttpCall CallOf(const std::string& path) {
 }
 
 Json ReplyOf(const HttpResponse& response) {
-    return response.ok() ? Json::Parse(response.body, "the publishing API's reply") : Json();
+    return response.ok() ? Json::ParseAnswer(response.body, "the publishing API's reply") : Json();
 }
 
 }  // namespace

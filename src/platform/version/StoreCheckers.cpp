@@ -33,7 +33,7 @@ void AppVersionWebHome::StartParseVersion() {
 }
 
 void AppVersionWebHome::ParseData(const Bytes& data) {
-    strVersionStore = Json::Parse(data, "the version service's reply")["version"].String();
+    strVersionStore = Json::ParseAnswer(data, "the version service's reply")["version"].String();
 }
 
 void AppVersionAppstore::StartParseVersion() {
@@ -45,7 +45,7 @@ void AppVersionAppstore::StartParseVersion() {
 }
 
 void AppVersionAppstore::ParseData(const Bytes& data) {
-    const Json app = Json::Parse(data, "the App Store's reply")["results"].At(0);
+    const Json app = Json::ParseAnswer(data, "the App Store's reply")["results"].At(0);
     if (!app) {
         LOG_DEBUG("Appversion ParseAppstore 00");
         return;

@@ -1,5 +1,7 @@
 #include "screens/start/GameSplashViewController.h"
 
+#include <utility>
+
 #include "screens/start/DataPrivacy.h"
 #include "screens/start/PrivacyViewController.h"
 #include "uikit/AppSceneBase.h"
@@ -7,6 +9,7 @@
 namespace pintu {
 
 void GameSplashViewController::GotoGame() {
+    if (std::exchange(isGone_, true)) return;
     if (DataPrivacy::isFinish()) return DataPrivacy::Proceed();
     AppSceneBase::main()->SetRootViewController(PrivacyViewController::main());
 }
