@@ -130,6 +130,7 @@ TEST(RunOptions, WithoutHomeTheAccountsOwnFolderHoldsTheDataWhereverTheGameIsSta
 }
 
 TEST(RunOptions, WithoutAHomeToBeFoundEveryProgramSaysSoInOneLineAndEnds) {
+    if (!Stranger::isPossible()) GTEST_SKIP() << "only the system's administrator may play another account";
     const Stranger stranger;
     const std::vector<std::string> without = {"-u", "HOME", "-u", "XDG_DATA_HOME", "-u", "XDG_CACHE_HOME"};
     // With a data folder but not a cache folder of the desktop's, the cache has no place either.

@@ -140,6 +140,7 @@ TEST_F(DiskTest, AWinOnAFullDiskIsKeptOnceSpaceComesBackAtThePauseOrTheExit) {
 }
 
 TEST_F(DiskTest, APreferencesFileThatThePlayerMayNotReadIsLeftAsItIsAndFoundAgainOnceItMay) {
+    if (!Stranger::isPossible()) GTEST_SKIP() << "only the system's administrator may play another account";
     options.edition = "word";
     StartAtHome();
     Player(*game).WinALevel();

@@ -83,6 +83,10 @@ std::string Program::AwaitLines(int count) const {
     }
 }
 
+bool Stranger::isPossible() {
+    return geteuid() == 0;
+}
+
 Stranger::Stranger() {
     for (uid = 54321; getpwuid(uid); ++uid) continue;
     const std::string id = std::to_string(uid);

@@ -57,6 +57,9 @@ private:
 /// An account that the system's account database does not know, so that it has no home folder, and may read only what
 /// anyone may. `launch`, for Program, runs a program as that account.
 struct Stranger {
+    /// Only the system's administrator may run a program as another account.
+    static bool isPossible();
+
     Stranger();
     uid_t uid = 0;
     std::vector<std::string> launch;
