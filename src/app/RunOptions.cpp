@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -42,8 +44,11 @@ void CheckPackage(const std::string& package) {
 
 files::Path UserFolder(const char* variable, const char* belowHome) {
     if (const char* folder = std::getenv(variable); folder && *folder == '/') return folder;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::absolute(files::Path(home ? home : "") / belowHome);
+    if (const auto home = HomeFolder()) return *home / belowHome;
+    throw std::runtime_error(
+        fmt::format("there is no home folder to keep progress in: HOME is not set, and the "
+                    "account database has no home for user {}; set HOME, or give --data",
+                    getuid()));
 }
 
 files::Path ContentBesideProgram() {
@@ -51,6 +56,16 @@ files::Path ContentBesideProgram() {
 }
 
 }  // namespace
+
+std::optional<files::Path> HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
+    passwd entry{}, *found = nullptr;
+    std::vector<char> buffer(16384);
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir == '/')
+        return found->pw_dir;
+    return std::nullopt;
+}
 
 std::optional<int> RunOptions::Parse(int argc, const char* const* argv, const std::string& description,
                                      const std::function<void(CLI::App&)>& addOwn) {
@@ -79,11 +94,16 @@ std::optional<int> RunOptions::Parse(int argc, const char* const* argv, const st
         if (settingsFile) settings.Load(*settingsFile);
         for (const std::string& assignment : assignments) SetAssignment(settings, assignment);
         CheckPackage(settings.package);
+        // Before anything has been done: without a home, there is nowhere to keep what this run would do.
+        folders();
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : kUsageStatus;
     } catch (const std::invalid_argument& error) {
         fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
         return kUsageStatus;
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
+        return 1;
     }
     Log::SetVerbose(verbose);
     return std::nullopt;

@@ -66,7 +66,7 @@ struct Engine::State {
         Scene::main().root().DestroyChildren();
         Scheduler::main().Clear();
         Scene::main().FreeDestroyed();
-        Preferences::main().SaveIfChanged();
+        Preferences::main().SaveUnsaved();
         RunLocals::TearDown();
     }
 
@@ -203,7 +203,7 @@ void Engine::SetPaused(bool isPaused) {
     if (std::exchange(state_->isPaused, isPaused) == isPaused) return;
     if (isPaused) Input::main().PointerCancel();
     Scene::main().NotifyPause(isPaused);
-    Preferences::main().SaveIfChanged();
+    Preferences::main().SaveUnsaved();
 }
 
 bool Engine::hasWindow() const {

@@ -12,6 +12,7 @@
 #include "engine/scene/Fields.h"
 #include "games/GameManager.h"
 #include "games/LevelManager.h"
+#include "games/ProgressNotice.h"
 #include "launch/AppPreLoad.h"
 #include "platform/IPInfo.h"
 #include "platform/Tongji.h"
@@ -58,6 +59,7 @@ void AppScene::AddServices() {
     object().AddComponent<TTSCommon>();
     object().AddComponent<AudioPlay>();
     object().AddComponent<PopUpManager>();
+    object().AddComponent<ProgressNotice>();
     AppVersion::main().showStoreChooser = {*this, ShowStoreChooser};
     Common::privacyFinished().Add({*this, &AppScene::OnPrivacyFinish});
 }

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 #include "app/RunOptions.h"
 #include "engine/core/Log.h"
+#include "support/Program.h"
 #include "support/TempFolder.h"
 
 namespace pintu {
@@ -76,6 +81,72 @@ TEST(RunOptions, AWrongOptionIsNamed) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(Parse(options, arguments), 2);
         EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(expected));
+    }
+}
+
+/// Sets and unsets variables of the environment for as long as it lives.
+class Environment {
+public:
+    explicit Environment(const std::vector<std::pair<const char*, const char*>>& changes) {
+        for (const auto& [name, value] : changes) {
+            const char* before = std::getenv(name);
+            before_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+            value ? setenv(name, value, 1) : unsetenv(name);
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, value] : before_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> before_;
+};
+
+TEST(RunOptions, WithoutHomeTheAccountsOwnFolderHoldsTheDataWhereverTheGameIsStarted) {
+    const files::Path home = getpwuid(getuid())->pw_dir;
+    const TempFolder elsewhere;
+    const std::pair<const char*, const char*> noDesktopFolders[] = {{"XDG_DATA_HOME", nullptr},
+                                                                    {"XDG_CACHE_HOME", "relative/cache"}};
+    const std::tuple<const char*, const char*, files::Path, files::Path> cases[] = {
+        {"unset", nullptr, home / ".local/share", home / ".cache"},
+        {"empty", "", home / ".local/share", home / ".cache"},
+        {"not from the root", "here", home / ".local/share", home / ".cache"},
+        {"set", "/home/child", "/home/child/.local/share", "/home/child/.cache"},
+    };
+    for (const auto& [what, value, data, cache] : cases) {
+        SCOPED_TRACE(what);
+        const Environment environment({{"HOME", value}, noDesktopFolders[0], noDesktopFolders[1]});
+        const auto here = std::filesystem::current_path();
+        std::filesystem::current_path(elsewhere.path());
+        RunOptions options;
+        EXPECT_FALSE(Parse(options, {}));
+        std::filesystem::current_path(here);
+        EXPECT_EQ(options.folders().data, data / "com.talvex.pintu.picture.pad");
+        EXPECT_EQ(options.folders().cache, cache / "com.talvex.pintu.picture.pad");
+    }
+    const Environment desktop({{"HOME", nullptr}, {"XDG_DATA_HOME", "/d"}, {"XDG_CACHE_HOME", "/c"}});
+    EXPECT_EQ(RunOptions().folders().data, "/d/com.talvex.pintu.picture.pad");
+    EXPECT_EQ(RunOptions().folders().cache, "/c/com.talvex.pintu.picture.pad");
+}
+
+TEST(RunOptions, WithoutAHomeToBeFoundEveryProgramSaysSoInOneLineAndEnds) {
+    if (!Stranger::isPossible()) GTEST_SKIP() << "only the system's administrator may play another account";
+    const Stranger stranger;
+    const std::vector<std::string> without = {"-u", "HOME", "-u", "XDG_DATA_HOME", "-u", "XDG_CACHE_HOME"};
+    // With a data folder but not a cache folder of the desktop's, the cache has no place either.
+    const std::vector<std::string> onlyData = {"-u", "HOME", "-u", "XDG_CACHE_HOME", "XDG_DATA_HOME=/tmp"};
+    for (const auto& environment : {without, onlyData}) {
+        for (const char* program : {"pintu", "pintu-drive", "pintu-store", "pintu-editor"}) {
+            SCOPED_TRACE(program);
+            auto launch = environment;
+            launch.insert(launch.end(), stranger.launch.begin(), stranger.launch.end());
+            const ProgramResult result = RunProgram(program, {"--size", "540x960"}, "prefs\n", launch);
+            EXPECT_NE(result.status, 0);
+            EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
+            EXPECT_THAT(result.err, testing::HasSubstr("no home folder"));
+            EXPECT_THAT(result.err, testing::HasSubstr(std::to_string(stranger.uid)));
+            EXPECT_EQ(result.out, "");
+        }
     }
 }
 

@@ -1,4 +1,6 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -37,6 +39,75 @@ TEST(Preferences, EveryDamagedFileIsSetAsideAndWhatIsReadableIsKept) {
     EXPECT_EQ(files::Read(folder.path() / "p.damaged2"), damaged[1]);
     EXPECT_EQ(files::Read(folder.path() / "p.damaged3"), damaged[2]);
     EXPECT_EQ(preferences.GetInt("level"), 4);
+}
+
+TEST(Preferences, AFailedSaveIsMadeAgainAtTheNextChanceUntilItIsWritten) {
+    enum class Chance { NextChange, Pause, Exit };
+    for (const Chance chance : {Chance::NextChange, Chance::Pause, Chance::Exit}) {
+        SCOPED_TRACE(static_cast<int>(chance));
+        const TempFolder folder;
+        const LogCapture log;
+        const auto file = folder.path() / "preferences.json";
+        // Every write begins with this draft, which cannot be made while a folder has its name.
+        const files::Path draft = file.string() + ".part";
+        const auto onDisk = [&file] {
+            Preferences nextRun;
+            nextRun.Open(file);
+            return nextRun.GetInt("finished");
+        };
+        {
+            Engine engine({.preferencesFile = file});
+            ASSERT_TRUE(files::CreateFolders(draft));
+            Preferences::main().SetInt("finished", 2);
+            engine.StepFor(1);
+            EXPECT_FALSE(Preferences::main().isSaved());
+            EXPECT_EQ(onDisk(), 0);
+            EXPECT_EQ(std::ranges::count(log.text(Log::Level::Error), '\n'), 1) << "one try in every frame";
+
+            ASSERT_TRUE(files::Remove(draft));
+            engine.Step();
+            if (chance == Chance::NextChange) Preferences::main().SetInt("coins", 10), engine.Step();
+            if (chance == Chance::Pause) engine.SetPaused(true);
+            EXPECT_EQ(Preferences::main().isSaved(), chance != Chance::Exit);
+            EXPECT_EQ(onDisk(), chance == Chance::Exit ? 0 : 2);
+        }
+        EXPECT_EQ(onDisk(), 2);
+    }
+}
+
+TEST(Preferences, AFileThatIsThereButCannotBeReadIsLeftAsItIsAndNothingIsWrittenOverIt) {
+    namespace fs = std::filesystem;
+    struct Fault {
+        std::string reason;
+        std::function<void(const files::Path&)> make;
+    };
+    const Fault faults[] = {
+        {"not a plain file", [](const files::Path& file) { files::CreateFolders(file / "inside"); }},
+        {"leads nowhere", [](const files::Path& file) { fs::create_symlink(file.string() + ".moved", file); }},
+        {"Too many levels of symbolic links", [](const files::Path& file) { fs::create_symlink(file, file); }},
+        // Not even the system's administrator may read this one.
+        {"Permission denied", [](const files::Path& file) { fs::create_symlink("/proc/sys/vm/drop_caches", file); }},
+    };
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.reason);
+        const TempFolder folder;
+        const LogCapture log;
+        const auto file = folder.path() / "preferences.json";
+        fault.make(file);
+        const auto before = files::List(folder.path());
+        const auto link = fs::is_symlink(file) ? fs::read_symlink(file) : files::Path();
+        {
+            Engine engine({.preferencesFile = file});
+            EXPECT_FALSE(Preferences::main().isStored());
+            Preferences::main().SetInt("coins", 10);
+            engine.Step();
+            engine.SetPaused(true);
+        }
+        EXPECT_EQ(files::List(folder.path()), before) << "nothing set aside, and no draft";
+        EXPECT_EQ(fs::is_symlink(file) ? fs::read_symlink(file) : files::Path(), link);
+        EXPECT_THAT(log.text(Log::Level::Error),
+                    testing::AllOf(testing::HasSubstr(file.string()), testing::HasSubstr(fault.reason)));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/Common.h"
 #include "app/media/HttpRequest.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "screens/appcenter/MoreViewController.h"
 #include "screens/appcenter/UIHomeAppCenter.h"
 #include "services/LoopbackServices.h"
@@ -103,7 +104,7 @@ TEST_F(AppCenterTest, InAKidsAppEveryStoreLinkStandsBehindTheGate) {
         game->Back();
         game->Wait(0.5);
         game->Tap(button);
-        game->Wait(0.5);
+        game->Wait(Input::kScreenHoldSeconds);
         EXPECT_THAT(game->host().OpenedLinks(), IsEmpty());
         const std::string question = Driver::TextOf("textMath");
         for (const char digit : std::to_string((question[0] - '0') * (question[2] - '0')))

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Text.h"
 #include "screens/lists/UIGuankaController.h"
@@ -11,7 +12,8 @@ namespace pintu {
 namespace {
 
 Object& Cell(int index) {
-    UICellItemBase* cell = Driver::Find<UITableViewControllerBase>()->GetItem(index);
+    const auto* list = Driver::Find<UITableViewControllerBase>();
+    UICellItemBase* cell = list ? list->GetItem(index) : nullptr;
     if (!cell) throw std::runtime_error("the list shows no cell " + std::to_string(index));
     return cell->object();
 }
@@ -35,6 +37,8 @@ void PrintTo(const Opener& opener, std::ostream* out) {
 
 const Opener kOpeners[] = {
     {"Play", "picture", [](Driver&) -> Object& { return Driver::Get("btnPlay"); }},
+    // The theme list, whose first theme lies under the finger.
+    {"WordPlay", "word", [](Driver&) -> Object& { return Driver::Get("btnPlay"); }},
     {"Place", "picture",
      [](Driver& game) -> Object& {
          TapAndWait(game, Driver::Get("btnPlay"));
@@ -74,7 +78,7 @@ protected:
     /// asked to do.
     std::vector<std::string> Outcome(const Opener& opener, double gap, bool tapsTwice) {
         options.edition = opener.edition;
-        options.dataFolder = folder.path() / (tapsTwice ? "twice" : "once");
+        options.dataFolder = folder.path() / fmt::format("{}-{}-{}", opener.name, gap, tapsTwice ? "twice" : "once");
         StartAtHome();
         // A child's finger lands anywhere on the button: here right of and below its middle.
         const Rect button = Driver::RectOf(opener.reach(*game)).value();
@@ -106,7 +110,7 @@ TEST_P(EveryOpenerTest, ActsAsOneTap) {
     EXPECT_EQ(Outcome(opener, gap, true), once);
 }
 INSTANTIATE_TEST_SUITE_P(Buttons, EveryOpenerTest,
-                         testing::Combine(testing::ValuesIn(kOpeners), testing::Values(0.05, 0.2),
+                         testing::Combine(testing::ValuesIn(kOpeners), testing::Values(0.05, 0.2, 0.3, 0.45, 0.5),
                                           testing::Values(PixelSize(540, 960), PixelSize(1024, 640))),
                          [](const auto& test) {
                              const PixelSize size = std::get<2>(test.param);
@@ -115,11 +119,23 @@ INSTANTIATE_TEST_SUITE_P(Buttons, EveryOpenerTest,
                                                 size.x > size.y ? "Landscape" : "Portrait");
                          });
 
+TEST_F(DoubleTapTest, ASecondTapWellAfterTheFirstActsAsUsual) {
+    for (const Opener& opener : kOpeners) {
+        if (opener.name != std::string_view("Place") && opener.name != std::string_view("WordPlay") &&
+            opener.name != std::string_view("Back"))
+            continue;
+        SCOPED_TRACE(opener.name);
+        const std::vector<std::string> twice = Outcome(opener, 0.7, true);
+        EXPECT_NE(twice, Outcome(opener, 0.7, false));
+        EXPECT_EQ(twice, Outcome(opener, 1.5, true)) << "as a second tap that the child made once the page was seen";
+    }
+}
+
 TEST_F(DoubleTapTest, TheBackKeyGoesOnAndOnceTheScreenHasBeenSeenATapAndADragOnTheBoardAct) {
     // Once the place list has been seen for a moment, a tap on a place opens it.
     StartAtHome();
     game->Tap("btnPlay");
-    game->Wait(0.35);
+    game->Wait(Input::kScreenHoldSeconds + 0.05);
     game->Tap(Cell(4));
     game->Wait(1);
     EXPECT_TRUE(Driver::Find<UIGuankaController>()) << "a tap after the hold was dropped";
@@ -131,10 +147,11 @@ TEST_F(DoubleTapTest, TheBackKeyGoesOnAndOnceTheScreenHasBeenSeenATapAndADragOnT
     game->Wait(0.5);
     EXPECT_TRUE(Driver::Find("btnLearn")) << "the key is no second tap";
 
+    // Within the hold of the first Play, but after the key: this tap acts.
     TapAndWait(*game, Driver::Get("btnPlay"));
     TapAndWait(*game, Cell(0));
     game->Tap(Cell(0));
-    game->Wait(0.3);
+    game->Wait(Input::kScreenHoldSeconds);
     strokes::Place(*game, 0);
     EXPECT_TRUE(strokes::Block(0).IsItemLock());
 }

@@ -1,5 +1,6 @@
 #include "app/Source.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/storage/Preferences.h"
 #include "games/LevelManager.h"
@@ -34,7 +35,7 @@ protected:
     }
     void TapTile(int index) {
         game->Tap(Tile(index).object());
-        game->Wait(0.5);
+        game->Wait(Input::kScreenHoldSeconds);
     }
 
     LoopbackServices services;
@@ -54,7 +55,7 @@ TEST_F(NetImageTest, FromHomeThroughCategoryAndPictureToAWonJigsawAndOnThroughTh
     LevelManager::main().SetGameLevel(4);
     const Preferences::Values progress = jigsaw::StoredProgress();
     game->Tap("btnNetImage");
-    game->Wait(0.5);
+    game->Wait(Input::kScreenHoldSeconds);
     EXPECT_EQ(services.requests("/pintu").at(0).target, "/pintu/common/netimage/image_channel_360_kids.json");
     TapTile(1);
     Screen().tableView->SetOffset({0, 47.f * Screen().list.source()->heightCell()});
@@ -154,7 +155,7 @@ TEST_F(NetImageTest, RowsAreMeasuredOnTheCanvasWhateverMarginsTheTableHas) {
     game->Wait(1);
     EXPECT_EQ(grid(), std::pair(4, 384));
     game->Tap("btnBack");
-    game->Wait(0.5);
+    game->Wait(Input::kScreenHoldSeconds);
     EXPECT_EQ(grid(), std::pair(6, 341));
 }
 
@@ -180,7 +181,7 @@ TEST_F(NetImageTest, ALateReplyServesOnlyTheItemThatAskedAndPicturesGoWithTheScr
 
     Screen().tableView->SetOffset({0, 2000});
     game->Tap("btnBack");
-    game->Wait(0.5);
+    game->Wait(Input::kScreenHoldSeconds);
     EXPECT_TRUE(std::ranges::all_of(shown, &std::weak_ptr<Texture>::expired));
 }
 
@@ -205,7 +206,7 @@ TEST_F(NetImageTest, BadRepliesAreLoggedAndLeaveTheScreensUsable) {
             EXPECT_TRUE(Tile(1).rawImagePic->texture);
         }
         game->Tap("btnBack");
-        game->Wait(0.5);
+        game->Wait(Input::kScreenHoldSeconds);
     }
 
     options.settings.Set("services", "");

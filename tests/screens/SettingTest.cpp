@@ -2,6 +2,7 @@
 #include "app/AudioPlay.h"
 #include "app/MusicBgPlay.h"
 #include "app/SystemLanguage.h"
+#include "engine/input/Input.h"
 #include "platform/version/AppVersion.h"
 #include "screens/setting/LanguageViewController.h"
 #include "screens/setting/SettingViewController.h"
@@ -33,7 +34,7 @@ protected:
     }
     void TapRow(int tag) {
         game->Tap(Row(tag));
-        game->Wait(0.5);
+        game->Wait(Input::kScreenHoldSeconds);
     }
     static std::vector<std::string> Texts() {
         std::vector<std::string> texts;

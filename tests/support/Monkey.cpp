@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/input/Collider.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "games/pintu/GamePintu.h"
@@ -68,7 +69,7 @@ bool Monkey::GetHelp() {
                !player_.StepTowardsALevel().empty();
     }
     // Whoever helps looks first: a board that a tap has just opened takes no touch for a moment.
-    driver_.Wait(0.3);
+    driver_.Wait(Input::kScreenHoldSeconds);
     const auto pieces = Player::LoosePieces();
     if (pieces.empty()) return false;
     // Any one piece: among strokes that is mostly the wrong one, which fails the level.

@@ -1,6 +1,7 @@
 #include "support/Program.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -15,9 +16,10 @@
 
 namespace pintu {
 
-Program::Program(const std::string& name, const std::vector<std::string>& arguments, const std::string& input) {
+Program::Program(const std::string& name, const std::vector<std::string>& arguments, const std::string& input,
+                 const std::vector<std::string>& launch) {
     const int in = ::open(streams_.Write("in", input).c_str(), O_RDONLY | O_CLOEXEC);
-    Spawn(name, arguments, in);
+    Spawn(name, arguments, in, launch);
     ::close(in);
 }
 
@@ -37,9 +39,12 @@ Program::Program(const std::string& name, const std::vector<std::string>& argume
     ::close(ends[1]);
 }
 
-void Program::Spawn(const std::string& name, const std::vector<std::string>& arguments, int input) {
+void Program::Spawn(const std::string& name, const std::vector<std::string>& arguments, int input,
+                    const std::vector<std::string>& launch) {
     const files::Path out = streams_.Write("out", ""), err = streams_.Write("err", "");
-    std::vector<std::string> words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", BuildFolder() / "bin" / name};
+    std::vector<std::string> words{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY"};
+    words.insert(words.end(), launch.begin(), launch.end());
+    words.push_back(BuildFolder() / "bin" / name);
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
@@ -76,6 +81,16 @@ std::string Program::AwaitLines(int count) const {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+}
+
+bool Stranger::isPossible() {
+    return geteuid() == 0;
+}
+
+Stranger::Stranger() {
+    for (uid = 54321; getpwuid(uid); ++uid) continue;
+    const std::string id = std::to_string(uid);
+    launch = {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups"};
 }
 
 Program::~Program() {

@@ -24,7 +24,10 @@ public:
     /// In place of the input: standard input stays open, for Send, until Wait.
     struct OpenInput {};
 
-    Program(const std::string& name, const std::vector<std::string>& arguments, const std::string& input = {});
+    /// `launch` comes between env(1) and the program: NAME=VALUE and -u NAME, then perhaps a command that runs the
+    /// program in another way, as another account for one.
+    Program(const std::string& name, const std::vector<std::string>& arguments, const std::string& input = {},
+            const std::vector<std::string>& launch = {});
     Program(const std::string& name, const std::vector<std::string>& arguments, OpenInput);
     ~Program();
     Program(const Program&) = delete;
@@ -42,7 +45,8 @@ public:
     ProgramResult Kill();
 
 private:
-    void Spawn(const std::string& name, const std::vector<std::string>& arguments, int input);
+    void Spawn(const std::string& name, const std::vector<std::string>& arguments, int input,
+               const std::vector<std::string>& launch = {});
 
     TempFolder streams_;
     pid_t child_ = 0;
@@ -50,10 +54,21 @@ private:
     int input_ = -1;
 };
 
+/// An account that the system's account database does not know, so that it has no home folder, and may read only what
+/// anyone may. `launch`, for Program, runs a program as that account.
+struct Stranger {
+    /// Only the system's administrator may run a program as another account.
+    static bool isPossible();
+
+    Stranger();
+    uid_t uid = 0;
+    std::vector<std::string> launch;
+};
+
 /// Runs such a program to its end.
 inline ProgramResult RunProgram(const std::string& name, const std::vector<std::string>& arguments,
-                                const std::string& input = {}) {
-    return Program(name, arguments, input).Wait();
+                                const std::string& input = {}, const std::vector<std::string>& launch = {}) {
+    return Program(name, arguments, input, launch).Wait();
 }
 
 }  // namespace pintu

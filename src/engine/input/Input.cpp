@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 #include "engine/core/Faults.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
@@ -51,9 +53,6 @@ struct Audience {
 Vector2 OnScreen(Vector2 position) {
     return glm::clamp(position, Vector2(0), Screen::main().size() - 1.f);
 }
-
-/// How long a screen that a tap opened is shown before it takes a touch: longer than the gap of a double tap.
-constexpr double kHoldSeconds = 0.3;
 
 /// A child's finger slips while it taps, so the way is generous.
 float DragThreshold() {
@@ -115,7 +114,7 @@ struct Input::State {
         const auto wasPressed = std::exchange(pressed, {});
         const auto wasDragged = std::exchange(dragged, {});
         const bool isClick = !isCancelled && Audience<PressReceiver>::NearestTo(hit).object == wasPressed.object;
-        if (isClick) tapFrame = Clock::main().frame();
+        if (isClick) tapFrame = Clock::main().frame(), tapTime = Clock::main().now();
         wasPressed.Tell(&PressReceiver::OnPointerUp, event);
         if (isClick) wasPressed.Tell(&PressReceiver::OnPointerClick, event);
         if (std::exchange(isDragging, false)) wasDragged.Tell(&DragReceiver::OnEndDrag, event);
@@ -123,8 +122,9 @@ struct Input::State {
 
     std::vector<std::function<void()>> queued;
     std::vector<Key> arrows;
-    /// The frame of the last click, and the time until which a new touch is dropped.
+    /// The frame and time of the last click, and the time until which a new touch is dropped.
     int64_t tapFrame = -2;
+    double tapTime = 0;
     double holdUntil = 0;
     PointerEvent event;
     bool isPressed = false;
@@ -178,6 +178,9 @@ void Input::KeyStroke(Key key) {
             key == Key::Backspace ? field->EraseLast() : field->EndEditing();
         } else if (key == Key::Back) {
             state_->Release(nullptr, true);
+            // A deliberate key: what it shows was not opened by a tap, and the next tap acts.
+            state_->tapFrame = -2;
+            state_->holdUntil = 0;
             DeliverBack();
         }
     });
@@ -204,7 +207,10 @@ void Input::DeliverQueued() {
 }
 
 void Input::ScreenShown() {
-    if (Clock::main().frame() - state_->tapFrame <= 1) state_->holdUntil = Clock::main().now() + kHoldSeconds;
+    // From the tap rather than from now: the second tap of a double tap comes at its own pace, however long the
+    // screen took to build.
+    if (Clock::main().frame() - state_->tapFrame <= 1)
+        state_->holdUntil = std::max(state_->holdUntil, state_->tapTime + kScreenHoldSeconds);
 }
 
 Vector2 Input::position() const {

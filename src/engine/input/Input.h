@@ -21,6 +21,11 @@ public:
         Vector3 worldPoint;
     };
 
+    /// How long after the tap that opened a screen the screen takes no touch: a small child's slow double tap takes up
+    /// to half a second, and a touch is seen only in the frame after it, which comes late while the new screen is
+    /// being drawn. A second, deliberate tap comes later than this.
+    static constexpr double kScreenHoldSeconds = 0.6;
+
     static Input& main();
     Input();
     ~Input();
@@ -37,8 +42,8 @@ public:
 
     void DeliverQueued();
 
-    /// A screen has just been shown. When a tap of this frame or the one before showed it, touches that begin before
-    /// it has been on screen for a moment are dropped, from the press to the release: a small child taps twice, and the
+    /// A screen has just been shown. When a tap of this frame or the one before showed it, touches that begin within
+    /// `kScreenHoldSeconds` of that tap are dropped, from the press to the release: a small child taps twice, and the
     /// second tap belongs to the button that opened the screen, not to what the screen put under the finger. Keys and
     /// a touch that is already under way go on.
     void ScreenShown();

@@ -5,9 +5,29 @@
 #include <utility>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 
 namespace pintu {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The file's content; none when there is no file. Throws a std::runtime_error saying why, when there is something of
+/// that name that cannot be read: a folder, a link that leads nowhere, a file that the account may not read.
+std::optional<Bytes> ReadIfThere(const files::Path& file) {
+    std::error_code error;
+    const fs::file_status link = fs::symlink_status(file, error);
+    if (link.type() == fs::file_type::not_found) return std::nullopt;
+    const fs::file_status target = error ? link : fs::status(file, error);
+    if (target.type() == fs::file_type::not_found) throw std::runtime_error("it is a link that leads nowhere");
+    if (error) throw std::runtime_error(error.message());
+    if (target.type() != fs::file_type::regular) throw std::runtime_error("it is not a plain file");
+    if (auto text = files::Read(file)) return text;
+    throw std::runtime_error(std::error_code(errno ? errno : EIO, std::generic_category()).message());
+}
+
+}  // namespace
 
 Preferences& Preferences::main() {
     return RunLocal<Preferences>();
@@ -16,29 +36,53 @@ Preferences& Preferences::main() {
 void Preferences::Open(files::Path file) {
     file_ = std::move(file);
     values_.clear();
-    changed_ = false;
-    if (files::IsFile(file_) && !Load() && !files::SetAside(file_)) file_.clear();
+    isUnsaved_ = isChangedSinceTry_ = isFailing_ = false;
+    std::optional<Bytes> text;
+    try {
+        text = ReadIfThere(file_);
+    } catch (const std::runtime_error& error) {
+        // Perhaps only its permissions are wrong: once they are mended, the next run finds every win again.
+        LOG_ERROR("{} is left as it is, since it cannot be read ({}); nothing of this run is kept", file_.string(),
+                  error.what());
+        file_.clear();
+        isFailing_ = true;
+        return;
+    }
+    if (text && !Load(*text) && !files::SetAside(file_)) {
+        file_.clear();
+        isFailing_ = true;
+    }
 }
 
-bool Preferences::Load() {
-    const auto text = files::Read(file_);
-    const Json root = text ? Json::Parse(*text, file_.string()) : Json();
+bool Preferences::Load(const Bytes& text) {
+    const Json root = Json::Parse(text, file_.string());
     for (const auto& [key, value] : root.members()) {
         if (const auto string = value.AsString()) values_[key] = *string;
         if (value.AsInteger() == value.Int()) values_[key] = value.Int();
     }
     // Whatever could be read is kept, and saved again, even when the file as a whole is damaged.
     const bool isSound = root.isObject() && values_.size() == root.size();
-    changed_ = !isSound;
+    isUnsaved_ = isChangedSinceTry_ = !isSound;
     return isSound;
 }
 
 void Preferences::SaveIfChanged() {
-    if (!std::exchange(changed_, false) || file_.empty()) return;
+    if (isChangedSinceTry_) Write();
+}
+
+void Preferences::SaveUnsaved() {
+    if (isUnsaved_) Write();
+}
+
+void Preferences::Write() {
+    isChangedSinceTry_ = false;
+    if (file_.empty()) return;
     auto root = nlohmann::json::object();
     for (const auto& [key, value] : values_) std::visit([&](const auto& plain) { root[key] = plain; }, value);
-    // After a failure the next change tries again; trying every frame would only flood the log.
-    files::WriteAtomically(file_, root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    // Only a write that succeeded counts: until then the values are written again at every chance.
+    isFailing_ =
+        !files::WriteAtomically(file_, root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
+    if (!isFailing_) isUnsaved_ = false;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
@@ -57,7 +101,7 @@ void Preferences::Set(std::string_view key, Values::mapped_type value) {
     const auto found = values_.find(key);
     if (found != values_.end() && found->second == value) return;
     values_[std::string(key)] = std::move(value);
-    changed_ = true;
+    isUnsaved_ = isChangedSinceTry_ = true;
 }
 
 }  // namespace pintu

@@ -9,16 +9,30 @@
 namespace pintu {
 
 /// Small settings and progress by key, kept across runs in one JSON file. The engine saves at the end of every frame
-/// that changed something.
+/// that changed something, and again at a pause and at the exit while a save has failed.
 class Preferences {
 public:
     using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
 
     static Preferences& main();
 
-    /// A damaged file is set aside; where even that fails, this run leaves the file alone and stores nothing.
+    /// A file that reads but does not parse is damaged, and set aside; where even that fails, this run leaves the file
+    /// alone and stores nothing. So does a file that is there but cannot be read: it may be sound, so it is kept as
+    /// it is, and read again by the next run.
     void Open(files::Path file);
+    /// Writes what changed since the last try. A failed write is not repeated until something changes again, which
+    /// spares the log a line in every frame of a full disk.
     void SaveIfChanged();
+    /// Writes whatever the file lacks, also what a failed write left behind. For a pause and the exit.
+    void SaveUnsaved();
+
+    /// False from a change until a write of it has succeeded.
+    bool isSaved() const { return !isUnsaved_; }
+    /// Whether this run writes at all: not without a file, nor when the file could not be read or set aside.
+    bool isStored() const { return !file_.empty(); }
+    /// True when the file could not be read or set aside, and from a failed write until one succeeds: what the player
+    /// wins may then be lost.
+    bool isFailing() const { return isFailing_; }
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -30,11 +44,16 @@ public:
 
 private:
     void Set(std::string_view key, Values::mapped_type value);
-    bool Load();
+    bool Load(const Bytes& text);
+    void Write();
 
     files::Path file_;
     Values values_;
-    bool changed_ = false;
+    /// The file lacks a value.
+    bool isUnsaved_ = false;
+    /// A value changed since the last write was tried.
+    bool isChangedSinceTry_ = false;
+    bool isFailing_ = false;
 };
 
 }  // namespace pintu

@@ -1,10 +1,9 @@
 #include "tooling/store/StoreOutput.h"
 
-#include <cstdlib>
-
 #include "app/Common.h"
 #include "app/Language.h"
 #include "app/ResManager.h"
+#include "app/RunOptions.h"
 #include "app/media/LoadTexture.h"
 #include "app/media/TextureUtil.h"
 #include "engine/core/Log.h"
@@ -112,8 +111,7 @@ bool StoreOutput::SaveResized(const ScreenShotInfo& target, int page) {
 }
 
 bool StoreOutput::Clear(const std::string& root) {
-    const char* home = std::getenv("HOME");
-    if (Trim(root).empty() || Resolved(home ? home : "/").string().starts_with(Resolved(root).string())) {
+    if (Trim(root).empty() || Resolved(HomeFolder().value_or("/")).string().starts_with(Resolved(root).string())) {
         LOG_ERROR("the output folder '{}' is not cleared: it would take far more than the store's pictures", root);
         return false;
     }

@@ -3,6 +3,7 @@
 
 #include "app/Device.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "games/GameManager.h"
 #include "games/GameViewController.h"
@@ -160,7 +161,8 @@ TEST_F(ScreenShotToolTest, ButtonsWrapRoundPagesAndSkipResizedTargets) {
     };
     for (const auto& [button, status] : steps) {
         game->Tap(button);
-        game->Wait(0.3);
+        // A tap that shows another screen holds the next one back for a moment.
+        game->Wait(Input::kScreenHoldSeconds);
         EXPECT_THAT(Driver::TextOf("textScreen"), HasSubstr(status)) << button;
     }
     tool.GotoDevice(20);
