@@ -167,7 +167,8 @@ void Engine::State::RunInWindow(Engine& engine) {
 
         if (!isPaused) {
             const bool hasChanged = renderer.RenderScreen();
-            if (events.TakeExposure() || hasChanged) renderer.Present();
+            const bool isExposed = events.TakeExposure();
+            if (isExposed || hasChanged) renderer.Present(isExposed);
             isActive |= hasChanged;
         }
         isActive |= scheduler.TakeFrameRequest() || Dispatcher::main().isBusy();

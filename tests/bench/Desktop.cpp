@@ -110,8 +110,8 @@ std::string Drive(Child& game, const std::vector<std::string>& script, double pa
     return answers;
 }
 
-Desktop::Desktop()
-    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", kSize.x, kSize.y)}) {
+Desktop::Desktop(PixelSize size)
+    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", size.x, size.y)}) {
     std::string number;
     while (!number.ends_with('\n')) {
         const std::string piece = server_.Read(kPatience);

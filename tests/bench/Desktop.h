@@ -42,7 +42,7 @@ class Desktop {
 public:
     static constexpr PixelSize kSize{1440, 900};
 
-    Desktop();
+    explicit Desktop(PixelSize size = kSize);
     /// Works the mouse, in xdotool's words.
     void Mouse(const std::string& actions) const;
     const std::string& setting() const { return setting_; }
@@ -59,6 +59,7 @@ public:
 
     /// Waits for a frame and then until frames stop. Answers the seconds from the program's start to the last one.
     double WaitForRest();
+    /// Waits that long, and answers how many frames it has shown since they were last counted.
     int CountFramesFor(double seconds);
     double peakMegabytes() const;
     /// Of all its threads.

@@ -27,12 +27,25 @@ std::vector<Goal> Goals() {
         };
         for (const std::string screen : {"consent", "home"}) {
             add({"start to " + screen + " screen / bare window", 1.5, "x", start + screen + " ms", start + "bare ms"});
-            add({"memory at " + screen + " screen - bare window", 40, "MB", start + screen + " MB", start + "bare MB"});
+            // Other games' first screens hold 18 MB over the bare window on the same server.
+            const double memory = screen == "home" ? 18 : 40;
+            add({"memory at " + screen + " screen - bare window", memory, "MB", start + screen + " MB",
+                 start + "bare MB"});
         }
         const std::string game = edition == "picture" ? "12 x 12 play" : "play";
         add({"memory from home to " + game + " - bare window", 100, "MB", play + "peak MB", start + "bare MB"});
         add({"frames drawn by still screens", 0, "frames", play + "still frames"});
         add({"share of a core, worst still screen, music on", 1, "%", play + "still %"});
+        const auto drag = [&](const std::string& board, const std::string& key) {
+            add({"share of a core, dragging a piece" + board + " at 1280 x 800, with its present", 25, "%",
+                 key + edition + ":drag %"});
+        };
+        if (edition == "word") {
+            drag("", "Window/Drag/");
+        } else {
+            for (const std::string side : {"3", "12"})
+                drag(" on " + side + " x " + side, "Window/Drag/" + side + "x" + side + "/");
+        }
     }
     const std::string quad = "Floor/FullScreenQuad", net = "NetPictures/Scroll96P95", pack = "Pack/DownloadAndUnpack";
     const std::string longGrid = "Grid/Scroll10000Items", photo = "Photo/PickAndPlay:";

@@ -35,11 +35,13 @@ public:
 void PrintHelp() {
     std::cout
         << "Measures Pintu's speed and memory against its goals: starting the game in a real window and its memory\n"
-           "there, still screens, laying out and scrolling lists, opening and dragging jigsaws, drawing characters,\n"
-           "photos, net pictures, the largest list that an answer may be, and the resource pack. Each figure is a\n"
-           "ratio to a yardstick of the same run, or a count. Progress goes to standard error, the table of goals to\n"
-           "standard output; docs/performance.md explains it. The status is 1 when a case fails or a goal has no\n"
-           "figure.\n\n"
+           "there, still screens, dragging a piece in the real window, laying out and scrolling lists, opening and\n"
+           "dragging jigsaws, drawing characters, photos, net pictures, the largest list that an answer may be, and\n"
+           "the resource pack. Each figure is a ratio to a yardstick of the same run, or a count. Progress goes to\n"
+           "standard error, the table of goals to standard output; docs/performance.md explains it. The status is 1\n"
+           "when a case fails or a goal has no figure.\n\n"
+           "PINTU_BENCH_EARLIER=PROGRAM also measures that build of the game in the window cases, beside this one,\n"
+           "as counters named \"earlier ...\" (a name alone is looked for beside pintu).\n\n"
            "Options of the benchmark library:\n";
     benchmark::PrintDefaultHelp();
 }

@@ -16,7 +16,23 @@ namespace {
 constexpr int kStarts = 7;
 constexpr double kStillSeconds = 3;
 
-const std::string kSizeOption = fmt::format("{}x{}", Desktop::kSize.x, Desktop::kSize.y);
+/// A laptop's screen, on which a drag is measured.
+constexpr PixelSize kDragSize{1280, 800};
+constexpr int kMovesPerSecond = 60;
+constexpr int kDragMoves = 120;
+constexpr int kDrags = 3;
+/// A game that shows no frame for that long is at rest.
+constexpr double kCalmSeconds = 0.5;
+
+/// An earlier build of the game, measured beside this one when named; its figures are counters of their own.
+std::optional<std::string> EarlierProgram() {
+    const char* named = std::getenv("PINTU_BENCH_EARLIER");
+    return named && *named ? std::optional<std::string>(named) : std::nullopt;
+}
+
+std::string SizeOption(PixelSize size) {
+    return fmt::format("{}x{}", size.x, size.y);
+}
 
 /// The data folder of one installation.
 struct Profile {
@@ -24,16 +40,17 @@ struct Profile {
     Driver Rehearse() const {
         RunOptions options;
         options.edition = edition;
-        options.size = Desktop::kSize;
+        options.size = size;
         options.dataFolder = folder.path();
         return Driver(options);
     }
-    WatchedProgram Start(const Desktop& desktop) const {
-        return {desktop, "pintu", {"--edition", edition, "--size", kSizeOption, "--data", folder.path()}};
+    WatchedProgram Start(const Desktop& desktop, const std::string& program = "pintu") const {
+        return {desktop, program, {"--edition", edition, "--size", SizeOption(size), "--data", folder.path()}};
     }
 
     std::string edition;
     TempFolder folder;
+    PixelSize size = Desktop::kSize;
 };
 
 void Agree(Driver& game) {
@@ -55,18 +72,21 @@ void FirstScreen(benchmark::State& state, const std::string& edition) {
         samples[name + " ms"].push_back(program.WaitForRest() * 1000);
         samples[name + " MB"].push_back(program.peakMegabytes());
     };
+    const std::optional<std::string> earlier = EarlierProgram();
     for (auto _ : state) {
-        measure("bare", {desktop, "pintu-bare-window", {kSizeOption}});
+        measure("bare", {desktop, "pintu-bare-window", {SizeOption(Desktop::kSize)}});
         measure("consent", Profile{edition}.Start(desktop));
         measure("home", used.Start(desktop));
+        if (earlier) measure("earlier home", used.Start(desktop, *earlier));
     }
     for (const auto& [name, values] : samples) state.counters[name] = Median(values);
 }
 
-/// The points to tap from home to a game, the largest one for pictures. Leaves the profile ready to start at home.
-std::vector<Vector2> FindWayToGame(const Profile& profile) {
+/// The points to tap from home to a game, of that many pieces a side for pictures. Leaves the profile ready to start at
+/// home.
+std::vector<Vector2> FindWayToGame(const Profile& profile, int side = UIPintuOption::kMostPieces) {
     Driver game = profile.Rehearse();
-    Preferences::main().SetInt(UIPintuOption::STR_KEY_PINTU_OPTION_BLOCK_N, UIPintuOption::kMostPieces);
+    Preferences::main().SetInt(UIPintuOption::STR_KEY_PINTU_OPTION_BLOCK_N, side);
     Agree(game);
     std::vector<Vector2> way;
     const auto tap = [&](const Object& object) {
@@ -82,7 +102,9 @@ std::vector<Vector2> FindWayToGame(const Profile& profile) {
     }
     if (Driver::Find<UIPintuOption>()) {
         tap(Driver::Get("btnPlay"));
-        if (jigsaw::Board().listItem().size() != 144) throw std::runtime_error("the jigsaw is not 12 x 12");
+        if (std::ssize(jigsaw::Board().listItem()) != side * side) {
+            throw std::runtime_error(fmt::format("the jigsaw is not {0} x {0}", side));
+        }
     }
     return way;
 }
@@ -121,6 +143,71 @@ void Play(benchmark::State& state, const std::string& edition) {
     }
 }
 
+/// Taps the way into the game, and waits until it rests.
+void Enter(const Desktop& desktop, WatchedProgram& game, const std::vector<Vector2>& way) {
+    game.WaitForRest();
+    for (const Vector2 point : way) {
+        desktop.Mouse(fmt::format("mousemove {:.0f} {:.0f} click 1", point.x, point.y));
+        game.WaitForRest();
+    }
+}
+
+/// Drags whatever lies at that point to and fro, a move every sixtieth of a second. Answers the share of a core that
+/// the drag cost while the mouse moved, and how many frames were shown then and until the game rested.
+std::pair<double, int> Drag(const Desktop& desktop, WatchedProgram& game, Vector2 from, int moves) {
+    std::string actions = fmt::format("mousemove {:.0f} {:.0f} mousedown 1", from.x, from.y);
+    for (int move = 1; move <= moves; ++move) {
+        // Out and back, so that the piece ends where it began and the next drag finds it there.
+        const int step = std::min(move, moves - move);
+        actions += fmt::format(" sleep {:.4f} mousemove {:.0f} {:.0f}", 1.0 / kMovesPerSecond, from.x + step * 4,
+                               from.y + step * 2);
+    }
+    actions += " mouseup 1";
+    game.CountFramesFor(0);
+    const double before = game.processorSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    desktop.Mouse(actions);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double share = (game.processorSeconds() - before) / seconds;
+    int frames = game.CountFramesFor(0);
+    for (int more = 1; more > 0; frames += more) more = game.CountFramesFor(kCalmSeconds);
+    return {share, frames};
+}
+
+/// Finds a point from which a drag moves something: down the strip of loose pieces at the left, then over the rest.
+Vector2 FindGrip(const Desktop& desktop, WatchedProgram& game, PixelSize size) {
+    for (int x = 150; x < size.x; x += 200) {
+        for (int y = 100; y < size.y; y += 50) {
+            const Vector2 point(x, y);
+            if (Drag(desktop, game, point, 6).second >= 4) return point;
+        }
+    }
+    throw std::runtime_error("nothing follows the mouse");
+}
+
+/// A piece dragged at 60 moves a second at 1280 x 800, from the press to the last frame shown.
+void DragAPiece(benchmark::State& state, const std::string& edition, int side) {
+    const Desktop desktop(kDragSize);
+    const Profile profile{edition, {}, kDragSize};
+    const std::vector<Vector2> way = FindWayToGame(profile, side);
+    std::vector<std::string> programs{"pintu"};
+    if (const auto earlier = EarlierProgram()) programs.push_back(*earlier);
+    for (auto _ : state) {
+        for (const std::string& program : programs) {
+            WatchedProgram game = profile.Start(desktop, program);
+            Enter(desktop, game, way);
+            const Vector2 grip = FindGrip(desktop, game, kDragSize);
+            std::vector<double> shares;
+            for (int drag = 0; drag < kDrags; ++drag) {
+                const auto [share, frames] = Drag(desktop, game, grip, kDragMoves);
+                if (frames < kDragMoves / 2) throw std::runtime_error(program + ": the piece did not follow the mouse");
+                shares.push_back(share * 100);
+            }
+            state.counters[program == "pintu" ? "drag %" : "earlier drag %"] = Median(shares);
+        }
+    }
+}
+
 const bool areRegistered = [] {
     for (const std::string edition : {"picture", "word"}) {
         const auto add = [&](const std::string& name, auto function, int iterations) {
@@ -138,6 +225,20 @@ const bool areRegistered = [] {
         };
         add("Window/FirstScreen/", FirstScreen, kStarts);
         add("Window/Play/", Play, 1);
+        if (edition == "word") {
+            add(
+                "Window/Drag/",
+                [](benchmark::State& state, const std::string& name) {
+                    DragAPiece(state, name, UIPintuOption::kMostPieces);
+                },
+                1);
+            continue;
+        }
+        for (const int side : {3, UIPintuOption::kMostPieces}) {
+            add(
+                fmt::format("Window/Drag/{0}x{0}/", side),
+                [side](benchmark::State& state, const std::string& name) { DragAPiece(state, name, side); }, 1);
+        }
     }
     return true;
 }();

@@ -1,5 +1,5 @@
-"""The real window on an X server of its own shows the same picture as the game drawn off screen, upright and whole; a
-tool's window shows what the tool saves, and lies wholly on the desktop.
+"""The real window on an X server of its own shows the same picture as the game drawn off screen, upright and whole, also
+after a part of it was redrawn; a tool's window shows what the tool saves, and lies wholly on the desktop.
 Usage: test_window.py BUILD_DIR"""
 
 import json
@@ -21,6 +21,17 @@ PATIENCE = 30
 
 def mean_difference(one, other):
     return sum(ImageStat.Stat(ImageChops.difference(one, other)).mean) / 3
+
+
+def drive(folder, script):
+    """The lines that pintu-drive answers to the script, at the window's size, on the data in the folder."""
+    return subprocess.run(
+        [BUILD / "bin/pintu-drive", "--size", f"{SIZE[0]}x{SIZE[1]}", "--data", folder],
+        input=script,
+        text=True,
+        capture_output=True,
+        check=True,
+    ).stdout.splitlines()
 
 
 class Desktop:
@@ -77,13 +88,7 @@ class WindowTest(unittest.TestCase):
         size = f"{SIZE[0]}x{SIZE[1]}"
         with tempfile.TemporaryDirectory() as folder:
             expected_file = Path(folder) / "expected.png"
-            subprocess.run(
-                [BUILD / "bin/pintu-drive", "--size", size, "--data", Path(folder) / "drive"],
-                input=f"wait 4\nshot {expected_file}\n",
-                text=True,
-                capture_output=True,
-                check=True,
-            )
+            drive(Path(folder) / "drive", f"wait 4\nshot {expected_file}\n")
             expected = Image.open(expected_file).convert("RGB")
             with Desktop() as desktop:
                 command = [BUILD / "bin/pintu", "--size", size, "--data", Path(folder) / "window"]
@@ -101,6 +106,53 @@ class WindowTest(unittest.TestCase):
         self.assertLess(difference, 2, "the window differs from the screen drawn off screen")
         flipped = expected.transpose(Image.Transpose.FLIP_TOP_BOTTOM)
         self.assertGreater(mean_difference(shown, flipped), 10, "the screen is too plain to tell upside down")
+
+    def test_a_press_redraws_its_part_of_the_window_and_leaves_nothing_behind(self):
+        size = f"{SIZE[0]}x{SIZE[1]}"
+        with tempfile.TemporaryDirectory() as folder:
+            expected_file = Path(folder) / "expected.png"
+            answers = drive(Path(folder) / "drive", f"wait 1\ntap btnYes\nwait 3\nshot {expected_file}\ntree\n")
+            objects = next(json.loads(line)["objects"] for line in answers if '"objects"' in line)
+            x, y, width, height = next(item["rect"] for item in objects if item["name"] == "btnSetting")
+            button = (int(x) - 4, int(y) - 4, int(x + width) + 4, int(y + height) + 4)
+            expected = Image.open(expected_file).convert("RGB")
+            with Desktop() as desktop:
+                command = [BUILD / "bin/pintu", "--size", size, "--data", Path(folder) / "drive"]
+                with subprocess.Popen(command, env=desktop.environment(), stderr=subprocess.DEVNULL) as game:
+                    try:
+                        left, top = (DESKTOP[0] - SIZE[0]) // 2, (DESKTOP[1] - SIZE[1]) // 2
+
+                        def shown():
+                            return desktop.grab().crop((left, top, left + SIZE[0], top + SIZE[1]))
+
+                        def wait_until_home():
+                            deadline = time.monotonic() + PATIENCE
+                            while time.monotonic() < deadline:
+                                time.sleep(0.5)
+                                now = shown()
+                                if max(mean_difference(now, expected), mean_difference(*crop(now))) < 2:
+                                    return now
+                            return now
+
+                        def crop(now):
+                            return now.crop(button), expected.crop(button)
+
+                        def mouse(*actions):
+                            subprocess.run(["xdotool", *actions], env=desktop.environment(), check=True)
+
+                        wait_until_home()
+                        middle = (left + (button[0] + button[2]) // 2, top + (button[1] + button[3]) // 2)
+                        mouse("mousemove", str(middle[0]), str(middle[1]), "mousedown", "1", "sleep", "0.7")
+                        pressed = shown()
+                        # Away from every button before letting go, so that the press does nothing.
+                        mouse("mousemove", str(left + 100), str(top + 750), "sleep", "0.3", "mouseup", "1")
+                        after = wait_until_home()
+                    finally:
+                        game.terminate()
+        self.assertGreater(mean_difference(*crop(pressed)), 5, "the pressed button is not shown")
+        self.assertLess(mean_difference(pressed, expected), 2, "more than the button changed")
+        self.assertLess(mean_difference(*crop(after)), 2, "the window still shows the pressed button")
+        self.assertLess(mean_difference(after, expected), 2, "the window differs from the screen drawn off screen")
 
     def test_a_second_copy_on_the_same_data_is_refused_and_brings_the_first_to_the_front(self):
         # The first is tall and the other wide, both centred, so the middle shows whichever is in front.

@@ -9,6 +9,11 @@ Rect Rect::Intersection(const Rect& other) const {
     return FromCorners(low, glm::max(low, glm::min(max(), other.max())));
 }
 
+Rect Rect::Union(const Rect& other) const {
+    if (other.empty()) return *this;
+    return empty() ? other : FromCorners(glm::min(min(), other.min()), glm::max(max(), other.max()));
+}
+
 Rect Rect::Transformed(const Matrix& matrix) const {
     Vector2 low = TransformPoint(matrix, {min(), 0});
     Vector2 high = low;

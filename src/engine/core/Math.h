@@ -50,6 +50,8 @@ struct Rect {
         return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
     }
     Rect Intersection(const Rect& other) const;
+    /// The smallest rectangle around both; an empty one adds nothing.
+    Rect Union(const Rect& other) const;
     /// The upright box around this rectangle's corners once they went through the matrix.
     Rect Transformed(const Matrix& matrix) const;
     bool operator==(const Rect&) const = default;

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
+#include "engine/render/WindowBuffer.h"
 
 namespace pintu {
 namespace {
@@ -67,6 +68,7 @@ Display& Display::main() {
 Display::~Display() {
     if (opening_.valid()) opening_.wait();
     if (context_) KeepLibrariesLoaded();
+    buffer_.reset();
     context_.reset();
     if (window_) SDL_DestroyWindow(window_);
     if (hasVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -99,6 +101,7 @@ SDL_Window* Display::window() {
         opening_ = {};
         SDL_GL_MakeCurrent(window_, context_.get());
         SDL_GL_SetSwapInterval(1);
+        buffer_ = std::make_unique<WindowBuffer>(window_);
     }
     return window_;
 }
@@ -175,8 +178,17 @@ void Display::Raise() {
     SDL_RaiseWindow(opened);
 }
 
-void Display::SwapBuffers() {
-    SDL_GL_SwapWindow(window());
+int Display::bufferAge() {
+    return window() && buffer_ ? buffer_->age() : 0;
+}
+
+bool Display::keepsBuffer() {
+    return window() && buffer_ && buffer_->keepsPixels();
+}
+
+void Display::SwapBuffers(const Rect& changed, bool isResized) {
+    SDL_Window* const opened = window();
+    buffer_ ? buffer_->Show(changed, isResized) : SDL_GL_SwapWindow(opened);
 }
 
 }  // namespace pintu

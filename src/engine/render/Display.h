@@ -11,6 +11,8 @@ struct SDL_Window;
 
 namespace pintu {
 
+class WindowBuffer;
+
 /// The run's OpenGL ES context and the window that it belongs to. Without a visible window both are made offscreen,
 /// and only once something is drawn, so that a run which never draws stays cheap.
 class Display {
@@ -34,7 +36,15 @@ public:
     void SetTitle(const std::string& title);
     void SetIcon(const Bitmap& icon);
     void Raise();
-    void SwapBuffers();
+    /// How many frames ago the pixels now in the window's buffer were shown: 1 when it holds the last frame, 0 when
+    /// nothing can be said of them and the next frame is to be drawn whole.
+    int bufferAge();
+    /// Whether the window's buffer keeps what is drawn in it from frame to frame, but for the frame after a resize.
+    bool keepsBuffer();
+    /// Shows the window's buffer, which differs from the last frame shown only within `changed` (window pixels from
+    /// the lower left), or has just been drawn at a new size. Where the window system cannot show a part, it shows the
+    /// whole.
+    void SwapBuffers(const Rect& changed, bool isResized);
 
 private:
     /// Waits until it is open, and takes its context over.
@@ -44,6 +54,7 @@ private:
     std::shared_future<void> opening_;
     SDL_Window* window_ = nullptr;
     std::shared_ptr<void> context_;
+    std::unique_ptr<WindowBuffer> buffer_;
     bool hasVideo_ = false;
     bool isVisible_ = false;
 };

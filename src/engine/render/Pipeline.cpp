@@ -71,17 +71,34 @@ Pipeline::~Pipeline() {
 }
 
 void Pipeline::Draw(const DrawList& list, const Texture& target, const Rect& region) {
+    target.storage().BindAsTarget();
+    DrawBound(list, target.size(), target.format() == PixelFormat::RGB24, region);
+    target.storage().MarkChanged();
+}
+
+void Pipeline::DrawInWindow(const DrawList& list, PixelSize windowSize, const Rect& region) {
+    BindWindow();
+    DrawBound(list, Vector2(windowSize), true, region);
+}
+
+void Pipeline::BindWindow() {
+    // A software driver looks at the window's size only as its framebuffer is bound anew. After a resize it would
+    // otherwise go on drawing at the old size: cut off at the top, and with a black band below.
+    white_->storage().BindAsTarget();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Pipeline::DrawBound(const DrawList& list, Vector2 targetSize, bool isOpaque, const Rect& region) {
     const auto& items = list.items();
     size_t next = items.size();
     bool isCovered = false;
     while (next > 0 && !isCovered) isCovered = items[--next].hides.Intersection(region) == region;
 
-    target.storage().BindAsTarget();
-    glViewport(0, 0, target.width(), target.height());
+    glViewport(0, 0, static_cast<GLsizei>(targetSize.x), static_cast<GLsizei>(targetSize.y));
     glEnable(GL_SCISSOR_TEST);
     if (!isCovered) {
         const Color& color = list.background;
-        const float alpha = target.format() == PixelFormat::RGB24 ? 1 : color.a;
+        const float alpha = isOpaque ? 1 : color.a;
         SetScissor(region);
         glClearColor(color.r * alpha, color.g * alpha, color.b * alpha, alpha);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -96,24 +113,19 @@ void Pipeline::Draw(const DrawList& list, const Texture& target, const Rect& reg
         Rect box = list.footprints()[next - 1].box;
         for (; next < items.size() && LooksAlike(first, items[next]); ++next) {
             vertexCount += items[next].vertexCount;
-            const Rect& more = list.footprints()[next].box;
-            box = Rect::FromCorners(glm::min(box.min(), more.min()), glm::max(box.max(), more.max()));
+            box = box.Union(list.footprints()[next].box);
         }
-        DrawBatch(first, vertexCount, target.size(),
-                  Unhidden(box.Intersection(region), std::span(items).subspan(next)));
+        DrawBatch(first, vertexCount, targetSize, Unhidden(box.Intersection(region), std::span(items).subspan(next)));
     }
     glDisable(GL_SCISSOR_TEST);
-    target.storage().MarkChanged();
 }
 
-void Pipeline::Present(const Texture& picture, const Rect& shown, PixelSize windowSize) {
-    // A software driver looks at the window's size only as its framebuffer is bound anew. After a resize it would
-    // otherwise go on drawing at the old size: cut off at the top, and with a black band below.
-    picture.storage().BindAsTarget();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void Pipeline::Present(const Texture& picture, const Rect& shown, PixelSize windowSize, const Rect& region) {
+    BindWindow();
     glViewport(0, 0, windowSize.x, windowSize.y);
-    glDisable(GL_SCISSOR_TEST);
-    if (shown.size() != Vector2(windowSize)) {
+    glEnable(GL_SCISSOR_TEST);
+    SetScissor(region);
+    if (shown.Intersection(region) != region) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -132,6 +144,7 @@ void Pipeline::Present(const Texture& picture, const Rect& shown, PixelSize wind
     picture.storage().BindForReading();
     glDisable(GL_BLEND);
     glDrawArrays(GL_TRIANGLES, 0, quad.size());
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Pipeline::DrawBatch(const DrawList::Item& look, size_t vertexCount, Vector2 targetSize,

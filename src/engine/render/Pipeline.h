@@ -18,10 +18,14 @@ public:
 
     /// Replaces that region of the target by the list's picture.
     void Draw(const DrawList& list, const Texture& target, const Rect& region);
-    /// Shows the picture in that part of the window, and black around it.
-    void Present(const Texture& picture, const Rect& shown, PixelSize windowSize);
+    /// Replaces that region of the window's buffer by the list's picture, which has the window's size.
+    void DrawInWindow(const DrawList& list, PixelSize windowSize, const Rect& region);
+    /// Shows the picture in the `shown` part of the window, and black around it, redrawing only `region` of the window.
+    void Present(const Texture& picture, const Rect& shown, PixelSize windowSize, const Rect& region);
 
 private:
+    void BindWindow();
+    void DrawBound(const DrawList& list, Vector2 targetSize, bool isOpaque, const Rect& region);
     void DrawBatch(const DrawList::Item& look, size_t vertexCount, Vector2 targetSize, std::span<const Rect> parts);
 
     TexturePtr white_;

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 #include "engine/core/RunLocal.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -11,16 +13,55 @@
 #include "engine/render/TextureStorage.h"
 
 namespace pintu {
+namespace {
+
+/// A buffer as old as this may be brought up to date with the frames since; an older one is drawn whole.
+constexpr size_t kRememberedFrames = 4;
+
+/// The window pixels that show that part of the screen, where the screen is shown in `shown`.
+Rect InWindow(const Rect& part, const Rect& shown, Vector2 screenSize) {
+    const Vector2 scale = shown.size() / screenSize;
+    // Scaled, a window pixel is filtered from the screen's pixels around it.
+    const float margin = scale == Vector2(1) ? 0.f : 2.f;
+    const Vector2 low = glm::floor(shown.min() + part.min() * scale - margin);
+    const Vector2 high = glm::ceil(shown.min() + part.max() * scale + margin);
+    return Rect::FromCorners(low, high).Intersection(shown);
+}
+
+}  // namespace
 
 struct Renderer::State {
     /// Made on first use, as that needs the graphics card.
     Pipeline& pipeline() { return madePipeline ? *madePipeline : madePipeline.emplace(); }
 
+    /// A window that shows the screen pixel for pixel, and keeps what is drawn in it, is the screen's target itself.
+    /// That spares the copy of each frame, and the memory of a target of its own.
+    static bool IsDrawnInWindow(PixelSize size) {
+        Display& display = Display::main();
+        return display.hasWindow() && display.keepsBuffer() && display.windowSize() == size;
+    }
+
+    void Remember(const Rect& changed, PixelSize windowSize, const Rect& area) {
+        presentedWindow = windowSize;
+        presentedArea = area;
+        recentChanges.insert(recentChanges.begin(), changed);
+        if (recentChanges.size() > kRememberedFrames) recentChanges.pop_back();
+    }
+
     std::optional<Pipeline> madePipeline;
+    /// The screen's own target; none while it is drawn in the window.
     TexturePtr screen;
+    bool isInWindow = false;
+    PixelSize drawnSize{0};
     std::vector<DrawList::Footprint> shown;
     Color shownBackground;
     int64_t framesDrawn = 0;
+    /// The part of the screen drawn since it was last shown.
+    Rect unshown;
+    /// What the window looked like, and the window pixels that changed in each of the last frames, latest first.
+    PixelSize presentedWindow{0};
+    Rect presentedArea;
+    std::vector<Rect> recentChanges;
 };
 
 Renderer& Renderer::main() {
@@ -37,29 +78,71 @@ bool Renderer::RenderScreen() {
     DrawList list(screen.size());
     ScenePainter(list).PaintScreen(Camera::First());
 
-    const bool isResized = !state_->screen || state_->screen->size() != screen.size();
-    if (isResized) state_->screen = Texture::CreateTarget(screen.width(), screen.height(), PixelFormat::RGB24);
+    const PixelSize size(screen.size());
+    const bool isInWindow = State::IsDrawnInWindow(size);
+    // A new target holds nothing yet, and a window's buffer after a resize holds nothing known.
+    const bool isNewTarget = isInWindow != state_->isInWindow || size != state_->drawnSize ||
+                             (isInWindow ? Display::main().bufferAge() == 0 : !state_->screen);
+    if (isInWindow) {
+        state_->screen.reset();
+    } else if (isNewTarget) {
+        state_->screen = Texture::CreateTarget(size.x, size.y, PixelFormat::RGB24);
+    }
+    state_->isInWindow = isInWindow;
+    state_->drawnSize = size;
     const Rect damage =
-        isResized || list.background != state_->shownBackground ? list.area() : list.DamageSince(state_->shown);
+        isNewTarget || list.background != state_->shownBackground ? list.area() : list.DamageSince(state_->shown);
     if (damage.empty()) return false;
 
-    state_->pipeline().Draw(list, *state_->screen, damage);
+    isInWindow ? state_->pipeline().DrawInWindow(list, size, damage)
+               : state_->pipeline().Draw(list, *state_->screen, damage);
+    state_->unshown = state_->unshown.Union(damage);
     state_->shown = list.footprints();
     state_->shownBackground = list.background;
     ++state_->framesDrawn;
     return true;
 }
 
-void Renderer::Present() {
+void Renderer::Present(bool isExposed) {
     Display& display = Display::main();
-    if (!display.hasWindow() || !state_->screen) return;
-    state_->pipeline().Present(*state_->screen, display.ShownArea(state_->screen->size()), display.windowSize());
-    display.SwapBuffers();
+    if (!display.hasWindow() || (!state_->screen && !state_->isInWindow)) return;
+    const PixelSize windowSize = display.windowSize();
+    const Rect window{0, 0, static_cast<float>(windowSize.x), static_cast<float>(windowSize.y)};
+    const bool isResized = windowSize != state_->presentedWindow;
+    if (state_->isInWindow) {
+        // What the buffer holds is the frame; only the part to show is left to choose.
+        const Rect changed = isExposed || isResized ? window : std::exchange(state_->unshown, {});
+        if (changed.empty()) return;
+        display.SwapBuffers(changed, isResized);
+        state_->Remember(changed, windowSize, window);
+        return;
+    }
+    const Rect shown = display.ShownArea(state_->screen->size());
+    Rect changed = InWindow(std::exchange(state_->unshown, {}), shown, state_->screen->size());
+
+    // The buffer lacks what changed in the frames since its pixels were shown.
+    const size_t age = static_cast<size_t>(std::max(display.bufferAge(), 0));
+    const bool isWhole =
+        isExposed || isResized || shown != state_->presentedArea || age == 0 || age > state_->recentChanges.size() + 1;
+    Rect drawn = changed;
+    for (size_t i = 0; !isWhole && i + 1 < age; ++i) drawn = drawn.Union(state_->recentChanges[i]);
+    if (isWhole) drawn = changed = window;
+    if (drawn.empty()) return;
+
+    state_->pipeline().Present(*state_->screen, shown, windowSize, drawn);
+    display.SwapBuffers(changed, isResized);
+    state_->Remember(changed, windowSize, shown);
 }
 
 Bitmap Renderer::CaptureScreen() {
     RenderScreen();
-    return state_->screen->ReadPixels();
+    if (state_->screen) return state_->screen->ReadPixels();
+    // Drawn in the window, whose buffer holds the frame.
+    const PixelSize size = state_->drawnSize;
+    Bitmap read(size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, read.pixels.data());
+    return read.Converted(PixelFormat::RGB24);
 }
 
 void Renderer::RenderCamera(const Camera& camera, const TexturePtr& target) {

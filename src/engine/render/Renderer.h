@@ -18,8 +18,9 @@ public:
 
     /// Brings the screen's target up to date; false when nothing had changed.
     bool RenderScreen();
-    /// Shows the screen's target in the window.
-    void Present();
+    /// Shows the screen's target in the window: the part drawn since it was last shown, or all of it when the window
+    /// has lost what it showed (`isExposed`) or its buffer does not keep it.
+    void Present(bool isExposed = false);
     /// The screen as it is now, RGB24.
     Bitmap CaptureScreen();
     /// Draws what the camera sees (the world, and the canvases rendered through it) over its background colour.

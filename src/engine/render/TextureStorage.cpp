@@ -28,11 +28,21 @@ Bitmap Halved(const Bitmap& whole) {
     return half;
 }
 
+int LevelCount(const Bitmap& bitmap) {
+    int count = 1;
+    for (int side = std::max(bitmap.width, bitmap.height); side > 1; side /= 2) ++count;
+    return count;
+}
+
+/// Into storage made for all levels at once: made level by level, the driver would make it anew for the second,
+/// and the first copy would stay behind in memory.
 void UploadLevels(Bitmap level) {
+    glTexStorage2D(GL_TEXTURE_2D, LevelCount(level), GL_RGBA8, level.width, level.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
     for (int index = 1; level.width > 1 || level.height > 1; ++index) {
         level = Halved(level);
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.pixels.data());
     }
 }
 
@@ -95,13 +105,14 @@ void Texture::Storage::Upload() {
         }
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, stored, std::max(bitmap.width, 1), std::max(bitmap.height, 1), 0, layout,
-                 GL_UNSIGNED_BYTE, hasPixels ? bitmap.pixels.data() : nullptr);
     // Halving an odd side would shift the picture; sides in eighths stay exact for the levels that matter.
     if (hasPixels && layout == GL_RGBA && std::max(bitmap.width, bitmap.height) <= kLargestIcon &&
         bitmap.width % 8 == 0 && bitmap.height % 8 == 0) {
         UploadLevels(bitmap);
         hasLevels_ = true;
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, stored, std::max(bitmap.width, 1), std::max(bitmap.height, 1), 0, layout,
+                     GL_UNSIGNED_BYTE, hasPixels ? bitmap.pixels.data() : nullptr);
     }
     bitmap.pixels = std::vector<uint8_t>();
     if (hasPixels) return;

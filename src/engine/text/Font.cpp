@@ -1,11 +1,14 @@
 #include "engine/text/Font.h"
 
+#include <fcntl.h>
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
@@ -35,6 +38,42 @@ Bitmap BottomUp(const FT_Bitmap& drawn) {
     return coverage;
 }
 
+/// The font file, read where FreeType asks. A font for Chinese is large, and a screen reads little of it here and
+/// there; mapped, the file would come into memory by the megabyte around each place that is read.
+class FontFile {
+public:
+    explicit FontFile(const std::string& path) {
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const off_t size = file < 0 ? -1 : lseek(file, 0, SEEK_END);
+        if (size <= 0) {
+            if (file >= 0) close(file);
+            return;
+        }
+        stream_.size = static_cast<unsigned long>(size);
+        stream_.descriptor.value = file;
+        stream_.read = &Read;
+    }
+    ~FontFile() {
+        if (stream_.read) close(static_cast<int>(stream_.descriptor.value));
+    }
+    FontFile(const FontFile&) = delete;
+    FontFile& operator=(const FontFile&) = delete;
+
+    /// None when the file cannot be read.
+    FT_Stream stream() { return stream_.read ? &stream_ : nullptr; }
+
+private:
+    static unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
+        const auto file = static_cast<int>(stream->descriptor.value);
+        // A count of 0 asks only whether the offset lies within the file.
+        if (count == 0) return offset <= stream->size ? 0 : 1;
+        const ssize_t read = pread(file, buffer, count, static_cast<off_t>(offset));
+        return read > 0 ? static_cast<unsigned long>(read) : 0;
+    }
+
+    FT_StreamRec stream_{};
+};
+
 }  // namespace
 
 struct Font::State {
@@ -61,6 +100,8 @@ struct Font::State {
 
     FT_Library library = nullptr;
     FT_Face face = nullptr;
+    /// Outlives the face, which reads from it.
+    std::optional<FontFile> file;
     std::unordered_map<char32_t, float> advances;
     GlyphAtlas atlas;
 };
@@ -71,7 +112,11 @@ Font& Font::main() {
 
 Font::Font() : state_(std::make_unique<State>()) {
     const auto file = Resources::main().Find(kResource, Resources::Kind::Font);
-    if (!file || FT_Init_FreeType(&state_->library) || FT_New_Face(state_->library, file->c_str(), 0, &state_->face)) {
+    FT_Open_Args arguments{};
+    arguments.flags = FT_OPEN_STREAM;
+    arguments.stream = file ? state_->file.emplace(file->string()).stream() : nullptr;
+    if (!arguments.stream || FT_Init_FreeType(&state_->library) ||
+        FT_Open_Face(state_->library, &arguments, 0, &state_->face)) {
         LOG_ERROR("cannot read the font {}", file ? file->string() : kResource);
     }
 }

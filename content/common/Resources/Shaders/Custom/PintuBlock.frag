@@ -59,6 +59,8 @@ vec4 Shade(vec2 uv) {
     float inTab = abs(inMask.x - 0.5) < 0.5 ? textureLod(_texMaskH, inMask, 0.0).a : 0.0;
     float tab = min(inTab, max((1.0 - inMask.y) * kBand / pixel.y, 0.0));
     float coverage = insideCell.x * (sides.y == 1.0 ? insideCell.y * (1.0 - tab) : mix(tab, 1.0, insideCell.y));
+    // Much of a piece's quad lies beyond its outline; the rest of the work is spent only on what shows.
+    if (coverage == 0.0) discard;
 
     vec2 ledge = textureLod(_texRelief, vec2(inMask.x, 0.5 + (inMask.y - 0.5) * reliefScale), 0.0).rg - 0.5;
     float fromEdge = ledge.r * outwards * bevelWidth;
