@@ -6,6 +6,7 @@
 #include "engine/storage/Preferences.h"
 #include "games/LevelManager.h"
 #include "games/word/DBLoveWord.h"
+#include "games/word/DBWord.h"
 #include "services/LoopbackServices.h"
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
@@ -38,6 +39,10 @@ public:
         ::close(file);
     }
     void Free() const { files::Remove(folder_ / "filler"); }
+    /// Binds root too, as a write-protected card or a disk mounted read-only does.
+    bool MakeReadOnly() const {
+        return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
 
 private:
     files::Path folder_;
@@ -184,6 +189,33 @@ TEST_F(DiskTest, BothGamesArePlayedWithoutAFolderToWriteTo) {
         Start();
         Player(*game).WinALevel();
         EXPECT_THAT(ownLog.text(Log::Level::Error), HasSubstr(options.folders().data.string()));
+    }
+}
+
+TEST_F(DiskTest, TheCharactersKeepTheirFactsOnADiskThatIsFullOrReadOnly) {
+    options.edition = "word";
+    StartBare();
+    const DBWordItemInfo sound = DBWord::main().GetItemById("歌");
+    ASSERT_EQ(sound.pinyin, "gē");
+    Stop();
+    for (const bool isReadOnly : {false, true}) {
+        SCOPED_TRACE(isReadOnly ? "read-only" : "full");
+        const SmallDisk disk(folder.path() / (isReadOnly ? "read-only" : "full"));
+        if (!disk.isMounted()) GTEST_SKIP() << "only the system's administrator may mount a disk";
+        if (isReadOnly) {
+            ASSERT_TRUE(disk.MakeReadOnly());
+        } else {
+            disk.Fill();
+        }
+        options.dataFolder = disk.folder() / "data";
+        const LogCapture ownLog;
+        StartBare();
+        const DBWordItemInfo row = DBWord::main().GetItemById("歌");
+        for (auto field : {&DBWordItemInfo::pinyin, &DBWordItemInfo::bushou, &DBWordItemInfo::wubi,
+                           &DBWordItemInfo::fanti, &DBWordItemInfo::bihuaCount})
+            EXPECT_EQ(row.*field, sound.*field);
+        EXPECT_THAT(ownLog.text(Log::Level::Error), HasSubstr("Word.db is read in place of a copy"));
+        Stop();
     }
 }
 
