@@ -36,11 +36,17 @@ TEST(Bitmap, PhotosComeOutUpright) {
         SCOPED_TRACE(static_cast<int>(orientation));
         const Bytes exif = "\xFF\xE1\0\x22"s + "Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0"s +
                            orientation + Bytes(6, '\0');
-        const auto photo = DecodePicture(EncodeJpeg(Marked()).insert(2, exif), "photo");
-        ASSERT_TRUE(photo);
-        EXPECT_EQ(photo->width, orientation < 5 ? 32 : 16);
-        const auto [isRight, isTop] = corners[orientation - 1];
-        EXPECT_GT(photo->GetPixel(isRight ? photo->width - 3 : 2, isTop ? photo->height - 3 : 2).r, 0.9f);
+        const Bytes plain = EncodeJpeg(Marked());
+        ASSERT_EQ(plain.substr(0, 4), "\xFF\xD8\xFF\xE0");
+        // First, or after the segment that the encoder writes first, as cameras and editors place it.
+        const size_t afterFirst = 4 + (static_cast<uint8_t>(plain[4]) << 8 | static_cast<uint8_t>(plain[5]));
+        for (const size_t at : {size_t{2}, afterFirst}) {
+            const auto photo = DecodePicture(Bytes(plain).insert(at, exif), "photo");
+            ASSERT_TRUE(photo);
+            EXPECT_EQ(photo->width, orientation < 5 ? 32 : 16) << at;
+            const auto [isRight, isTop] = corners[orientation - 1];
+            EXPECT_GT(photo->GetPixel(isRight ? photo->width - 3 : 2, isTop ? photo->height - 3 : 2).r, 0.9f) << at;
+        }
     }
 }
 

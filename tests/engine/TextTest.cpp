@@ -78,6 +78,32 @@ TEST_F(TextTest, ALongTextShrinksIntoItsRectangle) {
     EXPECT_GT(text.preferredHeight(), 200);
 }
 
+TEST_F(TextTest, ASmallPageTakesTheTextAndALargerGlyphGetsAPageThatHoldsIt) {
+    /// The coverage that the glyph's page holds where its place says.
+    const auto inkOf = [](const Glyph& glyph) {
+        const Bitmap page = glyph.page->ReadPixels();
+        const Vector2 side(page.width, page.height);
+        const PixelSize min(glyph.uv.min() * side), max(glyph.uv.max() * side);
+        EXPECT_TRUE(min.x >= 0 && min.y >= 0 && max.x <= page.width && max.y <= page.height);
+        int ink = 0;
+        for (int y = min.y; y < max.y; ++y) {
+            for (int x = min.x; x < max.x; ++x) ink += page.GetPixel(x, y).a > 0.5f;
+        }
+        return ink;
+    };
+    const size_t before = Texture::bytesInUse();
+    const Glyph small = Font::main().GlyphOf(U'拼', 60);
+    ASSERT_TRUE(small.page);
+    EXPECT_EQ(small.page->width(), 512);
+    EXPECT_EQ(Texture::bytesInUse() - before, 512u * 512);
+    const Glyph large = Font::main().GlyphOf(U'图', 700);
+    ASSERT_TRUE(large.page);
+    EXPECT_EQ(large.page->width(), 1024);
+    EXPECT_GT(inkOf(large), 100 * 100);
+    EXPECT_GT(inkOf(small), 10 * 10);
+    EXPECT_EQ(Font::main().GlyphOf(U'拼', 60).page, small.page);
+}
+
 TEST_F(TextTest, LettersSurviveAFullAtlas) {
     text.text = "拼图";
     const Bitmap before = Renderer::main().CaptureScreen();

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/core/LateLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/PremultipliedAlpha.h"
@@ -147,12 +148,38 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, std::string_view source,
     return bitmap;
 }
 
+/// Whether the segments before a JPEG's picture data may hold an Exif one, in which cameras note how they were held.
+/// A picture without one needs no Exif library; a file laid out in an unexpected way is left to the library to read.
+bool MayHaveExif(std::string_view jpeg) {
+    size_t at = 2;
+    while (at + 4 <= jpeg.size()) {
+        if (static_cast<uint8_t>(jpeg[at]) != 0xFF) return true;
+        const auto marker = static_cast<uint8_t>(jpeg[at + 1]);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xDA) return false;
+        if (marker == 0xE1 && jpeg.substr(at + 4, 6) == std::string_view("Exif\0\0", 6)) return true;
+        at += 2 + (static_cast<size_t>(static_cast<uint8_t>(jpeg[at + 2])) << 8 | static_cast<uint8_t>(jpeg[at + 3]));
+    }
+    return true;
+}
+
 /// 1 is upright; 2 to 8 are the mirrored and turned ways in which a camera may have been held.
-int ExifOrientation(const unsigned char* data, size_t size) {
-    const std::unique_ptr<ExifData, decltype(&exif_data_unref)> exif(exif_data_new_from_data(data, size),
-                                                                     exif_data_unref);
-    const ExifEntry* entry = exif ? exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION) : nullptr;
-    return entry && entry->size >= 2 ? exif_get_short(entry->data, exif_data_get_byte_order(exif.get())) : 1;
+int ExifOrientation(std::string_view jpeg) {
+    if (!MayHaveExif(jpeg)) return 1;
+    static const auto unref = PINTU_LATE("libexif.so.12", exif_data_unref);
+    const std::unique_ptr<ExifData, decltype(unref)> exif(
+        PINTU_LATE("libexif.so.12", exif_data_new_from_data)(reinterpret_cast<const unsigned char*>(jpeg.data()),
+                                                             jpeg.size()),
+        unref);
+    const ExifEntry* entry =
+        exif ? PINTU_LATE("libexif.so.12", exif_content_get_entry)(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION)
+             : nullptr;
+    if (!entry || entry->size < 2) return 1;
+    return PINTU_LATE("libexif.so.12", exif_get_short)(
+        entry->data, PINTU_LATE("libexif.so.12", exif_data_get_byte_order)(exif.get()));
 }
 
 Bitmap Upright(Bitmap stored, int orientation) {
@@ -307,7 +334,7 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::string_view source
     }
     ended = {};
     if (isInks) InksToRgb(bitmap.pixels, layout.hasAdobeMarker);
-    return Upright(std::move(bitmap), ExifOrientation(data, bytes.size()));
+    return Upright(std::move(bitmap), ExifOrientation(bytes));
 }
 
 Bitmap OverWhite(Bitmap bitmap) {

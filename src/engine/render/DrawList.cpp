@@ -70,7 +70,8 @@ void DrawList::Add(std::span<const Vertex> triangles, TexturePtr texture, const 
             if (name == "_MainTex") texture = *own;
         }
     }
-    if (texture) texture->storage().Upload();
+    const int level = texture ? LevelFor(triangles, texture->size()) : 0;
+    if (texture) texture->storage().Upload(level > 0);
 
     Fingerprint fingerprint;
     fingerprint.AddBytes({reinterpret_cast<const char*>(triangles.data()), triangles.size_bytes()});
@@ -82,7 +83,6 @@ void DrawList::Add(std::span<const Vertex> triangles, TexturePtr texture, const 
     const bool isOpaque = !material && triangles[0].tint[3] == 255 && (!texture || texture->storage().isOpaque);
     // A pixel is covered when its centre is; the margin allows for the rasteriser's rounding.
     const Rect covered = Rect::FromCorners(glm::ceil(min - 0.4f), glm::floor(max + 0.4f)).Intersection(wholeClip);
-    const int level = texture ? LevelFor(triangles, texture->size()) : 0;
     items_.push_back({vertices_.size(), triangles.size(), std::move(texture), level, material, wholeClip, !isOpaque,
                       isOpaque && isUprightQuad ? covered : Rect()});
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());

@@ -9,8 +9,9 @@
 namespace pintu {
 namespace {
 
-/// Buttons and icons are mostly shown small. Their levels are made here, since the driver would first compile shaders
-/// for that, which delays the first screen.
+/// Buttons and icons are often shown small. Their levels are made here when they are first drawn small, since the
+/// driver would first compile shaders for that, which delays the first screen; one first drawn at its size or larger
+/// spares them, and has them made by the driver if it is ever drawn small.
 constexpr int kLargestIcon = 384;
 
 Bitmap Halved(const Bitmap& whole) {
@@ -81,7 +82,7 @@ void Texture::Storage::MarkChanged() {
     hasLevels_ = false;
 }
 
-void Texture::Storage::Upload() {
+void Texture::Storage::Upload(bool isDrawnSmall) {
     if (!context_.expired()) return;
     context_ = Display::main().Context();
     framebuffer_ = 0;
@@ -106,7 +107,7 @@ void Texture::Storage::Upload() {
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Halving an odd side would shift the picture; sides in eighths stay exact for the levels that matter.
-    if (hasPixels && layout == GL_RGBA && std::max(bitmap.width, bitmap.height) <= kLargestIcon &&
+    if (isDrawnSmall && hasPixels && layout == GL_RGBA && std::max(bitmap.width, bitmap.height) <= kLargestIcon &&
         bitmap.width % 8 == 0 && bitmap.height % 8 == 0) {
         UploadLevels(bitmap);
         hasLevels_ = true;

@@ -20,8 +20,8 @@ struct Texture::Storage {
     ~Storage();
 
     void Replace(Bitmap content);
-    /// Moves the pixels to the graphics card, unless they are there.
-    void Upload();
+    /// Moves the pixels to the graphics card, unless they are there; with smaller levels where it is to be drawn small.
+    void Upload(bool isDrawnSmall = true);
     /// Binds it to the active unit, to be read at that level (each has half the size of the one before).
     void BindForReading(int level = 0);
     void BindAsTarget();

@@ -26,7 +26,8 @@ private:
 
     std::unordered_map<uint64_t, Glyph> glyphs_;
     TexturePtr page_;
-    int pageCount_ = 0;
+    /// Of the pages made since the atlas last started afresh.
+    size_t pageBytes_ = 0;
     PixelSize cursor_{0};
     int rowHeight_ = 0;
 };

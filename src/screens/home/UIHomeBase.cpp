@@ -8,7 +8,7 @@
 #include "app/Device.h"
 #include "app/PrefabCache.h"
 #include "app/Source.h"
-#include "app/media/TextureUtil.h"
+#include "app/media/PlanarPicture.h"
 #include "dialogs/UpdateAlert.h"
 #include "engine/core/RunLocal.h"
 #include "engine/scene/Fields.h"
@@ -42,7 +42,8 @@ void UIHomeBase::Describe(Fields<UIHomeBase>& fields) {
 
 void UIHomeBase::OnCreate() {
     UIHomeButtons::OnCreate();
-    TextureUtil::UpdateRawImageTexture(*imageBg, AppRes::IMAGE_HOME_BG, true);
+    // The picture behind the screen is the largest texture of the first screen.
+    PlanarPicture::Show(*imageBg, AppRes::IMAGE_HOME_BG);
     TextName->SetText(Common::GetAppNameDisplay());
 }
 

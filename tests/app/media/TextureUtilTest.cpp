@@ -6,11 +6,14 @@
 #include "app/TextureCache.h"
 #include "app/media/LoadTexture.h"
 #include "app/media/PhotoTool.h"
+#include "app/media/PlanarPicture.h"
 #include "app/media/TextureThread.h"
 #include "app/media/TextureUtil.h"
 #include "app/util/SpriteUtil.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Resources.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "services/LoopbackServices.h"
 #include "support/GameTest.h"
 
@@ -63,6 +66,47 @@ TEST_F(Media, CutsMeasuresAndRoundsTextures) {
         EXPECT_EQ(round.GetPixel(x, y).a, alpha) << x << "," << y;
     }
     EXPECT_EQ(TextureUtil::RoundRectTexture(Filled(4, 4, {}), 0)->ReadPixels().GetPixel(0, 0).a, 1);
+}
+
+TEST_F(Media, APlanarPictureDrawsItsColoursInAQuarterOfTheirBytes) {
+    // Odd sides, a smooth sky over four flat colours that meet at sharp edges.
+    Bitmap picture(63, 47, PixelFormat::RGB24);
+    const Color flat[] = {{0.9f, 0.1f, 0.1f, 1}, {0.1f, 0.8f, 0.2f, 1}, {0.1f, 0.2f, 0.9f, 1}, {1, 1, 1, 1}};
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Color sky{0.4f + x / 200.f, 0.7f, 0.9f - y / 200.f, 1};
+            picture.SetPixel(x, y, y < 24 ? sky : flat[x / 16]);
+        }
+    }
+    const size_t before = Texture::bytesInUse();
+    const PlanarPicture::Parts parts = PlanarPicture::Split(picture);
+    EXPECT_EQ(Texture::bytesInUse() - before, 63 * 47 + 2 * 32 * 24);
+    ASSERT_EQ(parts.brightness->size(), Vector2(63, 47));
+
+    const TexturePtr drawn = Texture::CreateTarget(63, 47);
+    Renderer::main().Blit(parts.brightness, drawn, parts.material.get());
+    const Bitmap result = drawn->ReadPixels();
+    double error = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Color want = picture.GetPixel(x, y), got = result.GetPixel(x, y);
+            const float worst =
+                std::max({std::abs(got.r - want.r), std::abs(got.g - want.g), std::abs(got.b - want.b)});
+            error += worst;
+            EXPECT_EQ(got.a, 1);
+            // Colour is kept at half size, so only a pixel beside another colour may stray.
+            const bool isBesideAnother = (y == 23 || y == 24) || (y > 24 && x % 16 >= 15) || (y > 24 && x % 16 == 0);
+            if (!isBesideAnother) {
+                ASSERT_LT(worst, 3 / 255.f) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_LT(error / (63 * 47), 6 / 255.f);
+
+    RawImage& image = Object::CreateUi("image", &Driver::Get("Canvas")).AddComponent<RawImage>();
+    EXPECT_FALSE(PlanarPicture::Show(image, "no/such/picture.jpg"));
+    EXPECT_EQ(image.texture, nullptr);
+    EXPECT_EQ(PlanarPicture::Split(Bitmap(0, 0, PixelFormat::RGB24)).brightness, nullptr);
 }
 
 TEST_F(Media, OnlyACentredViewTakesItsPicturesSize) {
