@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -286,25 +287,30 @@ TEST(PictureDecode, AJpegThatLacksOnlyItsEndMarkerPlaysAndOneCutShortDoesNot) {
     }
 }
 
-/// A disk file as the decoder sees it, which asks the decode to stop once a share of it has been read: as a parent's
-/// Back comes while the photo decodes.
+/// A disk file as the decoder sees it, which asks the decode to stop once a share of it has been read, as a parent's
+/// Back comes while the photo decodes, or fails there when `isFailing`, as a disk may.
 struct StoppingFile {
     std::string_view bytes;
     size_t stopAt;
+    bool isFailing = false;
     size_t at = 0;
     std::stop_source stop;
 
     static ssize_t Read(void* cookie, char* into, size_t size) {
         auto& file = *static_cast<StoppingFile*>(cookie);
+        if (file.isFailing && file.at >= file.stopAt) {
+            errno = EIO;
+            return -1;
+        }
         const size_t count = std::min(size, file.bytes.size() - file.at);
         std::memcpy(into, file.bytes.data() + file.at, count);
         file.at += count;
-        if (file.at >= file.stopAt) file.stop.request_stop();
+        if (file.at >= file.stopAt && !file.isFailing) file.stop.request_stop();
         return static_cast<ssize_t>(count);
     }
 };
 
-TEST(PictureDecode, AStoppedDecodeEndsBetweenItsRowsWithNoneAndNoError) {
+TEST(PictureDecode, AStoppedDecodeEndsBetweenItsRowsQuietlyAndAFileThatFailsMidwayIsRefusedByName) {
     const pictures::Paint noise = pictures::Noise;
     const std::pair<std::string, Bytes> cases[] = {
         {"PNG", pictures::WritePng(1500, 1000, {PNG_COLOR_TYPE_RGB}, noise)},
@@ -321,6 +327,12 @@ TEST(PictureDecode, AStoppedDecodeEndsBetweenItsRowsWithNoneAndNoError) {
         EXPECT_FALSE(DecodePictureFile(file.get(), name, Bitmap::kLargestSide, stopping.stop.get_token()));
         EXPECT_EQ(log.text(Log::Level::Error), "") << "whoever asked has gone";
         EXPECT_LT(stopping.at, bytes.size() / 2) << "the decode read on after it was stopped";
+
+        StoppingFile failing{bytes, bytes.size() / 2, true};
+        const File broken(fopencookie(&failing, "rb", {.read = StoppingFile::Read}), std::fclose);
+        const LogCapture failLog;
+        EXPECT_FALSE(DecodePictureFile(broken.get(), "album" + name));
+        EXPECT_THAT(failLog.text(Log::Level::Error), HasSubstr("album" + name + ": the file cannot be read"));
     }
 }
 

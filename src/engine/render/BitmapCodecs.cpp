@@ -260,8 +260,8 @@ JpegLayout LayoutOf(const jpeg_decompress_struct& info) {
     return layout;
 }
 
-/// The JPEG decoder's state, which reads its file a block at a time. Plain data only: a failure jumps back out of the
-/// decoder over whatever stands between.
+/// The JPEG decoder's state, which reads its file a block at a time. A failure jumps out of the decoder, back into the
+/// member of this that called it, over none but the decoder's own frames.
 struct JpegReader {
     /// A picture of more scans than this is a trap more than a photo: each scan goes over the whole picture again.
     static constexpr int kMostScans = 500;
