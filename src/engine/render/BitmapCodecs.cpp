@@ -400,7 +400,8 @@ struct JpegReader {
         return true;
     }
 
-    /// 1 is upright; 2 to 8 are the mirrored and turned ways in which a camera may have been held.
+    /// As `ExifOrientation`, from the camera's marker that `ReadHeader` kept; asked before the rows, since the end of
+    /// the decode frees the markers.
     int Orientation() const {
         for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
             if (marker->data_length >= 6 && std::memcmp(marker->data, "Exif\0\0", 6) == 0) {
@@ -435,7 +436,6 @@ std::optional<Bitmap> DecodeJpeg(Source& bytes, std::string_view source, int lar
     const int width = static_cast<int>(reader.info.image_width), height = static_cast<int>(reader.info.image_height);
     if (IsAbsurd(width, height)) return RefuseSize(source, width, height);
     const JpegLayout layout = LayoutOf(reader.info);
-    // The saved markers go with the decode's end.
     const int orientation = reader.Orientation();
     if (const int64_t buffered = layout.BufferedBytes(); buffered > kMostBufferedBytes) {
         const char* kind = layout.isProgressive ? "progressive JPEG" : "JPEG of several scans";
