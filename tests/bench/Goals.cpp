@@ -75,6 +75,7 @@ std::vector<Goal> Goals() {
         phonePhoto("50 MP progressive 4:4:4 JPEG"),
         phonePhoto("108 MP progressive JPEG"),
         phonePhoto("108 MP progressive 4:4:4 JPEG"),
+        phonePhoto("108 MP noisy PNG"),
         {"Scrolling 96 net pictures, 95th percentile / one quad", 4, "x", net, quad},
         {"Textures kept after closing the net pictures", 1, "MB", net + ":texture MB kept"},
         {"Heap kept after closing the net pictures", 1, "MB", net + ":heap MB kept"},

@@ -40,8 +40,9 @@ void PrintHelp() {
            "the resource pack. Each figure is a ratio to a yardstick of the same run, or a count. Progress goes to\n"
            "standard error, the table of goals to standard output; docs/performance.md explains it. The status is 1\n"
            "when a case fails or a goal has no figure.\n\n"
-           "PINTU_BENCH_EARLIER=PROGRAM also measures that build of the game in the window cases, beside this one,\n"
-           "as counters named \"earlier ...\" (a name alone is looked for beside pintu).\n\n"
+           "PINTU_BENCH_EARLIER=PROGRAM also measures that build of the game in the window and photo cases, beside\n"
+           "this one, as counters named \"earlier ...\" (a name alone is looked for beside pintu; the photo cases run\n"
+           "pintu-drive beside that program, or for a name alone that name and -drive).\n\n"
            "Options of the benchmark library:\n";
     benchmark::PrintDefaultHelp();
 }

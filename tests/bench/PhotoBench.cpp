@@ -67,6 +67,9 @@ std::vector<Photo> Album(const TempFolder& folder) {
         {"50 MP progressive 4:4:4 JPEG", phone("50p444.jpg", 8160, 6120, {Scans::Progressive, false, 90})},
         {"108 MP progressive JPEG", phone("108p.jpg", 12000, 9000, {Scans::Progressive, true, 90})},
         {"108 MP progressive 4:4:4 JPEG", phone("108p444.jpg", 12000, 9000, {Scans::Progressive, false, 90})},
+        // A file of some 320 MB, which a decode that held the file whole would pay for.
+        {"108 MP noisy PNG",
+         folder.Write("noise.png", pictures::WritePng(12000, 9000, {PNG_COLOR_TYPE_RGB}, pictures::Noise))},
     };
 }
 
@@ -75,11 +78,20 @@ struct Outcome {
     bool isPlayed = false;
 };
 
+/// The driven game of the earlier build that `PINTU_BENCH_EARLIER` names: `pintu-drive` beside its `pintu`, or for a
+/// name alone, that name and "-drive" beside this build's.
+std::optional<files::Path> EarlierDriver() {
+    const char* named = std::getenv("PINTU_BENCH_EARLIER");
+    if (!named || !*named) return std::nullopt;
+    const files::Path program(named);
+    if (!program.has_parent_path()) return BuildFolder() / "bin" / (program.string() + "-drive");
+    return program.parent_path() / "pintu-drive";
+}
+
 /// From the first start to a scattered board of the photo, or to the word that it cannot be opened.
-Outcome PeakOfPlaying(const files::Path& photo) {
+Outcome PeakOfPlaying(const files::Path& photo, const files::Path& driver) {
     const TempFolder data;
-    Child game({(BuildFolder() / "bin" / "pintu-drive").string(), "--size", "1280x800", "--data", data.path()},
-               {"SDL_AUDIODRIVER=dummy"});
+    Child game({driver.string(), "--size", "1280x800", "--data", data.path()}, {"SDL_AUDIODRIVER=dummy"});
     const std::string answers = Drive(game,
                                       {"wait 3", "tap btnYes", "wait 1", "tap btnPhoto", "wait 1",
                                        "pick " + photo.string(), "wait 1", "tree", "tap btnPlay", "wait 2", "tree"},
@@ -97,11 +109,17 @@ Outcome PeakOfPlaying(const files::Path& photo) {
 void PickAndPlay(benchmark::State& state) {
     const TempFolder folder;
     const std::vector<Photo> album = Album(folder);
+    const std::optional<files::Path> earlier = EarlierDriver();
     for (auto _ : state) {
         for (const auto& [name, file] : album) {
-            const Outcome outcome = PeakOfPlaying(file);
+            const Outcome outcome = PeakOfPlaying(file, BuildFolder() / "bin" / "pintu-drive");
             state.counters[name + " MB"] = outcome.peakMegabytes;
             state.counters[name + " played"] = outcome.isPlayed;
+            if (earlier) {
+                const Outcome before = PeakOfPlaying(file, *earlier);
+                state.counters["earlier " + name + " MB"] = before.peakMegabytes;
+                state.counters["earlier " + name + " played"] = before.isPlayed;
+            }
         }
     }
 }

@@ -1,9 +1,16 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <stop_token>
+
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
 #include "support/PictureFiles.h"
+#include "support/TempFolder.h"
 
 namespace pintu {
 namespace {
@@ -52,6 +59,27 @@ Bytes Png(int width, int height, PngKind kind, Rgba fourth = kGrey) {
 
 Bytes Jpeg(int width, int height, JpegColours colours, JpegKind kind = {}) {
     return pictures::WriteJpeg(width, height, colours, Quarters(width, height), kind);
+}
+
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+/// Decodes `bytes` as a picked photo is, from a file as it is read, and checks that decoding them from memory, as the
+/// game's own pictures are, gives the same. What the file's decode logs is the caller's to see.
+std::optional<Bitmap> Decode(const Bytes& bytes, std::string_view source, int largestSide = Bitmap::kLargestSide) {
+    std::optional<Bitmap> fromMemory;
+    {
+        const LogCapture quiet;
+        fromMemory = DecodePicture(bytes, source, largestSide);
+    }
+    const TempFolder folder;
+    const File file(std::fopen(folder.Write("photo", bytes).c_str(), "rb"), std::fclose);
+    std::optional<Bitmap> fromFile = DecodePictureFile(file.get(), source, largestSide);
+    EXPECT_EQ(fromFile.has_value(), fromMemory.has_value()) << "from the file and from memory";
+    if (fromFile && fromMemory) {
+        EXPECT_EQ(PixelSize(fromFile->width, fromFile->height), PixelSize(fromMemory->width, fromMemory->height));
+        EXPECT_TRUE(fromFile->pixels == fromMemory->pixels) << "from the file and from memory";
+    }
+    return fromFile;
 }
 
 TEST(PictureDecode, EveryKindOfPhotoGivesItsColours) {
@@ -123,7 +151,7 @@ TEST(PictureDecode, EveryKindOfPhotoGivesItsColours) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const LogCapture log;
-        const auto picture = DecodePicture(test.file, test.name, test.largestSide);
+        const auto picture = Decode(test.file, test.name, test.largestSide);
         ASSERT_TRUE(picture) << log.text(Log::Level::Error);
         EXPECT_EQ(PixelSize(picture->width, picture->height), test.size);
         EXPECT_EQ(picture->format, test.hasAlpha ? PixelFormat::RGBA32 : PixelFormat::RGB24);
@@ -147,7 +175,7 @@ TEST(PictureDecode, AShrunkPngTakesNoColourFromClearPixels) {
     const Bytes file = pictures::WritePng(8192, 40, {PNG_COLOR_TYPE_RGBA}, [](int x, int) {
         return x <= 4096 ? Rgba{255, 0, 0, 255} : Rgba{0, 255, 0, 0};
     });
-    const auto picture = DecodePicture(file, "edge");
+    const auto picture = Decode(file, "edge");
     ASSERT_TRUE(picture);
     ASSERT_EQ(picture->width, 4096);
     EXPECT_EQ(picture->GetPixel(2047, 5), (Color{1, 0, 0, 1}));
@@ -179,11 +207,11 @@ TEST(PictureDecode, PngsThatCannotBeReadInBoundedMemoryOrAtAllAreRefusedByName) 
         {ClaimingSize(plain, 64, 65), "image data"},
         {plain.substr(0, plain.size() - 20), "cut short"},
     };
-    ASSERT_TRUE(DecodePicture(ClaimingSize(interlaced, 16, 12), "the same, unchanged"));
+    ASSERT_TRUE(Decode(ClaimingSize(interlaced, 16, 12), "the same, unchanged"));
     for (const auto& [file, reason] : cases) {
         SCOPED_TRACE(reason);
         const LogCapture log;
-        EXPECT_FALSE(DecodePicture(file, "album.png"));
+        EXPECT_FALSE(Decode(file, "album.png"));
         EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("album.png"));
         EXPECT_THAT(log.text(Log::Level::Error), HasSubstr(reason));
     }
@@ -195,7 +223,7 @@ TEST(PictureDecode, APhoneTakesNoPhotoTooLargeToPlay) {
     const Bytes photo = pictures::WriteJpeg(kWidth, kHeight, JpegColours::Rgb, pictures::Gradient(kWidth, kHeight),
                                             {.isSubsampled = true, .quality = 80});
     const LogCapture log;
-    const auto picture = DecodePicture(photo, "phone.jpg");
+    const auto picture = Decode(photo, "phone.jpg");
     ASSERT_TRUE(picture) << log.text(Log::Level::Error);
     EXPECT_EQ(PixelSize(picture->width, picture->height), PixelSize(4096, 3072));
     const Color corner = picture->GetPixel(picture->width - 1, 0);  // the bottom right
@@ -227,13 +255,13 @@ TEST(PictureDecode, JpegsThatWouldHoldTooMuchWhileTheyDecodeAreRefusedFromTheirH
     for (const Refused& test : cases) {
         SCOPED_TRACE(test.name);
         const LogCapture log;
-        EXPECT_FALSE(DecodePicture(test.file, "album.jpg"));
+        EXPECT_FALSE(Decode(test.file, "album.jpg"));
         EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("album.jpg"));
         EXPECT_THAT(log.text(Log::Level::Error), HasSubstr(test.reason));
     }
     // What stays within: a 50 MP phone photo saved progressive, with its colour halved, holds 150 MB.
     const LogCapture log;
-    EXPECT_FALSE(DecodePicture(pictures::ClaimingJpegSize(halved, 8160, 6120), "fifty.jpg"));
+    EXPECT_FALSE(Decode(pictures::ClaimingJpegSize(halved, 8160, 6120), "fifty.jpg"));
     EXPECT_THAT(log.text(Log::Level::Error), Not(HasSubstr("would hold")));
 }
 
@@ -242,20 +270,69 @@ TEST(PictureDecode, AJpegThatLacksOnlyItsEndMarkerPlaysAndOneCutShortDoesNot) {
         SCOPED_TRACE(kind.scans == JpegKind::Scans::Progressive ? "progressive" : "baseline");
         const Bytes whole = Jpeg(640, 480, JpegColours::Rgb, kind);
         ASSERT_TRUE(whole.ends_with("\xFF\xD9"));
-        const auto shown = DecodePicture(whole, "whole.jpg");
+        const auto shown = Decode(whole, "whole.jpg");
         ASSERT_TRUE(shown);
         const Bytes withoutEnd = whole.substr(0, whole.size() - 2);
         const LogCapture log;
-        const auto picture = DecodePicture(withoutEnd, "synced.jpg");
+        const auto picture = Decode(withoutEnd, "synced.jpg");
         ASSERT_TRUE(picture) << log.text(Log::Level::Error);
         EXPECT_EQ(picture->pixels, shown->pixels);
 
         const Bytes cut = whole.substr(0, whole.size() * 3 / 4);
         for (const Bytes& damaged : {cut, cut + "\xFF\xD9"}) {
             const LogCapture cutLog;
-            EXPECT_FALSE(DecodePicture(damaged, "cut.jpg"));
+            EXPECT_FALSE(Decode(damaged, "cut.jpg"));
             EXPECT_THAT(cutLog.text(Log::Level::Error), HasSubstr("cut.jpg"));
         }
+    }
+}
+
+/// A disk file as the decoder sees it, which asks the decode to stop once a share of it has been read, as a parent's
+/// Back comes while the photo decodes, or fails there when `isFailing`, as a disk may.
+struct StoppingFile {
+    std::string_view bytes;
+    size_t stopAt;
+    bool isFailing = false;
+    size_t at = 0;
+    std::stop_source stop;
+
+    static ssize_t Read(void* cookie, char* into, size_t size) {
+        auto& file = *static_cast<StoppingFile*>(cookie);
+        if (file.isFailing && file.at >= file.stopAt) {
+            errno = EIO;
+            return -1;
+        }
+        const size_t count = std::min(size, file.bytes.size() - file.at);
+        std::memcpy(into, file.bytes.data() + file.at, count);
+        file.at += count;
+        if (file.at >= file.stopAt && !file.isFailing) file.stop.request_stop();
+        return static_cast<ssize_t>(count);
+    }
+};
+
+TEST(PictureDecode, AStoppedDecodeEndsBetweenItsRowsQuietlyAndAFileThatFailsMidwayIsRefusedByName) {
+    const pictures::Paint noise = pictures::Noise;
+    const std::pair<std::string, Bytes> cases[] = {
+        {"PNG", pictures::WritePng(1500, 1000, {PNG_COLOR_TYPE_RGB}, noise)},
+        {"baseline JPEG", pictures::WriteJpeg(1500, 1000, JpegColours::Rgb, noise)},
+        // Its scans are all taken in before its first row.
+        {"progressive JPEG", pictures::WriteJpeg(1500, 1000, JpegColours::Rgb, noise, {JpegKind::Scans::Progressive})},
+    };
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Decode(bytes, name)) << "whole, it plays";
+        StoppingFile stopping{bytes, bytes.size() / 4};
+        const File file(fopencookie(&stopping, "rb", {.read = StoppingFile::Read}), std::fclose);
+        const LogCapture log;
+        EXPECT_FALSE(DecodePictureFile(file.get(), name, Bitmap::kLargestSide, stopping.stop.get_token()));
+        EXPECT_EQ(log.text(Log::Level::Error), "") << "whoever asked has gone";
+        EXPECT_LT(stopping.at, bytes.size() / 2) << "the decode read on after it was stopped";
+
+        StoppingFile failing{bytes, bytes.size() / 2, true};
+        const File broken(fopencookie(&failing, "rb", {.read = StoppingFile::Read}), std::fclose);
+        const LogCapture failLog;
+        EXPECT_FALSE(DecodePictureFile(broken.get(), "album" + name));
+        EXPECT_THAT(failLog.text(Log::Level::Error), HasSubstr("album" + name + ": the file cannot be read"));
     }
 }
 

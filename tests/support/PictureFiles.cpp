@@ -43,6 +43,14 @@ Paint Gradient(int width, int height) {
     };
 }
 
+Rgba Noise(int x, int y) {
+    uint32_t mixed = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u;
+    mixed ^= mixed >> 15;
+    mixed *= 0x2C1B3C6Du;
+    mixed ^= mixed >> 12;
+    return {static_cast<uint8_t>(mixed), static_cast<uint8_t>(mixed >> 8), static_cast<uint8_t>(mixed >> 16), 255};
+}
+
 Bytes WritePng(int width, int height, PngKind kind, const Paint& paint) {
     std::map<Rgba, int> indexOf;
     std::vector<png_color> palette;

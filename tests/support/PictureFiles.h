@@ -15,6 +15,9 @@ using Paint = std::function<Rgba(int x, int y)>;
 /// Red grows to the right and green downwards, over blue. Made here, with the writers, so that it is quick enough to
 /// paint the largest photos in a test.
 Paint Gradient(int width, int height);
+/// Opaque colours at random, the same every time: a picture that compresses poorly, so that its file is about as large
+/// as its pixels and every part of it holds rows.
+Rgba Noise(int x, int y);
 
 /// The PNG colour type and depth, as the file stores them.
 struct PngKind {

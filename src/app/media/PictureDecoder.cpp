@@ -1,31 +1,34 @@
 #include "app/media/PictureDecoder.h"
 
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 
-#include "app/FileUtil.h"
 #include "engine/core/Log.h"
 
 namespace pintu {
 
 std::optional<Bitmap> PictureDecoder::Read(Job& job) {
-    if (!job.file.empty()) {
-        std::optional<Bytes> file = FileUtil::ReadDataFromFile(job.file);
-        if (!file) {
-            std::error_code error;
-            const bool isThere = std::filesystem::exists(job.file, error);
-            const bool isEmpty = isThere && std::filesystem::is_regular_file(job.file, error) &&
-                                 std::filesystem::file_size(job.file, error) == 0;
-            LOG_ERROR("cannot read the picture {}: {}", job.source,
-                      !isThere  ? "there is no such file"
-                      : isEmpty ? "the file is empty"
-                                : "it cannot be read");
-            return std::nullopt;
-        }
-        job.data = std::move(*file);
+    if (job.file.empty()) {
+        std::optional<Bitmap> bitmap = DecodePicture(job.data, job.source, job.largestSide);
+        job.data = {};
+        return bitmap;
     }
-    std::optional<Bitmap> bitmap = DecodePicture(job.data, job.source, job.largestSide);
-    job.data = {};
-    return bitmap;
+    // Read as it is decoded, so that a photo of any size on disk costs only what decoding it holds.
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(job.file.c_str(), "rb"), std::fclose);
+    const int first = file ? std::fgetc(file.get()) : EOF;
+    if (first == EOF) {
+        std::error_code error;
+        const bool isThere = std::filesystem::exists(job.file, error);
+        const bool isEmpty = file && !std::ferror(file.get());
+        LOG_ERROR("cannot read the picture {}: {}", job.source,
+                  !isThere  ? "there is no such file"
+                  : isEmpty ? "the file is empty"
+                            : "it cannot be read");
+        return std::nullopt;
+    }
+    std::ungetc(first, file.get());
+    return DecodePictureFile(file.get(), job.source, job.largestSide, job.stop);
 }
 
 void PictureDecoder::Decode(Job job) {
@@ -34,7 +37,7 @@ void PictureDecoder::Decode(Job job) {
 }
 
 void PictureDecoder::StartNext() {
-    std::erase_if(waiting_, [](const Job& job) { return !job.onDecoded; });
+    std::erase_if(waiting_, [](const Job& job) { return !job.onDecoded || job.stop.stop_requested(); });
     if (waiting_.empty()) return;
     worker_ = std::jthread([this, job = std::move(waiting_.front()), busy = dispatcher_.MarkBusy()]() mutable {
         std::optional<Bitmap> bitmap = Read(job);

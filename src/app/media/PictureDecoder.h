@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <stop_token>
 #include <string>
 #include <thread>
 
@@ -12,7 +13,8 @@
 namespace pintu {
 
 /// Decodes pictures beside the frame loop, one at a time, so that neither decoding nor a burst of new textures holds
-/// up a frame. A picture whose receiver is gone by its turn is skipped.
+/// up a frame. A picture whose receiver is gone by its turn, or whose
+/// decode was stopped, is skipped.
 class PictureDecoder : public Tracked {
 public:
     struct Job {
@@ -22,8 +24,10 @@ public:
         int largestSide = Bitmap::kLargestSide;
         /// Runs in a later frame; given none when the data is no picture.
         Callback<TexturePtr> onDecoded;
-        /// When set, the picture is this file, read beside the frame loop too, in place of `data`.
+        /// When set, the picture is this file, read beside the frame loop too, in place of `data`, a block at a time.
         std::string file;
+        /// Once asked, the decode of `file` ends between its rows, and a job still waiting is skipped.
+        std::stop_token stop;
     };
 
     static PictureDecoder& main() { return RunLocal<PictureDecoder>(); }

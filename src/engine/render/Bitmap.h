@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +51,10 @@ struct Bitmap {
 /// take too much memory. A JPEG that lacks only its end marker is read.
 std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view source,
                                     int largestSide = Bitmap::kLargestSide);
+/// The same, from `file` as it is read, a block at a time, so that the file is never held whole. Once `stop` is asked,
+/// the decode ends between rows, and gives none without an error.
+std::optional<Bitmap> DecodePictureFile(std::FILE* file, std::string_view source,
+                                        int largestSide = Bitmap::kLargestSide, const std::stop_token& stop = {});
 Bytes EncodePng(const Bitmap& bitmap);
 /// Transparent parts come out white.
 Bytes EncodeJpeg(const Bitmap& bitmap, int quality = 90);

@@ -1,12 +1,17 @@
 // PNG and JPEG, in and out.
 
+// clang-format off
+// The JPEG decoder's headers need the standard streams before them.
+#include <cstdio>
+#include <jerror.h>
+#include <jpeglib.h>
+// clang-format on
 #include <libexif/exif-data.h>
 #include <png.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -60,18 +65,47 @@ std::nullopt_t RefuseSize(std::string_view source, int64_t width, int64_t height
 /// rather than held in full.
 constexpr int64_t kMostInterlacedPixels = int64_t{Bitmap::kLargestSide} * Bitmap::kLargestSide;
 
-/// The reader's state, plain data only: a failing read jumps back over whatever stands between.
-struct PngInput {
+/// Where a picture's bytes come from: memory, or a file read a block at a time, so that a photo never costs its
+/// file's size. Of a file, `bytes` holds its first bytes, already read to tell its format. Plain data only: a failing
+/// read jumps back over whatever stands between.
+struct Source {
     std::string_view bytes;
+    std::FILE* file = nullptr;
     size_t at = 0;
+    /// Set when the file failed to give what it holds, as a disk may; it is not then cut short.
+    bool isBroken = false;
+
+    /// Up to `size` bytes; fewer only at the end or when the file is broken.
+    size_t Read(void* into, size_t size) {
+        size_t count = std::min(size, bytes.size() - at);
+        std::memcpy(into, bytes.data() + at, count);
+        at += count;
+        if (file && count < size) {
+            count += std::fread(static_cast<char*>(into) + count, 1, size - count, file);
+            isBroken = isBroken || std::ferror(file);
+        }
+        return count;
+    }
+};
+
+/// A decode that `stop` ended gives none, and no error: whoever asked has gone.
+std::nullopt_t Leave(std::string_view source) {
+    LOG_DEBUG("the decoding of the picture {} was left", source);
+    return std::nullopt;
+}
+
+struct PngInput {
+    Source& bytes;
+    const std::stop_token& stop;
+    bool isLeft = false;
     char error[200] = "";
 };
 
 void ReadPngBytes(png_structp png, png_bytep data, size_t size) {
     auto& input = *static_cast<PngInput*>(png_get_io_ptr(png));
-    if (input.bytes.size() - input.at < size) png_error(png, "it is cut short");
-    std::memcpy(data, input.bytes.data() + input.at, size);
-    input.at += size;
+    if (input.bytes.Read(data, size) < size) {
+        png_error(png, input.bytes.isBroken ? "the file cannot be read" : "it is cut short");
+    }
 }
 
 [[noreturn]] void FailPng(png_structp png, png_const_charp message) {
@@ -80,16 +114,21 @@ void ReadPngBytes(png_structp png, png_bytep data, size_t size) {
     png_longjmp(png, 1);
 }
 
-/// Gives the rows to `shrinker`, from the top. `starts` points into `rows`: at its one row, or at all of them when the
-/// file is interlaced. Everything with a destructor belongs to the caller, since a failing read jumps out of here.
-bool ReadPngRows(png_structp png, bool isInterlaced, const std::vector<png_bytep>& starts, RowShrinker& shrinker,
-                 int height) {
+/// Gives the rows to `shrinker`, from the top, until `input.stop` asks for an end. `starts` points into `rows`: at its
+/// one row, or at all of them when the file is interlaced. Everything with a destructor belongs to the caller, since a
+/// failing read jumps out of here.
+bool ReadPngRows(png_structp png, PngInput& input, bool isInterlaced, const std::vector<png_bytep>& starts,
+                 RowShrinker& shrinker, int height) {
     if (setjmp(png_jmpbuf(png))) return false;
     if (isInterlaced) {
         png_read_image(png, const_cast<png_bytepp>(starts.data()));
         for (png_bytep row : starts) shrinker.Add(row);
     } else {
         for (int y = 0; y < height; ++y) {
+            if (input.stop.stop_requested()) {
+                input.isLeft = true;
+                return false;
+            }
             png_read_row(png, starts.front(), nullptr);
             shrinker.Add(starts.front());
         }
@@ -97,8 +136,8 @@ bool ReadPngRows(png_structp png, bool isInterlaced, const std::vector<png_bytep
     return true;
 }
 
-std::optional<Bitmap> DecodePng(std::string_view bytes, std::string_view source, int largestSide) {
-    PngInput input{bytes};
+std::optional<Bitmap> DecodePng(Source& bytes, std::string_view source, int largestSide, const std::stop_token& stop) {
+    PngInput input{bytes, stop};
     struct Reader {
         ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
         png_structp png;
@@ -142,33 +181,15 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, std::string_view source,
     std::vector<uint8_t> rows(rowBytes * (isInterlaced ? height : 1));
     std::vector<png_bytep> starts(isInterlaced ? height : 1);
     for (size_t y = 0; y < starts.size(); ++y) starts[y] = &rows[y * rowBytes];
-    if (!ReadPngRows(png, isInterlaced, starts, shrinker, static_cast<int>(height))) {
-        return Refuse(source, input.error);
+    if (!ReadPngRows(png, input, isInterlaced, starts, shrinker, static_cast<int>(height))) {
+        return input.isLeft ? Leave(source) : Refuse(source, input.error);
     }
     return bitmap;
 }
 
-/// Whether the segments before a JPEG's picture data may hold an Exif one, in which cameras note how they were held.
-/// A picture without one needs no Exif library; a file laid out in an unexpected way is left to the library to read.
-bool MayHaveExif(std::string_view jpeg) {
-    size_t at = 2;
-    while (at + 4 <= jpeg.size()) {
-        if (static_cast<uint8_t>(jpeg[at]) != 0xFF) return true;
-        const auto marker = static_cast<uint8_t>(jpeg[at + 1]);
-        if (marker == 0xFF) {
-            ++at;
-            continue;
-        }
-        if (marker == 0xDA) return false;
-        if (marker == 0xE1 && jpeg.substr(at + 4, 6) == std::string_view("Exif\0\0", 6)) return true;
-        at += 2 + (static_cast<size_t>(static_cast<uint8_t>(jpeg[at + 2])) << 8 | static_cast<uint8_t>(jpeg[at + 3]));
-    }
-    return true;
-}
-
-/// 1 is upright; 2 to 8 are the mirrored and turned ways in which a camera may have been held.
+/// 1 is upright; 2 to 8 are the mirrored and turned ways in which a camera may have been held. Only a photo that
+/// carries the camera's marker asks, so the Exif library loads for those alone.
 int ExifOrientation(std::string_view jpeg) {
-    if (!MayHaveExif(jpeg)) return 1;
     static const auto unref = PINTU_LATE("libexif.so.12", exif_data_unref);
     const std::unique_ptr<ExifData, decltype(unref)> exif(
         PINTU_LATE("libexif.so.12", exif_data_new_from_data)(reinterpret_cast<const unsigned char*>(jpeg.data()),
@@ -236,38 +257,174 @@ struct JpegLayout {
     }
 };
 
-JpegLayout ReadJpegLayout(std::string_view bytes) {
-    JpegLayout layout;
-    const auto byteAt = [&bytes](size_t at) { return at < bytes.size() ? static_cast<uint8_t>(bytes[at]) : 0; };
-    const auto wordAt = [&byteAt](size_t at) { return byteAt(at) << 8 | byteAt(at + 1); };
-    for (size_t at = 2; at + 4 <= bytes.size() && byteAt(at) == 0xFF;) {
-        const uint8_t marker = byteAt(at + 1);
-        if (marker == 0xFF) {
-            ++at;  // Fill.
-            continue;
-        }
-        if (marker == 0xDA) {  // The first scan starts.
-            layout.componentsInFirstScan = byteAt(at + 4);
-            break;
-        }
-        const size_t length = wordAt(at + 2);
-        // The frame headers are C0 to CF, except for the tables that share their range.
-        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (isFrame && length >= 8) {
-            layout.isProgressive = (marker & 0x03) == 0x02;
-            layout.height = wordAt(at + 5);
-            layout.width = wordAt(at + 7);
-            layout.components.clear();
-            for (size_t part = 0, count = byteAt(at + 9); part < count && 8 + 3 * part + 3 <= length; ++part) {
-                const uint8_t sampling = byteAt(at + 11 + 3 * part);
-                layout.components.push_back({std::max(sampling >> 4, 1), std::max(sampling & 0x0F, 1)});
-            }
-        }
-        if (marker == 0xEE && length >= 14 && bytes.substr(at + 4, 5) == "Adobe") layout.hasAdobeMarker = true;
-        at += 2 + length;
+JpegLayout LayoutOf(const jpeg_decompress_struct& info) {
+    JpegLayout layout{.hasAdobeMarker = info.saw_Adobe_marker != 0,
+                      .isProgressive = info.progressive_mode != 0,
+                      .width = info.image_width,
+                      .height = info.image_height,
+                      .componentsInFirstScan = static_cast<size_t>(info.comps_in_scan)};
+    for (int part = 0; part < info.num_components; ++part) {
+        layout.components.push_back({info.comp_info[part].h_samp_factor, info.comp_info[part].v_samp_factor});
     }
     return layout;
 }
+
+/// The JPEG decoder's state, which reads its file a block at a time. A failure jumps out of the decoder, back into the
+/// member of this that called it, over none but the decoder's own frames.
+struct JpegReader {
+    /// A picture of more scans than this is a trap more than a photo: each scan goes over the whole picture again.
+    static constexpr int kMostScans = 500;
+
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    jpeg_source_mgr input{};
+    jpeg_progress_mgr progress{};
+    Source* bytes = nullptr;
+    const std::stop_token* stop = nullptr;
+    std::jmp_buf jump{};
+    /// The two bytes that end a JPEG have been given in place of the file's end.
+    bool hasGivenEnd = false;
+    /// The decoder met the end of the file before its last row.
+    bool isCutShort = false;
+    bool isLeft = false;
+    char warning[JMSG_LENGTH_MAX] = "";
+    char error[JMSG_LENGTH_MAX] = "";
+    unsigned char block[1 << 16]{};
+
+    static JpegReader& Of(j_common_ptr info) { return *static_cast<JpegReader*>(info->client_data); }
+    static JpegReader& Of(j_decompress_ptr info) { return *static_cast<JpegReader*>(info->client_data); }
+
+    [[noreturn]] static void Fail(j_common_ptr info) {
+        JpegReader& reader = Of(info);
+        info->err->format_message(info, reader.error);
+        std::longjmp(reader.jump, 1);
+    }
+
+    /// Many cameras write files that draw a harmless warning; one that is cut short is damaged, and says so.
+    static void Warn(j_common_ptr info, int level) {
+        if (level >= 0) return;
+        JpegReader& reader = Of(info);
+        const bool isEnd = info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER;
+        if (info->err->num_warnings++ == 0 || (isEnd && !reader.isCutShort)) {
+            info->err->format_message(info, reader.warning);
+        }
+        reader.isCutShort = reader.isCutShort || isEnd;
+    }
+
+    /// Some copies and sync tools leave out the two bytes that end the file, after its every row. Given them at the
+    /// file's end, the decoder reads such a file whole; one that is cut short among its rows meets the end there, and
+    /// says so.
+    static boolean Fill(j_decompress_ptr info) {
+        JpegReader& reader = Of(info);
+        size_t count = reader.bytes->Read(reader.block, sizeof reader.block);
+        if (count == 0) {
+            if (reader.bytes->isBroken) {
+                std::snprintf(reader.error, sizeof reader.error, "the file cannot be read");
+                std::longjmp(reader.jump, 1);
+            }
+            if (reader.hasGivenEnd) WARNMS(info, JWRN_JPEG_EOF);
+            reader.block[0] = 0xFF;
+            reader.block[1] = JPEG_EOI;
+            count = 2;
+            reader.hasGivenEnd = true;
+        }
+        reader.input.next_input_byte = reader.block;
+        reader.input.bytes_in_buffer = count;
+        return TRUE;
+    }
+
+    static void Skip(j_decompress_ptr info, long count) {
+        JpegReader& reader = Of(info);
+        for (; count > static_cast<long>(reader.input.bytes_in_buffer); Fill(info)) {
+            count -= static_cast<long>(reader.input.bytes_in_buffer);
+        }
+        if (count <= 0) return;
+        reader.input.next_input_byte += count;
+        reader.input.bytes_in_buffer -= count;
+    }
+
+    /// Called on every few rows, and between the scans that a picture of several scans takes in before its first row:
+    /// where a decode that is no longer wanted ends.
+    static void Progress(j_common_ptr common) {
+        JpegReader& reader = Of(common);
+        if (reader.stop->stop_requested()) {
+            reader.isLeft = true;
+            std::longjmp(reader.jump, 1);
+        }
+        if (reader.info.input_scan_number > kMostScans) {
+            std::snprintf(reader.error, sizeof reader.error, "it has more than %d scans", kMostScans);
+            std::longjmp(reader.jump, 1);
+        }
+    }
+
+    JpegReader(Source& from, const std::stop_token& until) : bytes(&from), stop(&until) {
+        info.err = jpeg_std_error(&errors);
+        errors.error_exit = Fail;
+        errors.emit_message = Warn;
+        info.client_data = this;
+        input.init_source = [](j_decompress_ptr) {};
+        input.fill_input_buffer = Fill;
+        input.skip_input_data = Skip;
+        input.resync_to_restart = jpeg_resync_to_restart;
+        input.term_source = [](j_decompress_ptr) {};
+        progress.progress_monitor = Progress;
+    }
+    JpegReader(const JpegReader&) = delete;
+    ~JpegReader() { jpeg_destroy_decompress(&info); }
+
+    /// Up to the first scan, keeping the camera's marker that says how it was held.
+    bool ReadHeader() {
+        if (setjmp(jump)) return false;
+        jpeg_create_decompress(&info);
+        info.src = &input;
+        info.progress = &progress;
+        jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+        jpeg_read_header(&info, TRUE);
+        return true;
+    }
+
+    bool Start(const tjscalingfactor& scale, J_COLOR_SPACE colours) {
+        if (setjmp(jump)) return false;
+        info.scale_num = scale.num;
+        info.scale_denom = scale.denom;
+        info.out_color_space = colours;
+        jpeg_calc_output_dimensions(&info);
+        return true;
+    }
+
+    /// Into `pixels`, from the bottom row up, as bitmaps hold them.
+    bool ReadRows(std::vector<uint8_t>& pixels) {
+        if (setjmp(jump)) return false;
+        jpeg_start_decompress(&info);
+        const size_t rowBytes = size_t{info.output_width} * info.output_components;
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW rows[16];
+            const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
+            for (JDIMENSION row = 0; row < count; ++row) {
+                rows[row] = &pixels[(info.output_height - 1 - info.output_scanline - row) * rowBytes];
+            }
+            jpeg_read_scanlines(&info, rows, count);
+        }
+        jpeg_finish_decompress(&info);
+        return true;
+    }
+
+    /// As `ExifOrientation`, from the camera's marker that `ReadHeader` kept; asked before the rows, since the end of
+    /// the decode frees the markers. A photo without that marker is upright, and needs no Exif library.
+    int Orientation() const {
+        for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+            if (marker->data_length >= 6 && std::memcmp(marker->data, "Exif\0\0", 6) == 0) {
+                // As the marker stands in the file, which is where the reader looks for it.
+                std::vector<unsigned char> file{0xFF, 0xD8, 0xFF, JPEG_APP0 + 1};
+                file.push_back(static_cast<unsigned char>((marker->data_length + 2) >> 8));
+                file.push_back(static_cast<unsigned char>(marker->data_length + 2));
+                file.insert(file.end(), marker->data, marker->data + marker->data_length);
+                return ExifOrientation({reinterpret_cast<const char*>(file.data()), file.size()});
+            }
+        }
+        return 1;
+    }
+};
 
 /// Four inks to three colours, in place: each colour is what its ink leaves of white, times what the black leaves.
 void InksToRgb(std::vector<uint8_t>& pixels, bool isInverted) {
@@ -282,15 +439,13 @@ void InksToRgb(std::vector<uint8_t>& pixels, bool isInverted) {
     pixels.resize(to);
 }
 
-std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::string_view source, int largestSide) {
-    const Jpeg jpeg(tjInitDecompress(), tjDestroy);
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    int width = 0, height = 0, sampling = 0, colorSpace = 0;
-    if (tjDecompressHeader3(jpeg.get(), data, bytes.size(), &width, &height, &sampling, &colorSpace) != 0) {
-        return Refuse(source, tjGetErrorStr2(jpeg.get()));
-    }
+std::optional<Bitmap> DecodeJpeg(Source& bytes, std::string_view source, int largestSide, const std::stop_token& stop) {
+    JpegReader reader(bytes, stop);
+    if (!reader.ReadHeader()) return Refuse(source, reader.error);
+    const int width = static_cast<int>(reader.info.image_width), height = static_cast<int>(reader.info.image_height);
     if (IsAbsurd(width, height)) return RefuseSize(source, width, height);
-    const JpegLayout layout = ReadJpegLayout(bytes);
+    const JpegLayout layout = LayoutOf(reader.info);
+    const int orientation = reader.Orientation();
     if (const int64_t buffered = layout.BufferedBytes(); buffered > kMostBufferedBytes) {
         const char* kind = layout.isProgressive ? "progressive JPEG" : "JPEG of several scans";
         return Refuse(source,
@@ -310,31 +465,17 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes, std::string_view source
         if (isSmaller && TJSCALED(std::max(width, height), other) >= largestSide) scale = other;
     }
     // Pictures made for print come as inks, which the decoder gives as they are.
-    const bool isInks = colorSpace == TJCS_CMYK || colorSpace == TJCS_YCCK;
+    const bool isInks = reader.info.jpeg_color_space == JCS_CMYK || reader.info.jpeg_color_space == JCS_YCCK;
+    if (!reader.Start(scale, isInks ? JCS_CMYK : JCS_EXT_RGB)) return Refuse(source, reader.error);
     Bitmap bitmap;
-    bitmap.width = TJSCALED(width, scale);
-    bitmap.height = TJSCALED(height, scale);
+    bitmap.width = static_cast<int>(reader.info.output_width);
+    bitmap.height = static_cast<int>(reader.info.output_height);
     bitmap.format = PixelFormat::RGB24;
     bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height * (isInks ? 4 : 3));
-    // Some copies and sync tools leave out the two bytes that end the file, after its every row. Given them back, the
-    // decoder reads such a file whole; one that is cut short among its rows meets the end there, and says so.
-    std::string ended;
-    std::string_view whole = bytes;
-    if (!bytes.ends_with("\xFF\xD9")) {
-        ended.reserve(bytes.size() + 2);
-        whole = ended.append(bytes).append("\xFF\xD9");
-    }
-    if (tjDecompress2(jpeg.get(), reinterpret_cast<const unsigned char*>(whole.data()), whole.size(),
-                      bitmap.pixels.data(), bitmap.width, 0, bitmap.height, isInks ? TJPF_CMYK : TJPF_RGB,
-                      TJFLAG_BOTTOMUP | TJFLAG_LIMITSCANS) != 0) {
-        // Many cameras write files that draw a harmless warning; one that is cut short is damaged.
-        const std::string_view reason = tjGetErrorStr2(jpeg.get());
-        if (tjGetErrorCode(jpeg.get()) == TJERR_FATAL || Contains(reason, "remature end"))
-            return Refuse(source, reason);
-    }
-    ended = {};
+    if (!reader.ReadRows(bitmap.pixels)) return reader.isLeft ? Leave(source) : Refuse(source, reader.error);
+    if (reader.isCutShort) return Refuse(source, reader.warning);
     if (isInks) InksToRgb(bitmap.pixels, layout.hasAdobeMarker);
-    return Upright(std::move(bitmap), ExifOrientation(bytes));
+    return Upright(std::move(bitmap), orientation);
 }
 
 Bitmap OverWhite(Bitmap bitmap) {
@@ -345,15 +486,29 @@ Bitmap OverWhite(Bitmap bitmap) {
     return bitmap;
 }
 
-}  // namespace
-
-std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view source, int largestSide) {
-    auto bitmap = bytes.starts_with("\x89PNG")    ? DecodePng(bytes, source, largestSide)
-                  : bytes.starts_with("\xFF\xD8") ? DecodeJpeg(bytes, source, largestSide)
-                                                  : Refuse(source, "it is neither PNG nor JPEG");
+std::optional<Bitmap> Decode(Source& bytes, std::string_view source, int largestSide, const std::stop_token& stop) {
+    auto bitmap = bytes.bytes.starts_with("\x89PNG")    ? DecodePng(bytes, source, largestSide, stop)
+                  : bytes.bytes.starts_with("\xFF\xD8") ? DecodeJpeg(bytes, source, largestSide, stop)
+                                                        : Refuse(source, "it is neither PNG nor JPEG");
     if (!bitmap || std::max(bitmap->width, bitmap->height) <= largestSide) return bitmap;
     const auto [width, height] = ScaledToFit(bitmap->width, bitmap->height, largestSide);
     return bitmap->Resized(width, height);
+}
+
+}  // namespace
+
+std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view source, int largestSide) {
+    Source from{bytes};
+    return Decode(from, source, largestSide, {});
+}
+
+std::optional<Bitmap> DecodePictureFile(std::FILE* file, std::string_view source, int largestSide,
+                                        const std::stop_token& stop) {
+    // Enough to tell the format; the decoders read these again before the rest of the file.
+    char start[8];
+    Source from{{start, std::fread(start, 1, sizeof start, file)}, file};
+    from.isBroken = std::ferror(file);
+    return Decode(from, source, largestSide, stop);
 }
 
 Bytes EncodePng(const Bitmap& bitmap) {

@@ -20,7 +20,8 @@ void PhotoLoad::Start(Object& screen, const std::string& file, Callback<TextureP
     PhotoLoad& load = cover.AddComponent<PhotoLoad>();
     load.onLoaded_ = std::move(onLoaded);
     // The decoder answers the cover, so a load that was left, or whose screen went, is answered by nobody.
-    PictureDecoder::main().Decode({.source = file, .onDecoded = {load, &PhotoLoad::OnDecoded}, .file = file});
+    PictureDecoder::main().Decode(
+        {.source = file, .onDecoded = {load, &PhotoLoad::OnDecoded}, .file = file, .stop = load.stop_.get_token()});
     CallAfter(load, kMoment, [&load] { load.ShowSpinner(); });
 }
 
@@ -33,6 +34,11 @@ void PhotoLoad::ShowSpinner() {
 void PhotoLoad::OnBack() {
     LOG_DEBUG("the photo's wait was left");
     object().Destroy();
+}
+
+void PhotoLoad::OnDestroy() {
+    // Nobody will hear the photo now, so the decode need not spend its seconds of a core on it.
+    stop_.request_stop();
 }
 
 void PhotoLoad::OnDecoded(TexturePtr photo) {

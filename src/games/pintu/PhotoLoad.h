@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stop_token>
 #include <string>
 
 #include "engine/core/Callback.h"
@@ -10,8 +11,9 @@
 namespace pintu {
 
 /// Opens a picked photo beside the frame loop, under a clear cover over the screen that asked for it, so that the
-/// screen keeps drawing but takes no tap meanwhile. After a moment a spinner shows; Back leaves the wait. A photo that
-/// cannot be opened, for whatever reason, says so in a short message over the screen as it was.
+/// screen keeps drawing but takes no tap meanwhile. After a moment a spinner shows; Back leaves the wait, and stops the
+/// decode between its rows. A photo that cannot be opened, for whatever reason, says so in a short message over the
+/// screen as it was.
 class PhotoLoad : public Component, public BackReceiver {
 public:
     /// How long a load goes without a sign.
@@ -20,16 +22,21 @@ public:
     static constexpr char kFailTopic[] = "PHOTO_FAIL";
 
     /// Lays the cover over `screen`, a view that fills the screen, and reads `file`. `onLoaded` hears of the photo
-    /// once it is ready; it hears nothing when the photo cannot be opened or the wait was left.
+    /// once it is ready; it hears nothing when the photo cannot be opened or the wait was left. A wait that is left, or
+    /// whose screen goes, ends the decode too.
     static void Start(Object& screen, const std::string& file, Callback<TexturePtr> onLoaded);
 
     void OnBack() override;
+
+protected:
+    void OnDestroy() override;
 
 private:
     void OnDecoded(TexturePtr photo);
     void ShowSpinner();
 
     Callback<TexturePtr> onLoaded_;
+    std::stop_source stop_;
 };
 
 }  // namespace pintu

@@ -1,4 +1,13 @@
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <memory>
+#include <thread>
 
 #include "app/AppFolders.h"
 #include "app/media/LoadTexture.h"
@@ -421,6 +430,56 @@ TEST_F(PictureJigsaw, APhotoLoadsBesideTheFrameLoopWithASignAfterAMomentAndBackL
             }
         }
     }
+}
+
+TEST_F(PictureJigsaw, LeavingAPhotosWaitStopsItsDecodeAndAnswersNobody) {
+    // The photo comes through a pipe, as slowly as the test gives it, so that Back comes in the middle of its rows
+    // whatever the machine's speed.
+    const Bytes photo = pictures::WritePng(3000, 2000, {PNG_COLOR_TYPE_RGB}, pictures::Noise);
+    const files::Path pipe = folder.path() / "pipe.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    std::atomic<bool> isHalfGiven = false, isLeft = false, isGiven = false;
+    size_t given = 0;
+    std::jthread giver([&] {
+        const int to = open(pipe.c_str(), O_WRONLY);
+        const auto give = [&](size_t end) {
+            for (ssize_t count = 0; given < end && count >= 0; given += count) {
+                count = write(to, photo.data() + given, std::min<size_t>(end - given, 1 << 16));
+                if (count < 0) return;
+            }
+        };
+        give(photo.size() / 2);
+        isHalfGiven = true;
+        while (!isLeft) std::this_thread::yield();
+        give(photo.size());
+        close(to);
+        isGiven = true;
+    });
+    // However the test ends, the giver ends too.
+    const std::unique_ptr<std::atomic<bool>, void (*)(std::atomic<bool>*)> release(&isLeft,
+                                                                                   [](auto* flag) { *flag = true; });
+    const auto stepUntil = [this](const std::atomic<bool>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done && std::chrono::steady_clock::now() < end) game->engine().Step();
+        return done.load();
+    };
+
+    StartAtHome();
+    game->Tap("btnPhoto");
+    game->Pick(pipe);
+    ASSERT_TRUE(stepUntil(isHalfGiven));
+    EXPECT_TRUE(Driver::Find("PhotoLoad"));
+    game->Back();
+    isLeft = true;
+    ASSERT_TRUE(stepUntil(isGiven));
+    giver.join();
+    std::signal(SIGPIPE, previous);
+    EXPECT_LT(given, photo.size()) << "the decode read the photo to its end after the wait was left";
+    game->Wait(1);
+    EXPECT_FALSE(Dispatcher::main().isBusy());
+    EXPECT_FALSE(Driver::Find("textMsg")) << "neither a message nor the exit alert";
+    EXPECT_FALSE(Driver::Find<GamePintu>()) << "the photo was played";
 }
 
 TEST_F(PictureJigsaw, NextAfterAPhotoDealsTheLevelThatThePlaceHasReachedAndThePhotoStoresNothing) {
