@@ -1,7 +1,10 @@
 #include "games/word/SvgShape.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <numbers>
 
 namespace pintu {
 namespace {
@@ -9,6 +12,8 @@ namespace {
 /// Clear pixels kept around the ink: room for filtering and for a rim.
 constexpr int kMargin = 16;
 constexpr int kSampleStep = 6;
+/// The rim is the ink moved this far in each of that many ways, which draws its edge as smoothly as the ink's.
+constexpr int kRimDirections = 16;
 constexpr int kRgbaBytes = 4;
 
 uint8_t AlphaAt(const Bitmap& picture, int x, int y) {
@@ -29,6 +34,23 @@ Rect FindInk(const Bitmap& picture) {
         max = glm::max(max, {end, y + 1});
     }
     return max.x > 0 ? Rect::FromCorners(min, max) : Rect();
+}
+
+/// The coverage of the ink moved by up to `reach` pixels in any way: every pixel that a moved copy of the ink covers.
+Bitmap Spread(const Bitmap& ink, int reach) {
+    Bitmap spread(ink.width, ink.height, PixelFormat::Alpha8);
+    for (int way = 0; way < kRimDirections; ++way) {
+        const double angle = 2 * std::numbers::pi * way / kRimDirections;
+        const int dx = static_cast<int>(std::lround(reach * std::cos(angle)));
+        const int dy = static_cast<int>(std::lround(reach * std::sin(angle)));
+        const int first = std::max(0, -dx), end = std::min(ink.width, ink.width - dx);
+        for (int y = std::max(0, -dy); y < std::min(ink.height, ink.height - dy); ++y) {
+            const uint8_t* from = &ink.pixels[static_cast<size_t>(y + dy) * ink.width + dx];
+            uint8_t* to = &spread.pixels[static_cast<size_t>(y) * ink.width];
+            for (int x = first; x < end; ++x) to[x] = std::max(to[x], from[x]);
+        }
+    }
+    return spread;
 }
 
 }  // namespace
@@ -53,6 +75,7 @@ SvgShape::SvgShape(const Bitmap& picture, Extent extent) {
         uint8_t* out = &coverage.pixels[static_cast<size_t>(y - from.y) * coverage.width + (min.x - from.x)];
         for (int x = min.x; x < max.x; ++x) *out++ = AlphaAt(picture, x, y);
     }
+    if (extent == Extent::Ink) rim = Texture::Create(Spread(coverage, kRimPixels));
     texture = Texture::Create(std::move(coverage));
     textureCenter = inWorld(Vector2(from + to) / 2.f);
 

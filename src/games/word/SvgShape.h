@@ -17,6 +17,10 @@ public:
     /// None, after an error that names `source`, when the text is no SVG.
     static std::shared_ptr<const SvgShape> Rasterize(std::string_view svg, std::string_view source, Extent extent);
 
+    /// How far the rim of a shape cut to its ink reaches beyond the ink, in texture pixels. It tells black strokes apart
+    /// where they lie on each other.
+    static constexpr int kRimPixels = 9;
+
     SvgShape(const Bitmap& picture, Extent extent);
 
     /// To the nearest ink; 0 on it.
@@ -26,6 +30,9 @@ public:
     /// The box around the ink; empty when nothing is drawn.
     Rect ink;
     TexturePtr texture;
+    /// Only for a shape cut to its ink: where a rim around it covers, the ink included. Made once, as a shader that
+    /// looked around every pixel for the ink would cost a software rasteriser more than all else in a frame.
+    TexturePtr rim;
     Vector2 textureCenter{0};
 
 private:

@@ -5,13 +5,6 @@
 #include "engine/scene/Fields.h"
 
 namespace pintu {
-namespace {
-
-/// Tells black strokes apart where they lie on each other.
-constexpr float kRimPixels = 9;
-
-}  // namespace
-
 PINTU_COMPONENT(UIPintuBlockWord, Draggable);
 
 void UIPintuBlockWord::OnCreate() {
@@ -20,7 +13,7 @@ void UIPintuBlockWord::OnCreate() {
     if (!prefab) return;
     uiSVG = &prefab->Instantiate<UIViewSVG>(&object());
     uiSVG->renderMode = UIViewSVG::RenderMode::WORLD;
-    uiSVG->SetRim(kRimPixels);
+    uiSVG->SetRim(true);
 }
 
 void UIPintuBlockWord::LoadWord(SvgShapePtr stroke) {

@@ -48,6 +48,9 @@ void UIViewSVG::Show(SvgShapePtr shape) {
     if (!shape_) return;
 
     matSVG_->SetTexture("_MainTex", shape_->texture);
+    matSVG_->SetTexture("_TexRim", shape_->rim);
+    // Without a texture of its own the rim would read as white all over.
+    matSVG_->SetFloat("_Rim", isRimShown_ && shape_->rim ? 1 : 0);
     if (renderMode == RenderMode::WORLD) {
         listPoint = {Vector3(shape_->textureCenter, 0)};
         UpdateTexture(shape_->texture);
@@ -72,8 +75,9 @@ void UIViewSVG::SetTextureMask(TexturePtr mask) {
     matSVG_->SetFloat("_EnableMask", 1);
 }
 
-void UIViewSVG::SetRim(float pixels) {
-    matSVG_->SetFloat("_Rim", pixels);
+void UIViewSVG::SetRim(bool isShown) {
+    isRimShown_ = isShown;
+    matSVG_->SetFloat("_Rim", isShown && shape_ && shape_->rim ? 1 : 0);
 }
 
 }  // namespace pintu

@@ -30,8 +30,8 @@ public:
     Color colorSVG() const { return colorSVG_; }
     void SetColor(Color color);
     void SetTextureMask(TexturePtr mask);
-    /// A white edge of that many texture pixels around the shape.
-    void SetRim(float pixels);
+    /// Whether a white edge goes around a shape that has one (`SvgShape::rim`).
+    void SetRim(bool isShown);
 
     /// The target on the canvas; a template for the world alone may leave it out.
     Handle<Image> image;
@@ -45,6 +45,7 @@ private:
     SvgShapePtr shape_;
     MaterialPtr matSVG_;
     Color colorSVG_ = Color::Black();
+    bool isRimShown_ = false;
 };
 
 }  // namespace pintu

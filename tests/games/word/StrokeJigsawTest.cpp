@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
 #include "games/GameLevelParse.h"
 #include "games/GameManager.h"
 #include "games/word/DBLoveWord.h"
@@ -167,6 +168,30 @@ TEST_F(StrokeJigsawTest, APlacedStrokeTurnsGreenAndStaysSoWhenTheScreenTurns) {
     EXPECT_EQ(GameBase::GetGameItemStatus(*Board().infoGuankaItem), GameBase::GAME_STATUS_PLAY);
     strokes::Solve(*game);
     EXPECT_TRUE(Driver::Find<UIGameWinWord>());
+}
+
+TEST_F(StrokeJigsawTest, ALooseStrokeHasAThinWhiteRimThatTellsItFromTheStrokesItLiesOn) {
+    Play(0, 0);
+    const Vector2 grip = strokes::Grip(0).value();
+    const Bitmap screen = Renderer::main().CaptureScreen();
+    // White, or its blend with the black of the ink at the edge between them.
+    const auto isRim = [](Color color) {
+        const auto [least, most] = std::minmax({color.r, color.g, color.b});
+        return least > 0.5f && most - least < 0.04f;
+    };
+    // Across the horizontal stroke, both ways from a point on its ink: ink, then rim, then the background. The rows of
+    // the picture go up, the driver's points down.
+    for (const int step : {-1, 1}) {
+        int y = screen.height - 1 - static_cast<int>(grip.y);
+        const auto next = [&] { return screen.GetPixel(static_cast<int>(grip.x), y += step); };
+        Color color = next();
+        while (color.r < 0.5f) color = next();
+        int rim = 0;
+        for (; isRim(color); color = next()) ++rim;
+        EXPECT_GE(rim, 2) << "going " << step;
+        EXPECT_LE(rim, 8) << "going " << step;
+        EXPECT_GT(color.g, color.r + 0.05f) << "going " << step << ": the background, green, comes after the rim";
+    }
 }
 
 TEST_F(StrokeJigsawTest, EveryBlockSpansTheCharactersSquareSoThatItIsInPlaceWhenItLiesOnIt) {
