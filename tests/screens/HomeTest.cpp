@@ -1,4 +1,6 @@
+#include "app/AppRes.h"
 #include "app/Common.h"
+#include "app/FileUtil.h"
 #include "app/TextureCache.h"
 #include "dialogs/chooser/ShareViewController.h"
 #include "dialogs/chooser/UIChooserCellItem.h"
@@ -116,6 +118,32 @@ TEST_F(HomeTest, NothingOverlapsOrLeavesTheScreenAtAnyShape) {
                 EXPECT_TRUE(other == part || area.Intersection(*Driver::RectOf(*other)).empty()) << other->name;
             }
         }
+    }
+}
+
+TEST_F(HomeTest, TheBackgroundKeepsWhatTheScreenShowsOfItAndCoversEveryShape) {
+    StartAtHome();
+    const RawImage& background = *Driver::Find<UIHomeBase>()->imageBg;
+    const Bitmap whole =
+        DecodePicture(FileUtil::ReadDataAsset(AppRes::IMAGE_HOME_BG).value(), "the background").value();
+    const auto covers = [&](PixelSize size) {
+        const Rect shown = *Driver::RectOf(background.object());
+        return shown.Contains({0.5f, 0.5f}) && shown.Contains(Vector2(size) - 0.5f);
+    };
+    for (const PixelSize size : {PixelSize(540, 960), {1024, 640}, {3200, 800}, {800, 800}, {800, 3200}}) {
+        SCOPED_TRACE(ToString(Vector2(size)));
+        game->Resize(size);
+        // While a window is resized the part kept covers it, a little enlarged; once it rests the part fits.
+        game->Wait(0.1);
+        EXPECT_TRUE(covers(size));
+        game->Wait(0.5);
+        const Vector2 kept = background.texture->size();
+        EXPECT_NEAR(kept.x / kept.y, static_cast<float>(size.x) / size.y, 2 / kept.y);
+        EXPECT_TRUE(kept.x == whole.width || kept.y == whole.height) << ToString(kept);
+        EXPECT_TRUE(covers(size));
+        const Rect shown = *Driver::RectOf(background.object());
+        EXPECT_NEAR(shown.width, static_cast<float>(size.x), 2);
+        EXPECT_NEAR(shown.height, static_cast<float>(size.y), 2);
     }
 }
 

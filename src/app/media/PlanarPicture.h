@@ -22,10 +22,17 @@ public:
         TexturePtr brightness;
         MaterialPtr material;
     };
+    /// Pixels of a picture, counted from its lower left.
+    struct Area {
+        int left = 0, bottom = 0, width = 0, height = 0;
+    };
     static Parts Split(const Bitmap& picture);
+    /// Of that area of an RGB24 or RGBA32 picture alone; its alpha is left out.
+    static Parts Split(const Bitmap& picture, const Area& area);
 
-    /// Shows a picture file on the image at the picture's size; answers false when it cannot be read.
-    static bool Show(RawImage& image, const std::string& file);
+    /// Shows a picture file on the image at the picture's size; answers false when it cannot be read. Given the shape
+    /// of the area that the picture is to cover, it keeps only the middle part that covering that area shows.
+    static bool Show(RawImage& image, const std::string& file, Vector2 coveredShape = Vector2(0));
 };
 
 }  // namespace pintu

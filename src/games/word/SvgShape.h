@@ -17,8 +17,8 @@ public:
     /// None, after an error that names `source`, when the text is no SVG.
     static std::shared_ptr<const SvgShape> Rasterize(std::string_view svg, std::string_view source, Extent extent);
 
-    /// How far the rim of a shape cut to its ink reaches beyond the ink, in texture pixels. It tells black strokes apart
-    /// where they lie on each other.
+    /// How far the rim of a shape cut to its ink reaches beyond the ink, in texture pixels. It tells black strokes
+    /// apart where they lie on each other.
     static constexpr int kRimPixels = 9;
 
     SvgShape(const Bitmap& picture, Extent extent);

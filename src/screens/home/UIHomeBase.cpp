@@ -1,5 +1,7 @@
 #include "screens/home/UIHomeBase.h"
 
+#include <cmath>
+
 #include "app/AppCommon.h"
 #include "app/AppRes.h"
 #include "app/AppString.h"
@@ -11,7 +13,9 @@
 #include "app/media/PlanarPicture.h"
 #include "dialogs/UpdateAlert.h"
 #include "engine/core/RunLocal.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Fields.h"
+#include "engine/time/Scheduler.h"
 #include "games/LevelManager.h"
 #include "platform/version/AppVersion.h"
 #include "screens/appcenter/UIHomeAppCenter.h"
@@ -21,6 +25,10 @@
 
 namespace pintu {
 namespace {
+
+/// Screens whose shapes differ by less show the same part of the background, the odd pixel more or less.
+constexpr float kBackgroundTolerance = 0.005f;
+constexpr double kBackgroundDelay = 0.3;
 
 struct UpdateOffer {
     bool isOffered = false;
@@ -42,9 +50,26 @@ void UIHomeBase::Describe(Fields<UIHomeBase>& fields) {
 
 void UIHomeBase::OnCreate() {
     UIHomeButtons::OnCreate();
-    // The picture behind the screen is the largest texture of the first screen.
-    PlanarPicture::Show(*imageBg, AppRes::IMAGE_HOME_BG);
+    ShowBackground();
     TextName->SetText(Common::GetAppNameDisplay());
+}
+
+void UIHomeBase::ShowBackground() {
+    isBackgroundPending_ = false;
+    // The picture behind the screen is the largest texture of the first screen, and most screens show only part of it.
+    backgroundShape_ = Screen::main().size();
+    if (PlanarPicture::Show(*imageBg, AppRes::IMAGE_HOME_BG, backgroundShape_)) LayOutObj(imageBg->object());
+}
+
+void UIHomeBase::LayOut() {
+    UIHomeButtons::LayOut();
+    const Vector2 shape = Screen::main().size();
+    const float ratio = (shape.x / shape.y) / (backgroundShape_.x / backgroundShape_.y);
+    if (isBackgroundPending_ || std::abs(ratio - 1) < kBackgroundTolerance) return;
+    // A window that is being resized changes shape at every frame; the picture is read again once it rests. Until
+    // then the part that was kept covers the screen, a little enlarged.
+    isBackgroundPending_ = true;
+    CallAfter(*this, kBackgroundDelay, [this] { ShowBackground(); });
 }
 
 void UIHomeBase::OnStart() {

@@ -30,6 +30,8 @@ public:
     void OnBack() override { OnAppExit(); }
 
     void UpdateLanguage() override;
+    /// Also fits the background to a screen of another shape.
+    void LayOut() override;
 
     Handle<UIHomeSideBar> uiHomeSideBar;
     Handle<UIHomeCenterBar> uiHomeCenterBar;
@@ -47,6 +49,12 @@ protected:
 private:
     template <class Part>
     void LoadPart(Handle<Part>& part, const std::string& key);
+    /// Keeps of the picture behind the screen only what shows on a screen of its present shape.
+    void ShowBackground();
+
+    /// The screen's shape when the background was last cut to it.
+    Vector2 backgroundShape_{0};
+    bool isBackgroundPending_ = false;
 };
 
 }  // namespace pintu
