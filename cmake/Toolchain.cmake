@@ -8,6 +8,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # g++ 12 sees overlapping copies in a plain "text" + std::string when it optimises.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 add_link_options(LINKER:--as-needed)
+# Code that no program calls is left out: each page of code that a program maps is memory that it holds.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(LINKER:--gc-sections)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -38,6 +38,8 @@ constexpr int64_t kLongestSide = 65500;
 constexpr int64_t kMostBufferedBytes = 160'000'000;
 
 using Jpeg = std::unique_ptr<void, int (*)(tjhandle)>;
+/// Only encoding needs it, which no first screen does.
+#define LIBJPEG(function) PINTU_LATE("libturbojpeg.so.0", function)
 
 std::nullopt_t Refuse(std::string_view source, std::string_view reason) {
     LOG_ERROR("cannot read the picture {}: {}", source, reason);
@@ -457,12 +459,12 @@ std::optional<Bitmap> DecodeJpeg(Source& bytes, std::string_view source, int lar
     // The decoder can leave out detail that would be scaled away anyway: it gives the least of its sizes, in eighths,
     // that is not below the one wanted.
     tjscalingfactor scale{1, 1};
-    int scaleCount = 0;
-    const tjscalingfactor* scales = tjGetScalingFactors(&scaleCount);
-    for (int i = 0; scales && i < scaleCount; ++i) {
-        const tjscalingfactor other = scales[i];
-        const bool isSmaller = other.num * scale.denom < scale.num * other.denom;
-        if (isSmaller && TJSCALED(std::max(width, height), other) >= largestSide) scale = other;
+    for (int eighths = 1; eighths < 8; ++eighths) {
+        const tjscalingfactor other{eighths, 8};
+        if (TJSCALED(std::max(width, height), other) >= largestSide) {
+            scale = other;
+            break;
+        }
     }
     // Pictures made for print come as inks, which the decoder gives as they are.
     const bool isInks = reader.info.jpeg_color_space == JCS_CMYK || reader.info.jpeg_color_space == JCS_YCCK;
@@ -531,13 +533,13 @@ Bytes EncodePng(const Bitmap& bitmap) {
 Bytes EncodeJpeg(const Bitmap& bitmap, int quality) {
     if (bitmap.pixels.empty()) return {};
     const Bitmap opaque = OverWhite(bitmap.Converted(PixelFormat::RGBA32));
-    const Jpeg jpeg(tjInitCompress(), tjDestroy);
-    unsigned long size = tjBufSize(opaque.width, opaque.height, TJSAMP_444);
+    const Jpeg jpeg(LIBJPEG(tjInitCompress)(), LIBJPEG(tjDestroy));
+    unsigned long size = LIBJPEG(tjBufSize)(opaque.width, opaque.height, TJSAMP_444);
     Bytes bytes(size, '\0');
     auto* buffer = reinterpret_cast<unsigned char*>(bytes.data());
-    if (tjCompress2(jpeg.get(), opaque.pixels.data(), opaque.width, 0, opaque.height, TJPF_RGBX, &buffer, &size,
-                    TJSAMP_444, quality, TJFLAG_BOTTOMUP | TJFLAG_NOREALLOC) != 0) {
-        LOG_ERROR("cannot encode a JPEG: {}", tjGetErrorStr2(jpeg.get()));
+    if (LIBJPEG(tjCompress2)(jpeg.get(), opaque.pixels.data(), opaque.width, 0, opaque.height, TJPF_RGBX, &buffer,
+                             &size, TJSAMP_444, quality, TJFLAG_BOTTOMUP | TJFLAG_NOREALLOC) != 0) {
+        LOG_ERROR("cannot encode a JPEG: {}", LIBJPEG(tjGetErrorStr2)(jpeg.get()));
         return {};
     }
     return bytes.substr(0, size);

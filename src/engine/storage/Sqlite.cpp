@@ -2,26 +2,31 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/LateLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteWaits.h"
+
+/// No first screen reads a database.
+#define SQLITE(function) PINTU_LATE("libsqlite3.so.0", function)
 
 namespace pintu {
 namespace {
 
 void LogFailure(sqlite3* connection) {
-    LOG_ERROR("The database {} failed: {}", sqlite3_db_filename(connection, "main"), sqlite3_errmsg(connection));
+    LOG_ERROR("The database {} failed: {}", SQLITE(sqlite3_db_filename)(connection, "main"),
+              SQLITE(sqlite3_errmsg)(connection));
 }
 
 /// The connection is there even when `result` tells of a failure. It ends once its last statement has.
 std::shared_ptr<sqlite3> Connect(const files::Path& file, int flags, int& result) {
     sqlite3* connection = nullptr;
-    result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
+    result = SQLITE(sqlite3_open_v2)(file.c_str(), &connection, flags, nullptr);
     // Another program may be writing to the file, such as a second copy of the game on the same data. Each statement
     // waiting its own while would add up, over one tap, to many seconds of a frozen screen, so all share the action's
     // allowance: the run's own, found at each wait, since a connection may outlast the run that opened it.
     const auto waitOnce = [](void*, int attempt) -> int { return SqliteWaits::main().WaitOnce(attempt); };
-    if (connection) sqlite3_busy_handler(connection, waitOnce, nullptr);
-    return {connection, sqlite3_close_v2};
+    if (connection) SQLITE(sqlite3_busy_handler)(connection, waitOnce, nullptr);
+    return {connection, SQLITE(sqlite3_close_v2)};
 }
 
 /// A file that is merely locked or unreadable is not damaged.
@@ -32,7 +37,7 @@ bool IsDamaged(const files::Path& file) {
     const auto stopAtFinding = [](void*, int, char** values, char**) -> int {
         return std::string_view(values[0] ? values[0] : "") != "ok";
     };
-    result = sqlite3_exec(connection.get(), "PRAGMA quick_check(1)", stopAtFinding, nullptr, nullptr);
+    result = SQLITE(sqlite3_exec)(connection.get(), "PRAGMA quick_check(1)", stopAtFinding, nullptr, nullptr);
     return result == SQLITE_ABORT || result == SQLITE_CORRUPT || result == SQLITE_NOTADB;
 }
 
@@ -40,10 +45,10 @@ bool IsDamaged(const files::Path& file) {
 
 bool SqliteQuery::Step() {
     if (!statement_) return false;
-    const int result = sqlite3_step(statement_.get());
+    const int result = SQLITE(sqlite3_step)(statement_.get());
     if (result == SQLITE_ROW) return true;
     if (result != SQLITE_DONE) {
-        LogFailure(sqlite3_db_handle(statement_.get()));
+        LogFailure(SQLITE(sqlite3_db_handle)(statement_.get()));
         hasFailed_ = true;
     }
     // One more step would run the statement again from its start.
@@ -52,18 +57,18 @@ bool SqliteQuery::Step() {
 }
 
 int SqliteQuery::columnCount() const {
-    return sqlite3_data_count(statement_.get());
+    return SQLITE(sqlite3_data_count)(statement_.get());
 }
 
 std::string SqliteQuery::ColumnName(int column) const {
-    const char* name = statement_ ? sqlite3_column_name(statement_.get(), column) : nullptr;
+    const char* name = statement_ ? SQLITE(sqlite3_column_name)(statement_.get(), column) : nullptr;
     return name ? name : "";
 }
 
 std::string SqliteQuery::Text(int column) const {
     if (column < 0 || column >= columnCount()) return {};
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
-    return text ? std::string(text, sqlite3_column_bytes(statement_.get(), column)) : std::string();
+    const auto* text = reinterpret_cast<const char*>(SQLITE(sqlite3_column_text)(statement_.get(), column));
+    return text ? std::string(text, SQLITE(sqlite3_column_bytes)(statement_.get(), column)) : std::string();
 }
 
 int SqliteQuery::ColumnIndex(std::string_view name) const {
@@ -94,7 +99,7 @@ bool SqliteDatabase::Open(const files::Path& file, Access access) {
     int result = SQLITE_OK;
     connection_ = Connect(file, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, result);
     if (result == SQLITE_OK) return true;
-    LOG_ERROR("Cannot open the database {}: {}", file.string(), sqlite3_errstr(result));
+    LOG_ERROR("Cannot open the database {}: {}", file.string(), SQLITE(sqlite3_errstr)(result));
     Close();
     return false;
 }
@@ -102,12 +107,12 @@ bool SqliteDatabase::Open(const files::Path& file, Access access) {
 SqliteQuery SqliteDatabase::Query(const std::string& sql, std::span<const std::string> values) const {
     if (!connection_) return {};
     sqlite3_stmt* statement = nullptr;
-    int result = sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &statement, nullptr);
+    int result = SQLITE(sqlite3_prepare_v2)(connection_.get(), sql.c_str(), -1, &statement, nullptr);
     SqliteQuery query;
-    query.statement_ = {statement, sqlite3_finalize};
+    query.statement_ = {statement, SQLITE(sqlite3_finalize)};
     for (int i = 0; result == SQLITE_OK && i < std::ssize(values); ++i) {
-        result =
-            sqlite3_bind_text64(statement, i + 1, values[i].data(), values[i].size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        result = SQLITE(sqlite3_bind_text64)(statement, i + 1, values[i].data(), values[i].size(), SQLITE_TRANSIENT,
+                                             SQLITE_UTF8);
     }
     query.hasFailed_ = result != SQLITE_OK;
     if (result == SQLITE_OK) return query;
