@@ -7,6 +7,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
+#include "engine/storage/Resources.h"
+#include "support/TempFolder.h"
 
 namespace pintu {
 namespace {
@@ -54,6 +56,30 @@ TEST_F(AudioTest, AnEffectReportsItsEndOnTheRunsClock) {
     EXPECT_FALSE(hasEnded);
     engine.StepFor(0.2);
     EXPECT_TRUE(hasEnded);
+}
+
+TEST_F(AudioTest, ABuiltInTrackPlaysFromItsFileWhichMayGoAwayMeanwhile) {
+    const TempFolder folder;
+    const auto music = files::Read(BuildFolder() / "content/picture/Resources/App/Audio/Bg.ogg");
+    ASSERT_TRUE(music);
+    const files::Path file = folder.Write("Track.ogg", *music);
+    Resources::main().SetRoot(folder.path());
+    source.clip = LoadAudioClip("Track");
+    ASSERT_TRUE(source.clip);
+    source.Play();
+    engine.StepFor(0.5);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    source.Stop();
+
+    const AudioClipPtr gone = LoadAudioClip("Track");
+    files::Remove(file);
+    EXPECT_FALSE(LoadAudioClip("Track"));
+    LogCapture log;
+    source.clip = gone;
+    source.Play();
+    engine.StepFor(0.5);
+    EXPECT_FALSE(Mix_PlayingMusic());
+    EXPECT_TRUE(Contains(log.text(Log::Level::Error), "Track")) << log.text();
 }
 
 TEST_F(AudioTest, WhatIsNoSoundIsRefusedByName) {

@@ -11,8 +11,8 @@ AudioClipPtr DecodeAudioClip(Bytes bytes, std::string_view source) {
 }
 
 AudioClipPtr LoadAudioClip(std::string_view resourcePath) {
-    auto bytes = Resources::main().Read(resourcePath, Resources::Kind::Sound);
-    return bytes ? std::make_shared<AudioClip>(std::move(*bytes), std::string(resourcePath)) : nullptr;
+    auto file = Resources::main().Find(resourcePath, Resources::Kind::Sound);
+    return file ? std::make_shared<AudioClip>(std::move(*file), std::string(resourcePath)) : nullptr;
 }
 
 Mix_Chunk* AudioClip::samples() {
@@ -42,7 +42,10 @@ Mix_Music* AudioClip::stream() {
 
 AudioClip::Reader AudioClip::Open() {
     device_ = Mixer::main().device();
-    return Reader(device_ ? SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())) : nullptr);
+    if (!device_) return Reader(nullptr);
+    if (const auto* file = std::get_if<files::Path>(&encoded_)) return Reader(SDL_RWFromFile(file->c_str(), "rb"));
+    const Bytes& bytes = std::get<Bytes>(encoded_);
+    return Reader(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
 }
 
 void AudioClip::ReportFault() {

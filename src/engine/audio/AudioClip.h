@@ -4,18 +4,22 @@
 
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/LateLibrary.h"
+#include "engine/storage/Files.h"
 
 #define LIBMIXER(function) PINTU_LATE("libSDL2_mixer-2.0.so.0", function)
 
 namespace pintu {
 
-/// An encoded sound. It is decoded only when it is played: whole as an effect, bit by bit as the track.
+/// An encoded sound, in memory or in a file. It is decoded only when it is played: whole as an effect, bit by bit as
+/// the track, which a file then need not hold in memory.
 class AudioClip {
 public:
-    AudioClip(Bytes bytes, std::string source) : bytes_(std::move(bytes)), source_(std::move(source)) {}
+    AudioClip(Bytes bytes, std::string source) : encoded_(std::move(bytes)), source_(std::move(source)) {}
+    AudioClip(files::Path file, std::string source) : encoded_(std::move(file)), source_(std::move(source)) {}
 
     const std::string& source() const { return source_; }
     /// Each waits for the device, and answers none, after one error in the log, when the bytes are no sound.
@@ -36,7 +40,7 @@ private:
     Reader Open();
     void ReportFault();
 
-    Bytes bytes_;
+    std::variant<Bytes, files::Path> encoded_;
     std::string source_;
     double seconds_ = 0;
     bool isFaulty_ = false;
