@@ -45,9 +45,9 @@ Bitmap Spread(const Bitmap& ink, int reach) {
         const int dy = static_cast<int>(std::lround(reach * std::sin(angle)));
         const int first = std::max(0, -dx), end = std::min(ink.width, ink.width - dx);
         for (int y = std::max(0, -dy); y < std::min(ink.height, ink.height - dy); ++y) {
-            const uint8_t* from = &ink.pixels[static_cast<size_t>(y + dy) * ink.width + dx];
-            uint8_t* to = &spread.pixels[static_cast<size_t>(y) * ink.width];
-            for (int x = first; x < end; ++x) to[x] = std::max(to[x], from[x]);
+            const uint8_t* from = ink.pixels.data() + static_cast<size_t>(y + dy) * ink.width;
+            uint8_t* to = spread.pixels.data() + static_cast<size_t>(y) * ink.width;
+            for (int x = first; x < end; ++x) to[x] = std::max(to[x], from[x + dx]);
         }
     }
     return spread;
