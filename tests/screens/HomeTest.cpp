@@ -130,6 +130,17 @@ TEST_F(HomeTest, TheBackgroundKeepsWhatTheScreenShowsOfItAndCoversEveryShape) {
         const Rect shown = *Driver::RectOf(background.object());
         return shown.Contains({0.5f, 0.5f}) && shown.Contains(Vector2(size) - 0.5f);
     };
+    // A window dragged to another size is cut to once it keeps a size, not at every step.
+    const TexturePtr first = background.texture;
+    for (const PixelSize step : {PixelSize(700, 600), {800, 500}, {900, 450}}) {
+        game->Resize(step);
+        game->Wait(0.2);
+    }
+    EXPECT_EQ(background.texture, first);
+    game->Wait(0.3);
+    EXPECT_NE(background.texture, first);
+    EXPECT_NEAR(background.texture->size().x / background.texture->size().y, 2, 0.01);
+
     for (const PixelSize size : {PixelSize(540, 960), {1024, 640}, {3200, 800}, {800, 800}, {800, 3200}}) {
         SCOPED_TRACE(ToString(Vector2(size)));
         game->Resize(size);

@@ -28,7 +28,12 @@ namespace {
 
 /// Screens whose shapes differ by less show the same part of the background, the odd pixel more or less.
 constexpr float kBackgroundTolerance = 0.005f;
-constexpr double kBackgroundDelay = 0.3;
+/// How long a window keeps its size before the background is cut to it.
+constexpr double kBackgroundRest = 0.3;
+
+bool IsSameShape(Vector2 one, Vector2 other) {
+    return std::abs((one.x * other.y) / (one.y * other.x) - 1) < kBackgroundTolerance;
+}
 
 struct UpdateOffer {
     bool isOffered = false;
@@ -55,7 +60,6 @@ void UIHomeBase::OnCreate() {
 }
 
 void UIHomeBase::ShowBackground() {
-    isBackgroundPending_ = false;
     // The picture behind the screen is the largest texture of the first screen, and most screens show only part of it.
     backgroundShape_ = Screen::main().size();
     if (PlanarPicture::Show(*imageBg, AppRes::IMAGE_HOME_BG, backgroundShape_)) LayOutObj(imageBg->object());
@@ -64,12 +68,21 @@ void UIHomeBase::ShowBackground() {
 void UIHomeBase::LayOut() {
     UIHomeButtons::LayOut();
     const Vector2 shape = Screen::main().size();
-    const float ratio = (shape.x / shape.y) / (backgroundShape_.x / backgroundShape_.y);
-    if (isBackgroundPending_ || std::abs(ratio - 1) < kBackgroundTolerance) return;
+    if (!isBackgroundPending_ && shape.x >= 1 && shape.y >= 1 && !IsSameShape(shape, backgroundShape_)) {
+        ShowBackgroundAtRest(shape);
+    }
+}
+
+void UIHomeBase::ShowBackgroundAtRest(Vector2 shape) {
     // A window that is being resized changes shape at every frame; the picture is read again once it rests. Until
     // then the part that was kept covers the screen, a little enlarged.
     isBackgroundPending_ = true;
-    CallAfter(*this, kBackgroundDelay, [this] { ShowBackground(); });
+    CallAfter(*this, kBackgroundRest, [this, shape] {
+        const Vector2 now = Screen::main().size();
+        if (now != shape) return ShowBackgroundAtRest(now);
+        isBackgroundPending_ = false;
+        if (!IsSameShape(now, backgroundShape_)) ShowBackground();
+    });
 }
 
 void UIHomeBase::OnStart() {

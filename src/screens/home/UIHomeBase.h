@@ -51,6 +51,8 @@ private:
     void LoadPart(Handle<Part>& part, const std::string& key);
     /// Keeps of the picture behind the screen only what shows on a screen of its present shape.
     void ShowBackground();
+    /// Does that once the screen has kept the shape for a moment.
+    void ShowBackgroundAtRest(Vector2 shape);
 
     /// The screen's shape when the background was last cut to it.
     Vector2 backgroundShape_{0};
