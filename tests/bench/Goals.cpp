@@ -43,8 +43,10 @@ std::vector<Goal> Goals() {
         if (edition == "word") {
             drag("", "Window/Drag/");
         } else {
-            for (const std::string side : {"3", "12"})
-                drag(" on " + side + " x " + side, "Window/Drag/" + side + "x" + side + "/");
+            // Every board, as the pieces' sizes differ from one to the next.
+            for (int side = 2; side <= 12; ++side) {
+                drag(fmt::format(" on {0} x {0}", side), fmt::format("Window/Drag/{0}x{0}/", side));
+            }
         }
     }
     const std::string quad = "Floor/FullScreenQuad", net = "NetPictures/Scroll96P95", pack = "Pack/DownloadAndUnpack";

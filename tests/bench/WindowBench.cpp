@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <numbers>
+
 #include "bench/Desktop.h"
 #include "bench/Goals.h"
 #include "engine/storage/Preferences.h"
@@ -19,7 +21,10 @@ constexpr double kStillSeconds = 3;
 /// A laptop's screen, on which a drag is measured.
 constexpr PixelSize kDragSize{1280, 800};
 constexpr int kMovesPerSecond = 60;
-constexpr int kDragMoves = 120;
+/// A drag goes round small circles, as a child's hand wavers over a place, for long enough to be seen as a child does.
+constexpr double kDragSeconds = 4;
+constexpr float kCircleAcross = 40;
+constexpr int kCirclesPerSecond = 1;
 constexpr int kDrags = 3;
 /// A game that shows no frame for that long is at rest.
 constexpr double kCalmSeconds = 0.5;
@@ -152,15 +157,39 @@ void Enter(const Desktop& desktop, WatchedProgram& game, const std::vector<Vecto
     }
 }
 
-/// Drags whatever lies at that point to and fro, a move every sixtieth of a second. Answers the share of a core that
-/// the drag cost while the mouse moved, and how many frames were shown then and until the game rested.
-std::pair<double, int> Drag(const Desktop& desktop, WatchedProgram& game, Vector2 from, int moves) {
-    std::string actions = fmt::format("mousemove {:.0f} {:.0f} mousedown 1", from.x, from.y);
+/// The mouse's places after the press, a sixtieth of a second apart. Each path ends where it began, so that the next
+/// drag finds the piece there.
+using Path = std::vector<Vector2>;
+
+/// Out and back along a slant.
+Path OutAndBack(int moves) {
+    Path path;
     for (int move = 1; move <= moves; ++move) {
-        // Out and back, so that the piece ends where it began and the next drag finds it there.
         const int step = std::min(move, moves - move);
-        actions += fmt::format(" sleep {:.4f} mousemove {:.0f} {:.0f}", 1.0 / kMovesPerSecond, from.x + step * 4,
-                               from.y + step * 2);
+        path.emplace_back(step * 4, step * 2);
+    }
+    return path;
+}
+
+/// Round and round a circle that passes through the start.
+Path Circles(double seconds) {
+    const int moves = static_cast<int>(seconds * kMovesPerSecond);
+    const double perCircle = static_cast<double>(kMovesPerSecond) / kCirclesPerSecond;
+    Path path;
+    for (int move = 1; move <= moves; ++move) {
+        const double angle = 2 * std::numbers::pi * move / perCircle;
+        path.emplace_back(kCircleAcross / 2 * std::sin(angle), kCircleAcross / 2 * (1 - std::cos(angle)));
+    }
+    return path;
+}
+
+/// Drags whatever lies at that point along the path. Answers the share of a core that the drag cost while the mouse
+/// moved, and how many frames were shown then and until the game rested.
+std::pair<double, int> Drag(const Desktop& desktop, WatchedProgram& game, Vector2 from, const Path& path) {
+    std::string actions = fmt::format("mousemove {:.0f} {:.0f} mousedown 1", from.x, from.y);
+    for (const Vector2 offset : path) {
+        actions += fmt::format(" sleep {:.4f} mousemove {:.0f} {:.0f}", 1.0 / kMovesPerSecond, from.x + offset.x,
+                               from.y + offset.y);
     }
     actions += " mouseup 1";
     game.CountFramesFor(0);
@@ -176,10 +205,11 @@ std::pair<double, int> Drag(const Desktop& desktop, WatchedProgram& game, Vector
 
 /// Finds a point from which a drag moves something: down the strip of loose pieces at the left, then over the rest.
 Vector2 FindGrip(const Desktop& desktop, WatchedProgram& game, PixelSize size) {
+    const Path probe = OutAndBack(6);
     for (int x = 150; x < size.x; x += 200) {
         for (int y = 100; y < size.y; y += 50) {
             const Vector2 point(x, y);
-            if (Drag(desktop, game, point, 6).second >= 4) return point;
+            if (Drag(desktop, game, point, probe).second >= 4) return point;
         }
     }
     throw std::runtime_error("nothing follows the mouse");
@@ -197,10 +227,12 @@ void DragAPiece(benchmark::State& state, const std::string& edition, int side) {
             WatchedProgram game = profile.Start(desktop, program);
             Enter(desktop, game, way);
             const Vector2 grip = FindGrip(desktop, game, kDragSize);
+            const Path circles = Circles(kDragSeconds);
             std::vector<double> shares;
             for (int drag = 0; drag < kDrags; ++drag) {
-                const auto [share, frames] = Drag(desktop, game, grip, kDragMoves);
-                if (frames < kDragMoves / 2) throw std::runtime_error(program + ": the piece did not follow the mouse");
+                const auto [share, frames] = Drag(desktop, game, grip, circles);
+                if (frames < std::ssize(circles) / 2)
+                    throw std::runtime_error(program + ": the piece did not follow the mouse");
                 shares.push_back(share * 100);
             }
             state.counters[program == "pintu" ? "drag %" : "earlier drag %"] = Median(shares);
@@ -234,7 +266,7 @@ const bool areRegistered = [] {
                 1);
             continue;
         }
-        for (const int side : {3, UIPintuOption::kMostPieces}) {
+        for (int side = UIPintuOption::kFewestPieces; side <= UIPintuOption::kMostPieces; ++side) {
             add(
                 fmt::format("Window/Drag/{0}x{0}/", side),
                 [side](benchmark::State& state, const std::string& name) { DragAPiece(state, name, side); }, 1);

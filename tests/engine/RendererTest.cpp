@@ -115,6 +115,50 @@ TEST_F(RendererTest, RedrawingOnlyTheDamageGivesTheWholePictureAndAStillOneIsNot
     }
 }
 
+TEST_F(RendererTest, WhatALiftedDrawableMovesOverIsRedrawnFromAPictureThatStaysTrue) {
+    auto& camera = Object::Create("camera").AddComponent<Camera>();
+    camera.object().SetPosition({0, 0, -10});
+    camera.orthographicSize = 0.5f;
+    Random& random = Random::main();
+    const auto chance = [&](float most) { return random.Range(0.f, most); };
+    const auto place = [&](SpriteRenderer& sprite, float z) {
+        sprite.object().SetPosition({chance(0.8f) - 0.4f, chance(0.8f) - 0.4f, z});
+    };
+    // Beneath, a lifted one, and one nearer than it.
+    std::vector<SpriteRenderer*> sprites;
+    for (int i = 0; i < 6; ++i) {
+        auto& sprite = Object::Create("sprite").AddComponent<SpriteRenderer>();
+        sprite.sprite = {Plain({chance(1), chance(1), chance(1), i % 2 ? 1 : 0.6f}, 20 + i * 4)};
+        place(sprite, i < 5 ? 0.f : -2.f);
+        sprites.push_back(&sprite);
+    }
+    SpriteRenderer& lifted = *sprites[4];
+    lifted.object().SetPosition({0, 0, -1});
+    lifted.isLifted = true;
+    // The camera's view, drawn whole each time.
+    const TexturePtr whole = Texture::CreateTarget(100, 100, PixelFormat::RGB24);
+
+    for (int round = 0; round < 40; ++round) {
+        switch (round % 8) {
+            case 3:
+                sprites[random.Range(0, 4)]->color.g = chance(1);
+                break;
+            case 5:
+                place(*sprites[5], -2);
+                break;
+            case 7:
+                lifted.isLifted = !lifted.isLifted;
+                break;
+            default:
+                lifted.object().SetPosition(lifted.object().position() +
+                                            Vector3(chance(0.1f) - 0.05f, chance(0.1f) - 0.05f, 0));
+        }
+        const Bitmap patched = Renderer::main().CaptureScreen();
+        Renderer::main().RenderCamera(camera, whole);
+        ASSERT_TRUE(patched.pixels == whole->ReadPixels().pixels) << "round " << round;
+    }
+}
+
 TEST_F(RendererTest, AShrunkenPictureHasNoDarkFringeAndNoShimmer) {
     Bitmap stripes(256, 256);
     for (int i = 0; i < 256 * 256; i += 4) stripes.SetPixel(i % 256, i / 256, Color::White());

@@ -42,6 +42,20 @@ int LevelFor(std::span<const DrawList::Vertex> triangle, Vector2 textureSize) {
     return least > 1 ? static_cast<int>(std::min(std::log2(least) + 0.1f, 12.f)) : 0;
 }
 
+/// Whether each of the texture's pixels lands on one of the screen's: whole pixels, at the texture's scale, upright.
+bool IsPixelExact(std::span<const DrawList::Vertex> triangles, Vector2 textureSize) {
+    constexpr float kNear = 1e-3f;
+    const Vector2 offset = triangles[0].uv * textureSize - OnScreen(triangles[0]);
+    for (const DrawList::Vertex& vertex : triangles) {
+        const Vector2 point = OnScreen(vertex);
+        if (glm::any(glm::greaterThan(glm::abs(point - glm::round(point)), Vector2(kNear))) ||
+            glm::any(glm::greaterThan(glm::abs(vertex.uv * textureSize - point - offset), Vector2(kNear)))) {
+            return false;
+        }
+    }
+    return glm::all(glm::lessThan(glm::abs(offset - glm::round(offset)), Vector2(kNear)));
+}
+
 void Include(Rect& area, const Rect& more) {
     area = area.empty() ? more : Rect::FromCorners(glm::min(area.min(), more.min()), glm::max(area.max(), more.max()));
 }
@@ -49,7 +63,7 @@ void Include(Rect& area, const Rect& more) {
 }  // namespace
 
 void DrawList::Add(std::span<const Vertex> triangles, TexturePtr texture, const Material* material, const Rect& clip,
-                   bool isUprightQuad) {
+                   bool isUprightQuad, bool isLifted) {
     if (triangles.size() < 3) return;
     Vector2 min = OnScreen(triangles[0]), max = min;
     for (const Vertex& vertex : triangles) {
@@ -70,7 +84,8 @@ void DrawList::Add(std::span<const Vertex> triangles, TexturePtr texture, const 
             if (name == "_MainTex") texture = *own;
         }
     }
-    const int level = texture ? LevelFor(triangles, texture->size()) : 0;
+    int level = texture ? LevelFor(triangles, texture->size()) : 0;
+    if (texture && !material && isUprightQuad && IsPixelExact(triangles, texture->size())) level = kPixelExact;
     if (texture) texture->storage().Upload(level > 0);
 
     Fingerprint fingerprint;
@@ -84,8 +99,21 @@ void DrawList::Add(std::span<const Vertex> triangles, TexturePtr texture, const 
     // A pixel is covered when its centre is; the margin allows for the rasteriser's rounding.
     const Rect covered = Rect::FromCorners(glm::ceil(min - 0.4f), glm::floor(max + 0.4f)).Intersection(wholeClip);
     items_.push_back({vertices_.size(), triangles.size(), std::move(texture), level, material, wholeClip, !isOpaque,
-                      isOpaque && isUprightQuad ? covered : Rect()});
+                      isOpaque && isUprightQuad ? covered : Rect(), isLifted});
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+}
+
+void DrawList::AddCopy(const DrawList& other, size_t item) {
+    Item copy = other.items_.at(item);
+    const auto first = other.vertices_.begin() + static_cast<ptrdiff_t>(copy.firstVertex);
+    copy.firstVertex = vertices_.size();
+    vertices_.insert(vertices_.end(), first, first + static_cast<ptrdiff_t>(copy.vertexCount));
+    items_.push_back(std::move(copy));
+    footprints_.push_back(other.footprints_.at(item));
+}
+
+size_t DrawList::firstLifted() const {
+    return static_cast<size_t>(std::ranges::find(items_, true, &Item::isLifted) - items_.begin());
 }
 
 Rect DrawList::DamageSince(std::span<const Footprint> earlier) const {

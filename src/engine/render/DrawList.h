@@ -24,22 +24,32 @@ public:
         Rect box;
     };
     /// Triangles that share one look.
+    /// The texture level of an item whose texture's pixels each land on one of the screen's, to be read unfiltered.
+    static constexpr int kPixelExact = -1;
+
     struct Item {
         size_t firstVertex, vertexCount;
         TexturePtr texture;
+        /// Or `kPixelExact`.
         int textureLevel;
         const Material* material;
         Rect clip;
         bool needsBlending;
         /// What it hides entirely; empty for most.
         Rect hides;
+        /// Drawn for a `WorldDrawable::isLifted`.
+        bool isLifted = false;
     };
 
     explicit DrawList(Vector2 size) : area_{0, 0, size.x, size.y} {}
 
     /// Adds the triangles, unless none of them can be seen. `isUprightQuad` says that they fill their box.
     void Add(std::span<const Vertex> triangles, TexturePtr texture, const Material* material, const Rect& clip,
-             bool isUprightQuad);
+             bool isUprightQuad, bool isLifted = false);
+    /// Adds a copy of another list's item, which keeps its look and its footprint.
+    void AddCopy(const DrawList& other, size_t item);
+    /// The first item that is lifted, or the count of items.
+    size_t firstLifted() const;
     /// The whole pixels in which this picture may differ from an earlier one of the same size and background.
     Rect DamageSince(std::span<const Footprint> earlier) const;
 

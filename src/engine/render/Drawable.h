@@ -41,6 +41,9 @@ public:
 
     Color color;
     MaterialPtr material;
+    /// Moves over a still scene, as a piece that is dragged: the renderer keeps a picture of what lies beneath it, and
+    /// redraws from that rather than from the scene.
+    bool isLifted = false;
 };
 
 }  // namespace pintu

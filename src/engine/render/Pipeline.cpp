@@ -70,9 +70,9 @@ Pipeline::~Pipeline() {
     glDeleteBuffers(1, &vertexBuffer_);
 }
 
-void Pipeline::Draw(const DrawList& list, const Texture& target, const Rect& region) {
+void Pipeline::Draw(const DrawList& list, const Texture& target, const Rect& region, size_t itemCount) {
     target.storage().BindAsTarget();
-    DrawBound(list, target.size(), target.format() == PixelFormat::RGB24, region);
+    DrawBound(list, target.size(), target.format() == PixelFormat::RGB24, region, itemCount);
     target.storage().MarkChanged();
 }
 
@@ -88,8 +88,9 @@ void Pipeline::BindWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Pipeline::DrawBound(const DrawList& list, Vector2 targetSize, bool isOpaque, const Rect& region) {
-    const auto& items = list.items();
+void Pipeline::DrawBound(const DrawList& list, Vector2 targetSize, bool isOpaque, const Rect& region,
+                         size_t itemCount) {
+    const auto items = std::span(list.items()).first(std::min(itemCount, list.items().size()));
     size_t next = items.size();
     bool isCovered = false;
     while (next > 0 && !isCovered) isCovered = items[--next].hides.Intersection(region) == region;
@@ -115,7 +116,7 @@ void Pipeline::DrawBound(const DrawList& list, Vector2 targetSize, bool isOpaque
             vertexCount += items[next].vertexCount;
             box = box.Union(list.footprints()[next].box);
         }
-        DrawBatch(first, vertexCount, targetSize, Unhidden(box.Intersection(region), std::span(items).subspan(next)));
+        DrawBatch(first, vertexCount, targetSize, Unhidden(box.Intersection(region), items.subspan(next)));
     }
     glDisable(GL_SCISSOR_TEST);
 }

@@ -28,6 +28,19 @@ Rect InWindow(const Rect& part, const Rect& shown, Vector2 screenSize) {
     return Rect::FromCorners(low, high).Intersection(shown);
 }
 
+/// The parts of `area` that lie outside `inner`, which lies within it.
+std::vector<Rect> Outside(const Rect& area, const Rect& inner) {
+    if (inner.empty()) return {area};
+    std::vector<Rect> parts;
+    for (const Rect& part : {Rect{area.x, area.y, area.width, inner.y - area.y},
+                             Rect{area.x, inner.max().y, area.width, area.max().y - inner.max().y},
+                             Rect{area.x, inner.y, inner.x - area.x, inner.height},
+                             Rect{inner.max().x, inner.y, area.max().x - inner.max().x, inner.height}}) {
+        if (!part.empty()) parts.push_back(part);
+    }
+    return parts;
+}
+
 }  // namespace
 
 struct Renderer::State {
@@ -41,6 +54,33 @@ struct Renderer::State {
         return display.hasWindow() && display.keepsBuffer() && display.windowSize() == size;
     }
 
+    /// The list to draw in place of `list`, whose items from `lifted` on are lifted: a picture of the items beneath
+    /// them, brought up to date where the damage needs it, and those items over it. A frame of a drag then costs a
+    /// plain copy of what lies beneath, however costly that was to draw.
+    DrawList OverBeneath(const DrawList& list, size_t lifted, const Rect& damage) {
+        const PixelSize size(list.area().size());
+        if (!beneath.picture || beneath.picture->size() != list.area().size()) {
+            beneath = {.picture = Texture::CreateTarget(size.x, size.y, PixelFormat::RGB24)};
+        }
+        const auto still = std::span(list.footprints()).first(lifted);
+        const bool isSame = std::ranges::equal(still, beneath.footprints, std::equal_to(),
+                                               &DrawList::Footprint::fingerprint, &DrawList::Footprint::fingerprint);
+        if (!isSame || list.background != beneath.background) {
+            beneath.footprints.assign(still.begin(), still.end());
+            beneath.background = list.background;
+            beneath.valid = {};
+        }
+        const Rect wanted = beneath.valid.empty() ? damage : beneath.valid.Union(damage);
+        for (const Rect& part : Outside(wanted, beneath.valid)) pipeline().Draw(list, *beneath.picture, part, lifted);
+        beneath.valid = wanted;
+
+        DrawList over(list.area().size());
+        over.background = list.background;
+        ScenePainter(over).Quad(over.area(), {0, 0, 1, 1}, Color::White(), beneath.picture);
+        for (size_t i = lifted; i < list.items().size(); ++i) over.AddCopy(list, i);
+        return over;
+    }
+
     void Remember(const Rect& changed, PixelSize windowSize, const Rect& area) {
         presentedWindow = windowSize;
         presentedArea = area;
@@ -48,7 +88,17 @@ struct Renderer::State {
         if (recentChanges.size() > kRememberedFrames) recentChanges.pop_back();
     }
 
+    /// What lies beneath the lifted items, while there are any.
+    struct Beneath {
+        TexturePtr picture;
+        std::vector<DrawList::Footprint> footprints;
+        Color background;
+        /// Where the picture shows those items.
+        Rect valid;
+    };
+
     std::optional<Pipeline> madePipeline;
+    Beneath beneath;
     /// The screen's own target; none while it is drawn in the window.
     TexturePtr screen;
     bool isInWindow = false;
@@ -94,8 +144,16 @@ bool Renderer::RenderScreen() {
         isNewTarget || list.background != state_->shownBackground ? list.area() : list.DamageSince(state_->shown);
     if (damage.empty()) return false;
 
-    isInWindow ? state_->pipeline().DrawInWindow(list, size, damage)
-               : state_->pipeline().Draw(list, *state_->screen, damage);
+    const size_t lifted = list.firstLifted();
+    std::optional<DrawList> overBeneath;
+    if (lifted > 0 && lifted < list.items().size()) {
+        overBeneath = state_->OverBeneath(list, lifted, damage);
+    } else {
+        state_->beneath = {};
+    }
+    const DrawList& drawn = overBeneath ? *overBeneath : list;
+    isInWindow ? state_->pipeline().DrawInWindow(drawn, size, damage)
+               : state_->pipeline().Draw(drawn, *state_->screen, damage);
     state_->unshown = state_->unshown.Union(damage);
     state_->shown = list.footprints();
     state_->shownBackground = list.background;
@@ -154,9 +212,15 @@ void Renderer::RenderCamera(const Camera& camera, const TexturePtr& target) {
 
 void Renderer::Blit(const TexturePtr& source, const TexturePtr& target, const Material* material) {
     if (!target) return;
+    DrawQuad(target, {0, 0, target->size().x, target->size().y}, {0, 0, 1, 1}, source, material);
+}
+
+void Renderer::DrawQuad(const TexturePtr& target, const Rect& area, const Rect& uv, const TexturePtr& source,
+                        const Material* material) {
+    if (!target) return;
     DrawList list(target->size());
     list.background = Color::Clear();
-    ScenePainter(list).Quad(list.area(), {0, 0, 1, 1}, Color::White(), source, material);
+    ScenePainter(list).Quad(area, uv, Color::White(), source, material);
     state_->pipeline().Draw(list, *target, list.area());
 }
 

@@ -27,6 +27,10 @@ public:
     void RenderCamera(const Camera& camera, const TexturePtr& target);
     /// Replaces all of `target` by `source`, stretched, through the material when one is given.
     void Blit(const TexturePtr& source, const TexturePtr& target, const Material* material = nullptr);
+    /// Replaces `target` by one quad over `area` of its pixels on clear, showing `uv` of `source` through the material,
+    /// as the screen would show it there: a picture of something that is costly to draw, made once.
+    void DrawQuad(const TexturePtr& target, const Rect& area, const Rect& uv, const TexturePtr& source,
+                  const Material* material);
     /// Waits until everything asked for has been drawn.
     void Finish();
 

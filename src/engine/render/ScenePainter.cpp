@@ -75,7 +75,8 @@ void ScenePainter::PaintCollected(const Camera& camera) {
     const Matrix worldToPixels = Scaling(size / 2.f) * Translation(Vector2(1)) * camera.ViewProjection(size.x / size.y);
     std::ranges::stable_sort(world_, std::greater(), [](const Placed& placed) { return placed.toWorld[3].z; });
     for (const Placed& placed : world_) {
-        state_ = {.toPixels = worldToPixels * placed.toWorld, .clip = list_.area()};
+        state_ = {
+            .toPixels = worldToPixels * placed.toWorld, .clip = list_.area(), .isLifted = placed.drawable->isLifted};
         Faults::Guard([&] { placed.drawable->Paint(*this); });
     }
 }
@@ -142,7 +143,7 @@ void ScenePainter::Add(std::span<const Vector3> vertices, std::span<const Vector
         triangles_.push_back(
             {position, index < uv.size() ? uv[index] : Vector2(0), {bytes.r, bytes.g, bytes.b, bytes.a}});
     }
-    list_.Add(triangles_, texture, material, state_.clip, isUprightQuad);
+    list_.Add(triangles_, texture, material, state_.clip, isUprightQuad, state_.isLifted);
 }
 
 bool ScenePainter::isUpright() const {

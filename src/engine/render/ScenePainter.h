@@ -33,9 +33,10 @@ private:
         float alpha = 1;
         /// The share of `toPixels` that comes from pressed buttons.
         float pressScale = 1;
+        bool isLifted = false;
     };
     struct Placed {
-        Drawable* drawable;
+        WorldDrawable* drawable;
         Matrix toWorld;
     };
 

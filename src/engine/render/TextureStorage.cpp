@@ -4,6 +4,7 @@
 
 #include "engine/core/RunLocal.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/PremultipliedAlpha.h"
 
 namespace pintu {
@@ -127,11 +128,18 @@ void Texture::Storage::BindForReading(int level) {
     Upload();
     glBindTexture(GL_TEXTURE_2D, name_);
     if (level > 0 && !std::exchange(hasLevels_, true)) glGenerateMipmap(GL_TEXTURE_2D);
-    if (level == std::exchange(level_, level)) return;
+    const int was = std::exchange(level_, level);
+    if (level == was) return;
+    // Read pixel for pixel, a texture needs no filtering, which a software rasteriser spends four reads a pixel on.
+    const bool isExact = level == DrawList::kPixelExact;
+    if (isExact || was == DrawList::kPixelExact) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, isExact ? GL_NEAREST : GL_LINEAR);
+    }
     // One fixed level spares a software rasteriser from choosing and mixing levels for every pixel.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, level > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, level);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, level);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    isExact ? GL_NEAREST : (level > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, std::max(level, 0));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LOD, std::max(level, 0));
 }
 
 void Texture::Storage::BindAsTarget() {

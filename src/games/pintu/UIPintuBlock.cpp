@@ -1,8 +1,10 @@
 #include "games/pintu/UIPintuBlock.h"
 
 #include "engine/input/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Fields.h"
 #include "engine/storage/Preferences.h"
+#include "uikit/AppSceneBase.h"
 
 namespace pintu {
 namespace {
@@ -23,7 +25,7 @@ void UIPintuBlock::SetPicShape(const std::string& pic) {
 }
 
 void UIPintuBlock::OnCreate() {
-    meshRender_ = &object().AddComponent<MeshRenderer>();
+    meshRender_ = &object().AddComponent<PieceRenderer>();
     meshRender_->material = meshMat_ = Material::Create("Custom/PintuBlock");
     meshMat_->SetFloat("flash", 0);
     SetRelief(1);
@@ -32,6 +34,7 @@ void UIPintuBlock::OnCreate() {
 }
 
 void UIPintuBlock::UpdateTexture(const TexturePtr& tex) {
+    meshRender_->DropPicture();
     meshMat_->SetTexture("_MainTex", tex);
     meshMat_->SetInt("sideTypeLeft", cut.sideTypeLeft());
     meshMat_->SetInt("sideTypeRight", cut.sideTypeRight());
@@ -47,6 +50,7 @@ void UIPintuBlock::UpdateTexture(const TexturePtr& tex) {
 
 void UIPintuBlock::Draw(Vector2 cellSize, std::shared_ptr<const TabMask> mask) {
     if (cellSize == cellSize_ && mask == mask_) return;
+    meshRender_->DropPicture();
     cellSize_ = cellSize;
     mask_ = std::move(mask);
     meshMat_->SetTexture("_texMaskH", mask_->texture());
@@ -74,15 +78,41 @@ void UIPintuBlock::Draw(Vector2 cellSize, std::shared_ptr<const TabMask> mask) {
 }
 
 void UIPintuBlock::SetRelief(float strength) {
+    meshRender_->DropPicture();
     meshMat_->SetFloat("relief", strength);
 }
 
 void UIPintuBlock::Flash() {
+    meshRender_->DropPicture();
     Tween::Run(*this, kFlashSeconds, Ease::OutQuad, [this](float done) { meshMat_->SetFloat("flash", 1 - done); });
 }
 
 Vector2 UIPintuBlock::worldSize() const {
     return cut.extent(cellSize_).size() * cellSize_ * Vector2(object().localScale());
+}
+
+void UIPintuBlock::OnDrag(const PointerEvent& event) {
+    // Taken as the piece first moves, so that a tap costs no picture.
+    if (enableTouch && isTouchDown() && !IsItemLock() && !meshRender_->showsPicture()) {
+        meshRender_->TakePicture(pixelsPerUnit());
+    }
+    Draggable::OnDrag(event);
+    // Snapped into place, it is lit and flattened by the material.
+    if (IsItemLock()) meshRender_->DropPicture();
+}
+
+void UIPintuBlock::OnPointerUp(const PointerEvent& event) {
+    meshRender_->DropPicture();
+    Draggable::OnPointerUp(event);
+}
+
+float UIPintuBlock::pixelsPerUnit() const {
+    const Camera* camera = AppSceneBase::main() ? AppSceneBase::main()->mainCamera.get() : nullptr;
+    if (!camera) return 0;
+    const Matrix toWorld = object().localToWorld();
+    const Vector3 origin = camera->WorldToScreenPoint(Vector3(toWorld * Vector4(0, 0, 0, 1)));
+    const Vector3 across = camera->WorldToScreenPoint(Vector3(toWorld * Vector4(1, 0, 0, 1)));
+    return glm::distance(Vector2(origin), Vector2(across));
 }
 
 std::optional<float> UIPintuBlock::DistanceTo(Vector2 point) const {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/MeshRenderer.h"
 #include "games/pintu/Draggable.h"
+#include "games/pintu/PieceRenderer.h"
 #include "games/pintu/TabMask.h"
 
 namespace pintu {
@@ -13,6 +13,7 @@ namespace pintu {
 class BoxCollider;
 
 /// One piece of the picture jigsaw: a quad over its cell and the bands beside it, out of which a shader cuts the tabs.
+/// While it is dragged it shows a picture of itself, taken as the drag begins.
 class UIPintuBlock : public Draggable {
 public:
     /// The stored picture of the chosen tab shape.
@@ -30,6 +31,9 @@ public:
 
     Vector2 worldSize() const override;
 
+    void OnDrag(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+
     /// Set before the piece is textured.
     PieceCut cut;
 
@@ -38,8 +42,10 @@ protected:
 
 private:
     std::optional<float> DistanceTo(Vector2 point) const;
+    /// How many screen pixels one of the piece's own units covers.
+    float pixelsPerUnit() const;
 
-    Handle<MeshRenderer> meshRender_;
+    Handle<PieceRenderer> meshRender_;
     Handle<BoxCollider> collider_;
     MaterialPtr meshMat_;
     std::shared_ptr<const TabMask> mask_;

@@ -12,6 +12,7 @@
 #include "app/AppFolders.h"
 #include "app/media/LoadTexture.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Dispatcher.h"
@@ -20,6 +21,7 @@
 #include "games/GameLevelParse.h"
 #include "games/GameManager.h"
 #include "games/LevelManager.h"
+#include "games/pintu/PieceRenderer.h"
 #include "games/pintu/UIGamePintu.h"
 #include "games/pintu/UIPintuOption.h"
 #include "games/pintu/UIShapeBarItem.h"
@@ -211,6 +213,62 @@ TEST_F(PictureJigsaw, APieceStaysWhereTheFingerLeftItAndWithinReach) {
 
     game->Drag(OnScreen(left + piece.worldSize() * Vector2(0.25f, -0.25f)), {270, 150});
     EXPECT_GT(piece.position().x, left.x + 1);
+}
+
+/// A held piece is drawn from a picture of itself, which must look as the piece does at rest: the same part of the
+/// picture, the same tabs, outline and bevel, over the same board.
+TEST_F(PictureJigsaw, AHeldPieceLooksAsItDoesAtRestAndIsDrawnAsUsualOnceLetGoOrPlaced) {
+    for (const int perSide : {2, 5, 12}) {
+        SCOPED_TRACE(fmt::format("{0} x {0}", perSide));
+        OpenWith(perSide);
+        Play();
+        UIPintuBlock& piece = *TopLoosePiece();
+        const auto& look = *piece.object().GetComponent<PieceRenderer>();
+        const Camera& camera = *AppSceneBase::main()->mainCamera;
+        const auto pixelBox = [&] {
+            const Rect bounds = look.localBounds();
+            const Vector3 low = camera.WorldToScreenPoint(piece.object().localToWorld() * Vector4(bounds.min(), 0, 1));
+            const Vector3 high = camera.WorldToScreenPoint(piece.object().localToWorld() * Vector4(bounds.max(), 0, 1));
+            return Rect::FromCorners(Vector2(low), Vector2(high));
+        };
+
+        game->Down(OnScreen(piece.position()));
+        game->Move(OnScreen(piece.position()) + Vector2(7, 3));
+        ASSERT_TRUE(look.showsPicture());
+        // On a pixel's corner, where the picture and the shader cut the same pixels.
+        const Vector2 offPixel = pixelBox().min() - glm::floor(pixelBox().min());
+        const Vector2 unitsPerPixel = piece.worldSize() / pixelBox().size();
+        piece.MoveTo(piece.position() - offPixel * unitsPerPixel);
+        game->Wait(0.1);
+        const Bitmap held = Renderer::main().CaptureScreen();
+        const Vector2 heldAt = piece.position();
+        game->Up();
+        game->Wait(0.1);
+        ASSERT_FALSE(look.showsPicture());
+        ASSERT_EQ(piece.position(), heldAt) << "the piece must rest where it was held";
+        const Bitmap resting = Renderer::main().CaptureScreen();
+
+        const Rect box = pixelBox();
+        int differing = 0, shown = 0;
+        for (int y = std::max(0, static_cast<int>(box.y) - 2); y < std::min<int>(held.height, box.max().y + 2); ++y) {
+            for (int x = std::max(0, static_cast<int>(box.x) - 2); x < std::min<int>(held.width, box.max().x + 2);
+                 ++x) {
+                const Color one = held.GetPixel(x, y), other = resting.GetPixel(x, y);
+                const float most =
+                    std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+                differing += most > 2.5f / 255;
+                ++shown;
+            }
+        }
+        EXPECT_GT(shown, 1000);
+        // A pixel whose middle lies on a diagonal, where the piece's sides meet, may go to either side: a few do.
+        EXPECT_LE(differing, 8) << "of " << shown << " pixels around the piece";
+
+        // Placed while held, it is lit and flattened at once.
+        Place(*game, piece);
+        ASSERT_TRUE(piece.IsItemLock());
+        EXPECT_FALSE(look.showsPicture());
+    }
 }
 
 TEST_F(PictureJigsaw, ABannerLiftsThePiecesAboveIt) {
