@@ -26,6 +26,8 @@ constexpr double kDragSeconds = 4;
 constexpr float kCircleAcross = 40;
 constexpr int kCirclesPerSecond = 1;
 constexpr int kDrags = 3;
+/// Pieces are dealt at random and differ in size, so a drag is measured at several places; the figure is the worst.
+constexpr int kPlaces = 3;
 /// A game that shows no frame for that long is at rest.
 constexpr double kCalmSeconds = 0.5;
 
@@ -203,16 +205,22 @@ std::pair<double, int> Drag(const Desktop& desktop, WatchedProgram& game, Vector
     return {share, frames};
 }
 
-/// Finds a point from which a drag moves something: down the strip of loose pieces at the left, then over the rest.
-Vector2 FindGrip(const Desktop& desktop, WatchedProgram& game, PixelSize size) {
+/// Finds points from which a drag moves something, a little apart: down the strip of loose pieces at the left, then
+/// over the rest.
+std::vector<Vector2> FindGrips(const Desktop& desktop, WatchedProgram& game, PixelSize size, int count) {
     const Path probe = OutAndBack(6);
+    std::vector<Vector2> grips;
     for (int x = 150; x < size.x; x += 200) {
         for (int y = 100; y < size.y; y += 50) {
             const Vector2 point(x, y);
-            if (Drag(desktop, game, point, probe).second >= 4) return point;
+            if (!grips.empty() && glm::distance(grips.back(), point) < 150) continue;
+            if (Drag(desktop, game, point, probe).second < 4) continue;
+            grips.push_back(point);
+            if (std::ssize(grips) == count) return grips;
         }
     }
-    throw std::runtime_error("nothing follows the mouse");
+    if (grips.empty()) throw std::runtime_error("nothing follows the mouse");
+    return grips;
 }
 
 /// A piece dragged at 60 moves a second at 1280 x 800, from the press to the last frame shown.
@@ -226,16 +234,20 @@ void DragAPiece(benchmark::State& state, const std::string& edition, int side) {
         for (const std::string& program : programs) {
             WatchedProgram game = profile.Start(desktop, program);
             Enter(desktop, game, way);
-            const Vector2 grip = FindGrip(desktop, game, kDragSize);
             const Path circles = Circles(kDragSeconds);
-            std::vector<double> shares;
-            for (int drag = 0; drag < kDrags; ++drag) {
-                const auto [share, frames] = Drag(desktop, game, grip, circles);
-                if (frames < std::ssize(circles) / 2)
-                    throw std::runtime_error(program + ": the piece did not follow the mouse");
-                shares.push_back(share * 100);
+            double worst = 0;
+            for (const Vector2 grip : FindGrips(desktop, game, kDragSize, kPlaces)) {
+                std::vector<double> shares;
+                for (int drag = 0; drag < kDrags; ++drag) {
+                    const auto [share, frames] = Drag(desktop, game, grip, circles);
+                    if (frames < std::ssize(circles) / 2) {
+                        throw std::runtime_error(program + ": the piece did not follow the mouse");
+                    }
+                    shares.push_back(share * 100);
+                }
+                worst = std::max(worst, Median(shares));
             }
-            state.counters[program == "pintu" ? "drag %" : "earlier drag %"] = Median(shares);
+            state.counters[program == "pintu" ? "drag %" : "earlier drag %"] = worst;
         }
     }
 }

@@ -15,16 +15,28 @@ struct Fingerprint {
         AddBytes({reinterpret_cast<const char*>(&plain), sizeof plain});
     }
     void Add(const TexturePtr& texture) { Add(texture ? texture->storage().revision : 0); }
-    void Add(const Material& material) {
-        AddBytes(material.shader());
-        for (const auto& [name, uniform] : material.values()) {
-            AddBytes(name);
-            std::visit([this](const auto& held) { Add(held); }, uniform);
-        }
-    }
 
     uint64_t value = 0;
 };
+
+/// A material's values as each frame needs them, made again only after they change.
+const Material::Digest& DigestOf(const Material& material) {
+    if (material.digest()) return *material.digest();
+    Material::Digest digest;
+    Fingerprint fingerprint;
+    fingerprint.AddBytes(material.shader());
+    for (const auto& [name, uniform] : material.values()) {
+        fingerprint.AddBytes(name);
+        if (const auto* texture = std::get_if<TexturePtr>(&uniform)) {
+            digest.textures.emplace_back(name, texture);
+        } else {
+            std::visit([&](const auto& held) { fingerprint.Add(held); }, uniform);
+        }
+    }
+    digest.hash = fingerprint.value;
+    material.KeepDigest(std::move(digest));
+    return *material.digest();
+}
 
 Vector2 OnScreen(const DrawList::Vertex& vertex) {
     return Vector2(vertex.position) / vertex.position.w;
@@ -76,10 +88,10 @@ void DrawList::Add(std::span<const Vertex> triangles, TexturePtr texture, const 
     const Rect box = Rect::FromCorners(glm::floor(min), glm::ceil(max)).Intersection(wholeClip);
     if (box.empty()) return;
 
-    if (material) {
-        for (const auto& [name, value] : material->values()) {
-            const auto* own = std::get_if<TexturePtr>(&value);
-            if (!own || !*own) continue;
+    const Material::Digest* digest = material ? &DigestOf(*material) : nullptr;
+    if (digest) {
+        for (const auto& [name, own] : digest->textures) {
+            if (!*own) continue;
             (*own)->storage().Upload();
             if (name == "_MainTex") texture = *own;
         }
@@ -92,7 +104,10 @@ void DrawList::Add(std::span<const Vertex> triangles, TexturePtr texture, const 
     fingerprint.AddBytes({reinterpret_cast<const char*>(triangles.data()), triangles.size_bytes()});
     fingerprint.Add(box);
     fingerprint.Add(texture);
-    if (material) fingerprint.Add(*material);
+    if (digest) {
+        fingerprint.Add(digest->hash);
+        for (const auto& [name, own] : digest->textures) fingerprint.Add(*own);
+    }
     footprints_.push_back({fingerprint.value, box});
 
     const bool isOpaque = !material && triangles[0].tint[3] == 255 && (!texture || texture->storage().isOpaque);

@@ -17,6 +17,8 @@ namespace {
 
 /// A buffer as old as this may be brought up to date with the frames since; an older one is drawn whole.
 constexpr size_t kRememberedFrames = 4;
+/// How far the picture of what lies beneath a lifted drawable is drawn beyond the damage that needs it, in pixels.
+constexpr float kBeneathReach = 48;
 
 /// The window pixels that show that part of the screen, where the screen is shown in `shown`.
 Rect InWindow(const Rect& part, const Rect& shown, Vector2 screenSize) {
@@ -70,9 +72,16 @@ struct Renderer::State {
             beneath.background = list.background;
             beneath.valid = {};
         }
-        const Rect wanted = beneath.valid.empty() ? damage : beneath.valid.Union(damage);
-        for (const Rect& part : Outside(wanted, beneath.valid)) pipeline().Draw(list, *beneath.picture, part, lifted);
-        beneath.valid = wanted;
+        if (beneath.valid.Intersection(damage) != damage) {
+            // Drawing into the picture costs the rasteriser a pass of its own, so it reaches ahead of the damage, and
+            // a piece that wavers in place needs no more of them.
+            const Rect reach = Rect::FromCorners(damage.min() - kBeneathReach, damage.max() + kBeneathReach);
+            const Rect wanted = (beneath.valid.empty() ? reach : beneath.valid.Union(reach)).Intersection(list.area());
+            for (const Rect& part : Outside(wanted, beneath.valid)) {
+                pipeline().Draw(list, *beneath.picture, part, lifted);
+            }
+            beneath.valid = wanted;
+        }
 
         DrawList over(list.area().size());
         over.background = list.background;
