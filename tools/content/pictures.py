@@ -4,6 +4,7 @@ import csv
 import json
 import re
 from dataclasses import dataclass, replace
+from pathlib import Path
 
 import raster
 import texts
@@ -110,7 +111,9 @@ def add(plan):
         derive(f"place/image/{place.id}.jpg", compose(place.scene, place.origin), place.origin, COVER_SIDE)
 
     derive("bg_game_pic.png", compose(BACKGROUND, "the background picture"), "the background picture")
-    plan.write(f"{ROOT}/language/language.csv", texts.table(words))
-    plan.write(f"{ROOT}/place/language/language.csv", texts.table((f"STR_PLACE_{p.id}", *p.names) for p in places))
+    maker = f"tools/content/{Path(__file__).name}"
+    plan.write(f"{ROOT}/language/language.csv", texts.table(words, f"{maker}, the levels' names"))
+    place_names = ((f"STR_PLACE_{p.id}", *p.names) for p in places)
+    plan.write(f"{ROOT}/place/language/language.csv", texts.table(place_names, f"{maker}, the places' names"))
     listed = [{"id": place.id, "game": "pintu", "gameId": "pintu"} for place in places]
     plan.write(f"{ROOT}/place/place_list.json", _json({"places": listed}))
