@@ -152,8 +152,7 @@ class PipelineTest(unittest.TestCase):
         cache = Cache(os.environ.get("PINTU_CONTENT_CACHE") or ROOT / "build/content-cache")
         with mock.patch.object(texts, "HEADER", [*texts.HEADER, "XX"]):
             for job, message in (
-                (pictures, r"^tools/content/pictures\.py, the levels' names: \S+ has texts for CN,EN, where the language"
-                 r" tables have CN,EN,XX"),
+                (pictures, r"levels/places\.csv:1: the first line must be id,CN,EN,XX,icon,"),
                 (words, r"^tools/content/words\.py, the characters' names: "),
             ):
                 with self.subTest(job.__name__):
