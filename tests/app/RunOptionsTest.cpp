@@ -219,11 +219,13 @@ TEST(RunOptions, WithoutHomeTheAccountsOwnFolderHoldsTheDataWhereverTheGameIsSta
     const TempFolder elsewhere;
     const std::pair<const char*, const char*> noDesktopFolders[] = {{"XDG_DATA_HOME", nullptr},
                                                                     {"XDG_CACHE_HOME", "relative/cache"}};
+    const files::Path child = elsewhere.path() / "child";
     const std::tuple<const char*, const char*, files::Path, files::Path> cases[] = {
         {"unset", nullptr, home / ".local/share", home / ".cache"},
         {"empty", "", home / ".local/share", home / ".cache"},
         {"not from the root", "here", home / ".local/share", home / ".cache"},
-        {"set", "/home/child", "/home/child/.local/share", "/home/child/.cache"},
+        // Within a folder that the account may write to, as a data folder that cannot be made is refused.
+        {"set", child.c_str(), child / ".local/share", child / ".cache"},
     };
     for (const auto& [what, value, data, cache] : cases) {
         SCOPED_TRACE(what);
