@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -120,7 +121,8 @@ void Worker::Queue(std::string name, Owner owner, std::stop_token stop,
         return isGone;
     });
     line_->waiting.push_back(std::move(entry));
-    if (line_->idle == 0 && line_->threads < kMostThreads) {
+    // A thread that waits may not have woken to take the job before: each job that waits has one of its own.
+    if (std::cmp_less(line_->idle, line_->waiting.size()) && line_->threads < kMostThreads) {
         ++line_->threads;
         std::thread([line = line_] { Serve(line); }).detach();
     }
