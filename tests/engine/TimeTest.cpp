@@ -112,10 +112,11 @@ TEST_F(TimeTest, WorkBesideTheLoopLetsFramesGoOnAndAnswersOnlyAnOwnerThatLives) 
     EXPECT_FALSE(Dispatcher::main().isBusy());
 }
 
-TEST_F(TimeTest, AJobThatThrowsOrRunsOutOfMemoryAnswersItsFailureByName) {
+TEST_F(TimeTest, AJobThatThrowsOrRunsOutOfMemoryAnswersItsFailureByNameAndOnlyBrokenLogicIsAFault) {
     const std::function<int(const std::stop_token&)> throwers[] = {
-        [](const std::stop_token&) -> int { throw std::runtime_error("broken"); },
+        [](const std::stop_token&) -> int { throw std::runtime_error("cannot load the library"); },
         [](const std::stop_token&) -> int { throw std::bad_alloc(); },
+        [](const std::stop_token&) -> int { throw std::out_of_range("broken"); },
         [](const std::stop_token&) -> int { throw 7; },
     };
     const LogCapture log;
@@ -129,9 +130,10 @@ TEST_F(TimeTest, AJobThatThrowsOrRunsOutOfMemoryAnswersItsFailureByName) {
     Worker::main().Run<int>(
         owner, [] { return 4; }, [journal = journal](int value) { journal->push_back(value); });
     engine.StepFor(0.1);
-    EXPECT_THAT(*journal, ElementsAre(-1, -1, -1, 4));
-    EXPECT_THAT(Faults::main().Take(), ElementsAre()) << "a failed job is no fault of the game's";
-    EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("the sum failed: broken"));
+    EXPECT_THAT(*journal, ElementsAre(-1, -1, -1, -1, 4));
+    EXPECT_THAT(Faults::main().Take(),
+                ElementsAre("the sum failed: broken", "the sum failed with what is not an exception"));
+    EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("the sum failed: cannot load the library"));
     EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("the sum failed: std::bad_alloc"));
 }
 

@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Faults.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
 
@@ -132,7 +135,19 @@ void Worker::Queue(std::string name, Owner owner, std::stop_token stop,
 void Worker::Serve(const std::shared_ptr<Line>& line) {
     std::unique_lock guard(line->lock);
     for (;;) {
-        std::erase_if(line->waiting, [](const auto& entry) { return entry->stop.stop_requested(); });
+        if (std::ranges::any_of(line->waiting, [](const auto& entry) { return entry->stop.stop_requested(); })) {
+            // Let go of them outside the lock, as of every job: what their closures hold may start another job.
+            std::vector<std::shared_ptr<Entry>> dropped;
+            std::erase_if(line->waiting, [&](const auto& entry) {
+                const bool isStopped = entry->stop.stop_requested();
+                if (isStopped) dropped.push_back(entry);
+                return isStopped;
+            });
+            guard.unlock();
+            dropped.clear();
+            guard.lock();
+            continue;
+        }
         if (line->isEnding) break;
         if (line->waiting.empty()) {
             // One thread waits for the next job; the others end.
@@ -154,7 +169,6 @@ void Worker::Serve(const std::shared_ptr<Line>& line) {
         line->inHand.push_back(entry);
         guard.unlock();
         Do(*line, entry);
-        // Let go of the job outside the lock: its closures may hold what takes a while to free.
         entry.reset();
         guard.lock();
     }
@@ -163,6 +177,9 @@ void Worker::Serve(const std::shared_ptr<Line>& line) {
 }
 
 void Worker::Do(Line& line, const std::shared_ptr<Entry>& entry) {
+    // A job that fails for want of memory, a library or the like is that job's failure. One whose own logic broke is
+    // also a fault of the game's, which tests fail on.
+    std::optional<std::string> fault;
     {
         // Made outside the lock, as it runs at once when the stop was asked already.
         const std::stop_callback onStop(entry->stop, [&line, &entry = *entry] {
@@ -172,15 +189,22 @@ void Worker::Do(Line& line, const std::shared_ptr<Entry>& entry) {
         });
         try {
             entry->work(entry->ending.get_token());
+        } catch (const std::logic_error& error) {
+            fault = fmt::format("{} failed: {}", entry->name, error.what());
         } catch (const std::exception& error) {
             LOG_ERROR("{} failed: {}", entry->name, error.what());
         } catch (...) {
-            LOG_ERROR("{} failed", entry->name);
+            fault = fmt::format("{} failed with what is not an exception", entry->name);
         }
     }
     const std::lock_guard guard(line.lock);
     std::erase(line.inHand, entry);
-    if (!entry->isGivenUp && line.dispatcher) line.dispatcher->Post(std::move(entry->owner), std::move(entry->done));
+    if (!entry->isGivenUp && line.dispatcher) {
+        if (fault) line.dispatcher->Post(entry->owner, [fault = *fault] { Faults::main().Report(fault); });
+        line.dispatcher->Post(std::move(entry->owner), std::move(entry->done));
+    } else if (fault) {
+        LOG_ERROR("{}", *fault);
+    }
     entry->busy.reset();
     line.wake.notify_all();
 }

@@ -19,7 +19,8 @@ namespace pintu {
 /// - A job whose stop is asked, or whose owner is gone, is given up: the next begins at once, the given-up work is
 ///   asked to stop, and its result is dropped.
 /// - A job that throws, or runs out of memory, is that job's failure: it is logged with the job's name, and its owner
-///   hears the job's failed answer, as it would of any other failure of that job.
+///   hears the job's failed answer, as it would of any other failure of that job. Where the job's own logic broke (a
+///   std::logic_error, or a throw of what is no exception), that is also a fault of the game's, as in the frame loop.
 /// - The end of the run stops every job, waits `kGraceAtEnd` for those in hand, and leaves any still blocked to end on
 ///   their own, with nobody to hear them.
 ///
@@ -58,11 +59,12 @@ public:
     template <class T>
     void Run(Job<T> job) {
         auto result = std::make_shared<std::optional<T>>();
-        Queue(std::move(job.name), std::move(job.owner), std::move(job.stop),
-              [work = std::move(job.work), result](const std::stop_token& stop) { *result = work(stop); },
-              [done = std::move(job.done), failed = std::move(job.failed), result]() mutable {
-                  done(*result ? std::move(**result) : std::move(failed));
-              });
+        Queue(
+            std::move(job.name), std::move(job.owner), std::move(job.stop),
+            [work = std::move(job.work), result](const std::stop_token& stop) { *result = work(stop); },
+            [done = std::move(job.done), failed = std::move(job.failed), result]() mutable {
+                done(*result ? std::move(**result) : std::move(failed));
+            });
     }
 
     /// A job that cannot be stopped; one that throws answers the empty value of its type.
