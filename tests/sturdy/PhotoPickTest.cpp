@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/core/Strings.h"
 #include "engine/render/Bitmap.h"
 #include "support/HeldFile.h"
@@ -13,10 +16,27 @@ namespace {
 using namespace std::string_literals;
 using testing::HasSubstr;
 
-/// The game as a player has it, in a process of its own, so that what holds up its end shows as it would at home.
-TEST(PhotoPick, APickThatBlocksOrBreaksTheDecoderHoldsUpNeitherTheNextPhotoNorTheExit) {
-    const TempFolder folder;
+const std::string kToThePicker = "wait 3\ntap btnYes\nwait 3\ntap btnPhoto\n";
+
+/// What the driver answered, one line each.
+std::vector<std::string> Answers(const ProgramResult& run) {
+    return Split(Trim(run.out), '\n');
+}
+
+// The game as a player has it, in a process of its own, so that what holds up its end shows as it would at home.
+class PhotoPick : public testing::Test {
+protected:
+    std::vector<std::string> DataOf(const files::Path& file) const {
+        return {"--data", folder.path() / ("data of " + file.filename().string()), "--size", "540x960"};
+    }
+    /// Picks the photo that plays, and shows what is open then.
+    std::string ThenAPhoto() const { return "tap btnPhoto\npick " + photo.string() + "\nwait 2\ntree\n"; }
+
+    TempFolder folder;
     const files::Path photo = folder.Write("photo.jpg", EncodeJpeg(Bitmap(90, 160, PixelFormat::RGB24)));
+};
+
+TEST_F(PhotoPick, APickThatCannotBeDecodedSaysSoAndThePhotoPickedNextPlays) {
     const files::Path pipe = folder.path() / "pipe.jpg";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     // The Exif library loads only for a photo that carries a camera's marker; here it is there, but cannot be loaded.
@@ -25,41 +45,43 @@ TEST(PhotoPick, APickThatBlocksOrBreaksTheDecoderHoldsUpNeitherTheNextPhotoNorTh
     const files::Path camera = folder.Write("camera.jpg", EncodeJpeg(Bitmap(90, 160)).insert(2, marker));
     const files::Path broken = folder.path() / "broken";
     folder.Write("broken/libexif.so.12", "not a library");
-    HeldFile held(folder.path() / "held.jpg", EncodeJpeg(Bitmap(90, 160)));
-
-    struct Case {
-        std::string name;
-        files::Path file;
-        /// After the pick, up to the next.
-        std::string then;
-        std::string logged;
+    const std::pair<files::Path, std::string> cases[] = {
+        {pipe, "pipe.jpg: it is a pipe"},
+        {camera, "the decode of " + camera.string() + " failed: cannot load"},
     };
-    const std::string message = "wait 1\ntree\ntap btnYes\nwait 1\n";
-    const Case cases[] = {
-        {"a pipe that no program writes", pipe, message, "pipe.jpg: it is a pipe"},
-        {"a photo whose Exif library cannot be loaded", camera, message,
-         "the decode of " + camera.string() + " failed: cannot load"},
-        {"a photo that blocks, left with Back", held.path(), "back\nwait 1\n",
-         "the end of the run left the decode of " + held.path().string() + " still blocked"},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
-        const std::string script = "wait 3\ntap btnYes\nwait 3\ntap btnPhoto\npick " + test.file.string() + "\n" +
-                                   test.then + "tap btnPhoto\npick " + photo.string() + "\nwait 2\ntree\n";
+    for (const auto& [file, logged] : cases) {
+        SCOPED_TRACE(file.filename());
         const ProgramResult run =
-            RunProgram("pintu-drive",
-                       {"--data", folder.path() / ("data of " + test.file.filename().string()), "--size", "540x960"},
-                       script, {"LD_LIBRARY_PATH=" + broken.string()});
+            RunProgram("pintu-drive", DataOf(file),
+                       kToThePicker + "pick " + file.string() + "\nwait 1\ntree\ntap btnYes\nwait 1\n" + ThenAPhoto(),
+                       {"LD_LIBRARY_PATH=" + broken.string()});
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_THAT(run.err, HasSubstr(test.logged));
-        const std::vector<std::string> answers = Split(Trim(run.out), '\n');
-        ASSERT_FALSE(answers.empty());
-        if (test.then == message) {
-            EXPECT_THAT(answers[6], HasSubstr("This picture cannot be opened.")) << "no message";
-        }
+        EXPECT_THAT(run.err, HasSubstr(logged));
+        const std::vector<std::string> answers = Answers(run);
+        ASSERT_EQ(answers.size(), 13u);
+        EXPECT_THAT(answers[6], HasSubstr("This picture cannot be opened.")) << "no message";
         EXPECT_THAT(answers.back(), HasSubstr(R"("GamePintu")")) << "the next photo did not play";
     }
-    EXPECT_TRUE(held.isAskedFor());
+}
+
+TEST_F(PhotoPick, APickThatBlocksHoldsUpNeitherThePhotoPickedNextNorTheExit) {
+    HeldFile held(folder.path() / "held.jpg", EncodeJpeg(Bitmap(90, 160)));
+    Program drive("pintu-drive", DataOf(held.path()), Program::OpenInput());
+    drive.Send(kToThePicker + "pick " + held.path().string() + "\n");
+    drive.AwaitLines(5);
+    // However fast the decoder begins, Back comes while it waits in the file's open.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!held.isAskedFor() && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+    ASSERT_TRUE(held.isAskedFor());
+    drive.Send("back\nwait 1\n" + ThenAPhoto());
+    // Were the exit to wait for the decode, it would end only once the system lost patience with the holder, and the
+    // decode would have ended by then.
+    const ProgramResult run = drive.Wait();
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.err, HasSubstr("the end of the run left the decode of " + held.path().string() + " still blocked"));
+    const std::vector<std::string> answers = Answers(run);
+    ASSERT_EQ(answers.size(), 11u);
+    EXPECT_THAT(answers.back(), HasSubstr(R"("GamePintu")")) << "the next photo did not play";
 }
 
 }  // namespace

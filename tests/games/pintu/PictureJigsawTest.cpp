@@ -1,6 +1,7 @@
 #include <png.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <memory>
 
 #include "app/AppFolders.h"
@@ -445,8 +446,11 @@ TEST_F(PictureJigsaw, APhotoWhoseFileBlocksCanBeLeftAndHoldsUpNeitherTheNextPhot
     StartAtHome();
     game->Tap("btnPhoto");
     game->Pick(held.path());
-    for (int frame = 0; frame < 30; ++frame) game->engine().Step();
+    // However fast the decoder begins, Back comes while it waits in the file's open.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!held.isAskedFor() && std::chrono::steady_clock::now() < end) game->engine().Step();
     ASSERT_TRUE(held.isAskedFor());
+    for (int frame = 0; frame < 30; ++frame) game->engine().Step();
     EXPECT_TRUE(Driver::Find("UIViewLoading"));
     game->Back();
     EXPECT_FALSE(Driver::Find("PhotoLoad"));
