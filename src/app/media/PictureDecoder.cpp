@@ -8,10 +8,11 @@
 
 namespace pintu {
 
-std::optional<Bitmap> PictureDecoder::Read(Job& job) {
+std::optional<Bitmap> PictureDecoder::Read(Job& job, PictureRefusal& refusal) {
     if (job.file.empty()) {
-        std::optional<Bitmap> bitmap = DecodePicture(job.data, job.source, job.largestSide);
+        std::optional<Bitmap> bitmap = DecodePicture(job.data, job.source, job.largestSide, &refusal);
         job.data = {};
+        if (bitmap && job.prepare) job.prepare(*bitmap);
         return bitmap;
     }
     // Read as it is decoded, so that a photo of any size on disk costs only what decoding it holds.
@@ -28,7 +29,9 @@ std::optional<Bitmap> PictureDecoder::Read(Job& job) {
         return std::nullopt;
     }
     std::ungetc(first, file.get());
-    return DecodePictureFile(file.get(), job.source, job.largestSide, job.stop);
+    std::optional<Bitmap> bitmap = DecodePictureFile(file.get(), job.source, job.largestSide, job.stop, &refusal);
+    if (bitmap && job.prepare) job.prepare(*bitmap);
+    return bitmap;
 }
 
 void PictureDecoder::Decode(Job job) {
@@ -40,10 +43,13 @@ void PictureDecoder::StartNext() {
     std::erase_if(waiting_, [](const Job& job) { return !job.onDecoded || job.stop.stop_requested(); });
     if (waiting_.empty()) return;
     worker_ = std::jthread([this, job = std::move(waiting_.front()), busy = dispatcher_.MarkBusy()]() mutable {
-        std::optional<Bitmap> bitmap = Read(job);
-        dispatcher_.Post(*this, [this, bitmap = std::move(bitmap), onDecoded = std::move(job.onDecoded)]() mutable {
+        PictureRefusal refusal = PictureRefusal::Unreadable;
+        std::optional<Bitmap> bitmap = Read(job, refusal);
+        dispatcher_.Post(*this, [this, bitmap = std::move(bitmap), refusal, onDecoded = std::move(job.onDecoded),
+                                 onRefused = std::move(job.onRefused)]() mutable {
             worker_.join();
             StartNext();
+            if (!bitmap && onRefused) return onRefused(refusal);
             // A receiver that went meanwhile makes no texture.
             if (onDecoded) onDecoded(bitmap ? Texture::Create(std::move(*bitmap)) : nullptr);
         });

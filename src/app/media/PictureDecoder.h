@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -24,6 +25,10 @@ public:
         int largestSide = Bitmap::kLargestSide;
         /// Runs in a later frame; given none when the data is no picture.
         Callback<TexturePtr> onDecoded;
+        /// When set, runs in place of `onDecoded` for a picture that gives none, with why.
+        Callback<PictureRefusal> onRefused;
+        /// When set, runs beside the frame loop too, on the picture before it becomes a texture.
+        std::function<void(Bitmap&)> prepare;
         /// When set, the picture is this file, read beside the frame loop too, in place of `data`, a block at a time.
         std::string file;
         /// Once asked, the decode of `file` ends between its rows, and a job still waiting is skipped.
@@ -35,7 +40,7 @@ public:
 
 private:
     /// On the worker.
-    static std::optional<Bitmap> Read(Job& job);
+    static std::optional<Bitmap> Read(Job& job, PictureRefusal& refusal);
     void StartNext();
 
     Dispatcher& dispatcher_ = Dispatcher::main();  // Asked for first, so it outlives the worker.

@@ -9,7 +9,7 @@ namespace pintu {
 /// The way a camera was held, as a photo's Exif says, and the turn that stands its picture upright. JPEG and PNG
 /// carry the same Exif, and are turned the same way.
 struct ExifTurn {
-    /// The Exif header that opens a JPEG's segment of it, and that some writers put at the start of a PNG's chunk.
+    /// What opens a JPEG's segment of Exif; a PNG's chunk of it has none.
     static constexpr std::string_view kHeader{"Exif\0\0", 6};
 
     /// 1 is upright; 2 to 8 are the mirrored and turned ways in which a camera may have been held. From Exif's own

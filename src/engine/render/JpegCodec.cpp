@@ -12,6 +12,8 @@
 #include <csetjmp>
 #include <cstring>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/LateLibrary.h"
 #include "engine/core/Log.h"
@@ -45,6 +47,8 @@ struct JpegReader {
     bool isCutShort = false;
     bool isLeft = false;
     bool isTooManyScans = false;
+    /// The camera's segment of Exif, at most the 64 KB of one segment.
+    std::vector<char> exif;
     char warning[JMSG_LENGTH_MAX] = "";
     char error[JMSG_LENGTH_MAX] = "";
     unsigned char block[1 << 16]{};
@@ -58,11 +62,15 @@ struct JpegReader {
         std::longjmp(reader.jump, 1);
     }
 
-    /// Many cameras write files that draw a harmless warning; one that is cut short is damaged, and says so.
+    /// Many cameras write files that draw a harmless warning; one that is cut short is damaged, and says so. A file
+    /// that lost bytes inside one of its restart segments meets the next segment's marker early: the decoder fills the
+    /// rest of that segment, which shows as one smeared band, and goes on. Only the end of the file, or an end marker
+    /// before the last row, cuts it short.
     static void Warn(j_common_ptr info, int level) {
         if (level >= 0) return;
         JpegReader& reader = Of(info);
-        const bool isEnd = info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER;
+        const int code = info->err->msg_code;
+        const bool isEnd = code == JWRN_JPEG_EOF || (code == JWRN_HIT_MARKER && reader.info.unread_marker == JPEG_EOI);
         if (info->err->num_warnings++ == 0 || (isEnd && !reader.isCutShort)) {
             info->err->format_message(info, reader.warning);
         }
@@ -131,13 +139,47 @@ struct JpegReader {
     JpegReader(const JpegReader&) = delete;
     ~JpegReader() { jpeg_destroy_decompress(&info); }
 
+    unsigned char NextByte() {
+        if (input.bytes_in_buffer == 0) Fill(&info);
+        --input.bytes_in_buffer;
+        return *input.next_input_byte++;
+    }
+
+    /// Keeps the camera's segment of Exif, the first that says it is one, and passes over every other APP1 segment as
+    /// it is read: a file may hold any number of them, and only that one is needed, for how the camera was held.
+    static boolean KeepExif(j_decompress_ptr info) {
+        JpegReader& reader = Of(info);
+        const unsigned high = reader.NextByte();
+        long left = static_cast<long>(high << 8 | reader.NextByte()) - 2;
+        if (reader.exif.empty() && left >= static_cast<long>(ExifTurn::kHeader.size())) {
+            char header[ExifTurn::kHeader.size()];
+            for (char& byte : header) byte = static_cast<char>(reader.NextByte());
+            left -= static_cast<long>(sizeof header);
+            if (std::string_view(header, sizeof header) == ExifTurn::kHeader) {
+                reader.exif.assign(header, header + sizeof header);
+                reader.exif.resize(sizeof header + left);
+                for (size_t at = sizeof header; at < reader.exif.size();) {
+                    if (reader.input.bytes_in_buffer == 0) Fill(info);
+                    const size_t count = std::min(reader.input.bytes_in_buffer, reader.exif.size() - at);
+                    std::memcpy(&reader.exif[at], reader.input.next_input_byte, count);
+                    reader.input.next_input_byte += count;
+                    reader.input.bytes_in_buffer -= count;
+                    at += count;
+                }
+                return TRUE;
+            }
+        }
+        if (left > 0) Skip(info, left);
+        return TRUE;
+    }
+
     /// Up to the first scan, keeping the camera's marker that says how it was held.
     bool ReadHeader() {
         if (setjmp(jump)) return false;
         jpeg_create_decompress(&info);
         info.src = &input;
         info.progress = &progress;
-        jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+        jpeg_set_marker_processor(&info, JPEG_APP0 + 1, KeepExif);
         jpeg_read_header(&info, TRUE);
         return true;
     }
@@ -168,15 +210,9 @@ struct JpegReader {
         return true;
     }
 
-    /// As `ExifTurn::OrientationOf`, from the camera's marker that `ReadHeader` kept; asked before the rows, since the
-    /// end of the decode frees the markers. A photo without that marker is upright, and needs no Exif library.
-    int Orientation() const {
-        for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
-            const std::string_view data(reinterpret_cast<const char*>(marker->data), marker->data_length);
-            if (data.starts_with(ExifTurn::kHeader)) return ExifTurn::OrientationOf(data);
-        }
-        return 1;
-    }
+    /// As `ExifTurn::OrientationOf`, from the camera's marker that `ReadHeader` kept. A photo without that marker is
+    /// upright, and needs no Exif library.
+    int Orientation() const { return exif.empty() ? 1 : ExifTurn::OrientationOf({exif.data(), exif.size()}); }
 };
 
 /// Four inks to three colours, in place: each colour is what its ink leaves of white, times what the black leaves.

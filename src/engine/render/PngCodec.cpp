@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/ExifTurn.h"
 #include "engine/render/PictureRead.h"
 #include "engine/render/RowShrinker.h"
 
@@ -17,6 +18,10 @@ namespace {
 /// photos without interlacing; an interlaced file is a small picture for the web, and any that is not is refused
 /// rather than held in full.
 constexpr int64_t kMostInterlacedPixels = int64_t{Bitmap::kLargestSide} * Bitmap::kLargestSide;
+
+/// Chunks that libpng would keep, however many a file holds, and that a picture does not need: text of every kind and
+/// suggested palettes. Each is passed over as it is read, so that what a file holds beside its pixels costs nothing.
+constexpr png_byte kIgnoredChunks[] = "tEXt\0zTXt\0iTXt\0sPLT";
 
 struct PngInput {
     PictureRead& read;
@@ -77,6 +82,7 @@ std::optional<Bitmap> PngCodec::Decode(PictureRead& read) {
     const auto readHeader = [&] {
         if (setjmp(png_jmpbuf(png))) return false;
         png_set_read_fn(png, &input, ReadPngBytes);
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, kIgnoredChunks, 4);
         png_read_info(png, info);
         png_get_IHDR(png, info, &width, &height, &depth, &colorType, &interlacing, nullptr, nullptr);
         // Palettes, grey and narrow samples all become 8-bit RGB, with alpha when there is any.
@@ -97,6 +103,12 @@ std::optional<Bitmap> PngCodec::Decode(PictureRead& read) {
                         "cannot be read; saved without interlacing it can",
                         width, height, kMostInterlacedPixels));
     }
+    // The camera's Exif, which cameras and phones write before the pixels.
+    png_bytep exif = nullptr;
+    png_uint_32 exifSize = 0;
+    const int orientation = png_get_eXIf_1(png, info, &exifSize, &exif) != 0 && exif
+                                ? ExifTurn::OrientationOf({reinterpret_cast<const char*>(exif), exifSize})
+                                : 1;
 
     const bool hasAlpha = png_get_channels(png, info) == 4;
     const size_t rowBytes = png_get_rowbytes(png, info);
@@ -110,7 +122,7 @@ std::optional<Bitmap> PngCodec::Decode(PictureRead& read) {
     if (!ReadPngRows(png, input, isInterlaced, starts, shrinker, static_cast<int>(height))) {
         return input.isLeft ? read.Leave() : read.Refuse(input.error);
     }
-    return bitmap;
+    return ExifTurn::Upright(std::move(bitmap), orientation);
 }
 
 Bytes PngCodec::Encode(const Bitmap& bitmap) {

@@ -8,7 +8,8 @@ namespace pintu {
 
 struct PictureRead;
 
-/// PNG in and out.
+/// PNG in and out, upright by its Exif as a JPEG is. Its reader keeps no text or other metadata but that Exif, so that
+/// what a file holds beside its pixels costs nothing.
 struct PngCodec {
     /// From the file's signature on.
     static std::optional<Bitmap> Decode(PictureRead& read);
