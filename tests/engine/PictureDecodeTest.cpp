@@ -163,7 +163,7 @@ TEST(PictureDecode, EveryKindOfPhotoGivesItsColours) {
          {32, 16}},
         {"PNG after compressed and international text",
          pictures::WithPngChunks(pictures::WithPngChunks(Png(32, 16, {PNG_COLOR_TYPE_RGB}), "zTXt",
-                                                         Bytes("Comment\0\0\x78\x9c\x03\0\0\0\0\x01", 19)),
+                                                         Bytes("Comment\0\0\x78\x9c\x03\0\0\0\0\x01", 17)),
                                  "iTXt", Bytes("Comment\0\0\0\0\0", 12)),
          {32, 16}},
     };
