@@ -329,9 +329,17 @@ TEST_F(PictureJigsaw, APhotoWithAlphaPlaysAtItsOwnSizeAndShowsTheBackgroundOnlyW
         bool isClear = false;
         /// What is cut from it, at 2:1.
         PixelSize played = size;
+        /// Its transparency chunk, when it has one.
+        Bytes transparency = "";
     };
     const Case cases[] = {
         {"opaque RGBA PNG", {160, 120}, PNG_COLOR_TYPE_RGBA},
+        {"RGB PNG whose transparent colour no pixel has",
+         {160, 120},
+         PNG_COLOR_TYPE_RGB,
+         false,
+         {160, 120},
+         Bytes("\0\x01\0\x02\0\x03", 6)},
         {"tall screenshot", {1080, 2400}, PNG_COLOR_TYPE_RGBA, false, {1080, 2160}},
         {"RGBA PNG with a clear quarter", {160, 120}, PNG_COLOR_TYPE_RGBA, true},
         {"tall screenshot with a clear quarter", {1080, 2400}, PNG_COLOR_TYPE_RGBA, true, {1080, 2160}},
@@ -353,8 +361,9 @@ TEST_F(PictureJigsaw, APhotoWithAlphaPlaysAtItsOwnSizeAndShowsTheBackgroundOnlyW
         ASSERT_TRUE(rgb);
         ASSERT_EQ(PixelSize(rgb->size()), test.played);
         const Bitmap plain = rgb->ReadPixels();
-        const TexturePtr played = boardOf(
-            "alpha", pictures::WritePng(test.size.x, test.size.y, {test.colorType}, quarters(test.size, test.isClear)));
+        Bytes file = pictures::WritePng(test.size.x, test.size.y, {test.colorType}, quarters(test.size, test.isClear));
+        if (!test.transparency.empty()) file = pictures::WithPngChunks(file, "tRNS", test.transparency);
+        const TexturePtr played = boardOf("alpha", file);
         ASSERT_TRUE(played);
         EXPECT_EQ(PixelSize(played->size()), test.played) << "never fitted into the background's square";
         const Bitmap shown = played->ReadPixels();
