@@ -33,10 +33,10 @@ std::vector<Goal> Goals() {
                  start + "bare MB"});
         }
         if (edition == "picture") {
-            // Other games' first screens come at twice the bare window's first picture or later, and hold 17.8 MB
-            // over it 3 s after theirs.
+            // Other games' first screens have come at 2.1 times the bare window's first picture or later in every
+            // round, and held 17.8 MB over it 3 s after theirs.
             const std::string laptop = "Window/HomeAt1280x800/" + edition + ":";
-            add({"home's first picture at 1280 x 800 / bare window, worst of three rounds", 1.5, "x",
+            add({"home's first picture at 1280 x 800 / bare window, worst of three rounds", 2, "x",
                  laptop + "worst round home / bare"});
             add({"memory 3 s after home's first picture at 1280 x 800 - bare window", 17.8, "MB", laptop + "home MB",
                  laptop + "bare MB"});
