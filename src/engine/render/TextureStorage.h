@@ -22,10 +22,10 @@ struct Texture::Storage {
     ~Storage();
 
     void Replace(Bitmap content);
-    /// Readies it to be drawn, with smaller levels when it is drawn small, and knows by then whether it is opaque. It
-    /// reaches the graphics card when it is first drawn, once the frame has said everywhere it shows: a texture first
-    /// listed at its size and then small, as buttons that share a picture, has its levels made here rather than by the
-    /// driver, which would first compile shaders for that.
+    /// Readies it to be drawn, with smaller levels when it is drawn small, and knows by then whether it is opaque. A
+    /// button's or an icon's picture reaches the graphics card only before the frame is drawn, once the frame has
+    /// listed everywhere it shows: one listed at its size and then small, as buttons that share a picture, has its
+    /// levels made here rather than by the driver, which would first compile shaders for that.
     void Prepare(bool isDrawnSmall);
     /// Moves the pixels to the graphics card, unless they are there; with smaller levels where it is to be drawn small.
     void Upload(bool isDrawnSmall = true);
@@ -55,7 +55,7 @@ private:
     std::weak_ptr<void> context_;
     unsigned name_ = 0;
     unsigned framebuffer_ = 0;
-    /// Levels 1, 2 and on, made here as textures of their own, when it is drawn small before it is drawn at its size.
+    /// Levels 1, 2 and on, made here as textures of their own when it was to be drawn small as it reached the card.
     std::vector<unsigned> smallerLevels_;
     bool hasLevels_ = false;
     int level_ = 0;
