@@ -98,7 +98,7 @@ void DrawList::Add(std::span<const Vertex> triangles, TexturePtr texture, const 
     }
     int level = texture ? LevelFor(triangles, texture->size()) : 0;
     if (texture && !material && isUprightQuad && IsPixelExact(triangles, texture->size())) level = kPixelExact;
-    if (texture) texture->storage().Upload(level > 0);
+    if (texture) texture->storage().Prepare(level > 0);
 
     Fingerprint fingerprint;
     fingerprint.AddBytes({reinterpret_cast<const char*>(triangles.data()), triangles.size_bytes()});
