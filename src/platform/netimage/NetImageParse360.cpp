@@ -59,7 +59,7 @@ void Request(Owner owner, const std::string& host, const std::string& path, cons
     HttpRequest http(owner, [=](const HttpRequest& request, bool isSuccess, Bytes& data) {
         LOG_DEBUG("Appversion OnHttpRequestFinished:isSuccess={}", isSuccess);
         if (!isSuccess) return onParsed(false, {});
-        // A long answer is read beside the frame loop, and its answer dies with the source, as the request does.
+        // A long answer is read beside the frame loop; the reading dies with the requester, as the transfer does.
         Worker::main().Run<Parsed>(
             owner,
             [=, data = std::move(data), source = UrlForLog(request.strUrl)] {
@@ -73,20 +73,22 @@ void Request(Owner owner, const std::string& host, const std::string& path, cons
 
 }  // namespace
 
-void NetImageParse360::StartParseSortList(OnParsed onParsed) {
+void NetImageParse360::StartParseSortList(Owner requester, OnParsed onParsed) {
     const Settings& settings = Settings::main();
     const std::string path = Config::main().APP_FOR_KIDS()
                                  ? "/pintu/common/netimage/image_channel_360_kids.json"
                                  : "/pintu/common/netimage/image_channel_360.json" +
                                        fmt::format("?sign={}&t={}", PercentEncode(settings.netImageSign),
                                                    PercentEncode(settings.netImageTime));
-    Request(*this, settings.cloudStorage, path, "items", ReadCategory, kMostCategories, std::move(onParsed));
+    Request(std::move(requester), settings.cloudStorage, path, "items", ReadCategory, kMostCategories,
+            std::move(onParsed));
 }
 
-void NetImageParse360::StartParseImageList(const ImageItemInfo& info, OnParsed onParsed) {
+void NetImageParse360::StartParseImageList(Owner requester, const ImageItemInfo& info, OnParsed onParsed) {
     const std::string path = "/index.php?%20c=WallPaper&a=getAppsByCategory&cid=" + PercentEncode(info.cid) +
                              "&start=0&count=" + std::to_string(kMostPictures) + "&from=360chrome";
-    Request(*this, Settings::main().wallpaperService, path, "data", ReadPicture, kMostPictures, std::move(onParsed));
+    Request(std::move(requester), Settings::main().wallpaperService, path, "data", ReadPicture, kMostPictures,
+            std::move(onParsed));
 }
 
 }  // namespace pintu
