@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/time/Worker.h"
+#include "platform/ListValues.h"
 
 namespace pintu {
 namespace {
@@ -17,19 +18,24 @@ namespace {
 using EntryReader = std::optional<ImageItemInfo> (*)(const Json&);
 
 std::optional<ImageItemInfo> ReadCategory(const Json& entry) {
-    if (!entry["cat"].AsString() || !entry["cid"].AsString()) return {};
+    auto title = ListValues::Title(entry["cat"]);
+    auto cid = ListValues::Id(entry["cid"]);
+    if (!title || !cid) return {};
     ImageItemInfo info;
-    info.title = entry["cat"].String();
-    info.cid = entry["cid"].String();
+    info.title = std::move(*title);
+    info.cid = std::move(*cid);
     return info;
 }
 
 std::optional<ImageItemInfo> ReadPicture(const Json& entry) {
-    if (!entry["id"].AsString() || !entry["url"].AsString()) return {};
+    auto id = ListValues::Id(entry["id"]);
+    auto url = ListValues::Address(entry["url"]);
+    if (!id || !url) return {};
     ImageItemInfo info;
-    info.title = entry["utag"].String();
-    info.id = entry["id"].String();
-    info.pic = entry["img_1024_768"].String(entry["url"].String());
+    info.title = ListValues::Title(entry["utag"]).value_or("");
+    info.id = std::move(*id);
+    // The larger picture is optional: one whose address is unusable leaves the plain one.
+    info.pic = ListValues::Address(entry["img_1024_768"]).value_or(std::move(*url));
     return info;
 }
 
