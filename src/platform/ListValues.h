@@ -12,7 +12,7 @@ namespace pintu {
 /// value unusable, and its entry is left out.
 struct ListValues {
     /// Characters. A tile's title shrinks to a third of its size before it stops fitting, which holds about this many.
-    static constexpr size_t kLongestTitle = 32;
+    static constexpr size_t kLongestTitle = 20;
     /// Characters of a line of detail beside a title.
     static constexpr size_t kLongestDetail = 80;
     /// Bytes; longer than any address that browsers keep.
