@@ -51,8 +51,8 @@ protected:
         const std::string_view what = kind.what;
         if (what == "categories" || what == "pictures") {
             services.Answer(what == "categories" ? "/pintu/common/netimage/*" : "/index.php", list);
-            const NetImageParseBase::OnParsed onParsed(receiver,
-                                                       [&](bool, const NetImageParseBase::List& items) { keep(items); });
+            const NetImageParseBase::OnParsed onParsed(
+                receiver, [&](bool, const NetImageParseBase::List& items) { keep(items); });
             NetImageParse360 source;
             what == "categories" ? source.StartParseSortList(receiver, onParsed)
                                  : source.StartParseImageList(receiver, ImageItemInfo(), onParsed);
@@ -66,8 +66,9 @@ protected:
         } else {
             services.Answer("/adbanner/ad_list.json", list);
             Bytes body;
-            HttpRequest(receiver, [&](const HttpRequest&, bool, Bytes& data) { body = std::move(data); })
-                .Get(services.url() + "/adbanner/ad_list.json");
+            HttpRequest(receiver, [&](const HttpRequest&, bool, Bytes& data) {
+                body = std::move(data);
+            }).Get(services.url() + "/adbanner/ad_list.json");
             game->Wait(0.5);
             keep(MoreAppParser::parserJson(body, MoreAppParser::ListKind::Banner));
         }
@@ -85,7 +86,8 @@ TEST_F(ListValuesTest, EveryListTakesAStringOnlyAsLongAsItsUseAndDropsOnlyAnEntr
             v.title, v.address, v.id, v.other);
     };
     const Kind kinds[] = {
-        {"categories", [](const Values& v) { return fmt::format(R"({{"cat":{},"cid":{},"other":{}}})", v.title, v.id, v.other); },
+        {"categories",
+         [](const Values& v) { return fmt::format(R"({{"cat":{},"cid":{},"other":{}}})", v.title, v.id, v.other); },
          "items", false},
         {"pictures",
          [](const Values& v) {
@@ -125,14 +127,18 @@ TEST_F(ListValuesTest, EveryListTakesAStringOnlyAsLongAsItsUseAndDropsOnlyAnEntr
          {.address = '"' + std::string("http://pictures/") + std::string(ListValues::kLongestAddress, 'a') + '"'},
          std::nullopt},
         {"an address of 1 MB", {.address = '"' + std::string(1 << 20, 'a') + '"'}, std::nullopt},
-        {"an id longer than an id can be", {.id = '"' + std::string(ListValues::kLongestId + 1, '1') + '"'}, std::nullopt},
+        {"an id longer than an id can be",
+         {.id = '"' + std::string(ListValues::kLongestId + 1, '1') + '"'},
+         std::nullopt},
         {"a number out of range that nobody reads", {.other = "1e999"}, std::nullopt},
         {"a deep member past the values an entry may hold",
-         {.other = "[" + [] {
-              std::string zeros = "0";
-              for (size_t i = 0; i < Json::kMostAnswerValues; ++i) zeros += ",0";
-              return zeros;
-          }() + "]"},
+         {.other = "[" +
+                   [] {
+                       std::string zeros = "0";
+                       for (size_t i = 0; i < Json::kMostAnswerValues; ++i) zeros += ",0";
+                       return zeros;
+                   }() +
+                   "]"},
          std::nullopt},
     };
     for (const Kind& kind : kinds) {

@@ -3,9 +3,9 @@
 #include <thread>
 
 #include "engine/Engine.h"
-#include "engine/time/Clock.h"
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
+#include "engine/time/Clock.h"
 #include "screens/netimage/UINetImageCellItem.h"
 #include "services/LoopbackServices.h"
 #include "services/Routes.h"
@@ -38,7 +38,8 @@ protected:
         });
     }
     /// Frames of game time, without waiting for the network as `Wait` does; until `done` or the time is up.
-    void StepFor(double seconds, const std::function<bool()>& done = [] { return false; }) {
+    void StepFor(
+        double seconds, const std::function<bool()>& done = [] { return false; }) {
         for (auto frames = std::lround(seconds / Clock::kFrameSeconds); frames > 0 && !done(); --frames) {
             game->engine().Step();
             std::this_thread::sleep_for(1ms);

@@ -60,7 +60,6 @@ std::optional<Document> Read(std::string_view text, std::string_view source, con
     return std::nullopt;
 }
 
-
 /// Walks JSON text without building anything, checking its structure as it goes. A number or a literal is only
 /// delimited here; an element that is built checks it.
 struct ListScanner {
@@ -159,11 +158,14 @@ std::string CutStrings(std::string_view element) {
             bool isHighHalf = false;
             if (element[end] == '\\') {
                 const std::string_view escape = element.substr(end, 6);
-                const bool isUnicode = escape.size() == 6 && escape[1] == 'u' && std::ranges::all_of(escape.substr(2), IsHex);
+                const bool isUnicode =
+                    escape.size() == 6 && escape[1] == 'u' && std::ranges::all_of(escape.substr(2), IsHex);
                 step = isUnicode ? 6 : 2;
-                isHighHalf = isUnicode && (escape[2] == 'd' || escape[2] == 'D') && std::string_view("89abAB").find(escape[3]) != std::string_view::npos;
+                isHighHalf = isUnicode && (escape[2] == 'd' || escape[2] == 'D') &&
+                             std::string_view("89abAB").find(escape[3]) != std::string_view::npos;
             } else {
-                while (end + step < element.size() && (static_cast<unsigned char>(element[end + step]) & 0xC0) == 0x80) ++step;
+                while (end + step < element.size() && (static_cast<unsigned char>(element[end + step]) & 0xC0) == 0x80)
+                    ++step;
             }
             if (kept == std::string_view::npos && characters == Json::kLongestListText) {
                 kept = pairStart != std::string_view::npos ? pairStart : end;
