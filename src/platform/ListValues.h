@@ -21,8 +21,7 @@ struct ListValues {
     static constexpr size_t kLongestId = 256;
     static_assert(kLongestAddress < Json::kLongestListText, "a cut address must read as too long");
 
-    /// None when the value is not a string. A title that is cut ends in an ellipsis, so that a child can see it goes
-    /// on.
+    /// None when the value is not a string. A title that is cut ends in an ellipsis, so that a child sees it goes on.
     static std::optional<std::string> Title(const Json& value) { return Cut(value, kLongestTitle); }
     static std::optional<std::string> Detail(const Json& value) { return Cut(value, kLongestDetail); }
     /// None also when the string is longer than an address can be.
