@@ -22,7 +22,6 @@ public:
 
     explicit operator bool() const { return function_ && owner_.isAlive(); }
     bool IsOwnedBy(const Owner& owner) const { return owner_ == owner; }
-    /// Whom the callback belongs to: work done for it can die with it.
     const Owner& owner() const { return owner_; }
 
     void operator()(Args... args) const {
