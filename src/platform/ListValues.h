@@ -11,7 +11,7 @@ namespace pintu {
 /// strings through here. A title is cut to what a tile can show; an address or an id longer than one can be makes the
 /// value unusable, and its entry is left out.
 struct ListValues {
-    /// Characters. A tile's title shrinks to a third of its size before it stops fitting, which holds about this many.
+    /// Characters: as many as a tile's title shows in letters that a child can still read.
     static constexpr size_t kLongestTitle = 20;
     /// Characters of a line of detail beside a title.
     static constexpr size_t kLongestDetail = 80;
