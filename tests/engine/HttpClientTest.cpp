@@ -176,7 +176,9 @@ TEST_F(HttpClientTest, TransfersEndWithTheirOwnersAndHoldUpNoLaterRequest) {
     services.Misbehave("/json", Misbehaviour::None);
     std::optional<HttpResponse> answer;
     HttpClient::main().Send(owner, call, [&](HttpResponse response) { answer = std::move(response); });
-    for (int frame = 0; frame < 100 && !answer; ++frame) {
+    // Well within the speed floor's 20 s, for which a stalled transfer that had stayed would hold the connections.
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         !answer && std::chrono::steady_clock::now() < end;) {
         engine.Step(0);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
