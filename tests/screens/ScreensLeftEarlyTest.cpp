@@ -96,12 +96,16 @@ TEST_F(ScreensLeftEarlyTest, LeavingAScreenEndsWhatItAskedForHoweverOftenItIsVis
             }
             StepFor(Input::kScreenHoldSeconds + 0.1);
             EXPECT_GT(UnderWay(), 0u) << "visit " << visit << " asked for nothing";
+            // Its request reaches the server at once, behind none that an earlier visit left.
+            const size_t reached = askedBefore + (test.mostLeft == 0 ? visit + 1 : 1);
+            for (const auto end = std::chrono::steady_clock::now() + 5s;
+                 services.requests(test.heldPath).size() < reached && std::chrono::steady_clock::now() < end;)
+                StepFor(Clock::kFrameSeconds);
+            EXPECT_EQ(services.requests(test.heldPath).size(), reached) << "visit " << visit;
             game->Tap(test.leave);
             StepFor(1, [&] { return UnderWay() <= test.mostLeft; });
             EXPECT_LE(UnderWay(), test.mostLeft) << "after visit " << visit;
         }
-        // Each visit's request went out at once, behind none that an earlier visit left.
-        EXPECT_EQ(services.requests(test.heldPath).size() - askedBefore, test.mostLeft == 0 ? kVisits : 1);
         isHolding = false;
         Stop();
     }
