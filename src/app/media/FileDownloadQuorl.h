@@ -21,8 +21,8 @@ public:
     /// Once per frame while bytes are being fetched.
     Callback<FileDownloadQuorl&> onProgress;
     Callback<FileDownloadQuorl&> onFinish;
-    /// With what went wrong, in the developer's words and as it was logged, such as "下载失败Cannot write CloudRes.zip".
-    /// It is no text for the player: the caller shows words of its own.
+    /// With what went wrong, in the developer's words and as it was logged, such as
+    /// "下载失败Cannot write CloudRes.zip". It is no text for the player: the caller shows words of its own.
     Callback<FileDownloadQuorl&, const std::string&> onFail;
 
     /// Bytes per second of the running request.
