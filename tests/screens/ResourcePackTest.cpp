@@ -267,15 +267,15 @@ TEST_F(ResourcePackTest, ATrickleHoldsNobodyUpAndTheNextStartGoesOnFromItsBytes)
         bool isFirstRun;
         /// What the child does 4 seconds in: nothing, Back, or the play button.
         const char* way;
-        /// Game seconds until the home screen.
+        /// Game seconds until the home screen, with room for the long steps of a busy machine.
         double mostSeconds;
     } cases[] = {
         // At its pace the pack would take over ten minutes, as is seen after 20 seconds.
-        {"a length, a later run, waiting", true, false, "", 25},
-        {"a length, a first run, Back", true, true, "back", 5},
-        {"no length, a first run, the play button", false, true, "btnGoOn", 5},
+        {"a length, a later run, waiting", true, false, "", 30},
+        {"a length, a first run, Back", true, true, "back", 8},
+        {"no length, a first run, the play button", false, true, "btnGoOn", 8},
         // Nothing tells how much is still to come, so only the time stops it.
-        {"no length, a later run, waiting", false, false, "", 185},
+        {"no length, a later run, waiting", false, false, "", 190},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);

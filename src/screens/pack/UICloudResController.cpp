@@ -129,7 +129,11 @@ void UICloudResController::OnZipLibDidFinish(bool isSuccess) {
 }
 
 void UICloudResController::ShowProgress(int percent, std::string text) {
-    btnAgain->SetActive(false);
+    // The buttons share a row, which is laid out again when one of them comes or goes.
+    if (btnAgain->activeSelf()) {
+        btnAgain->SetActive(false);
+        LayOut();
+    }
     uiProgress->SetPercent(static_cast<float>(percent));
     textTitle->SetText(std::move(text));
 }
