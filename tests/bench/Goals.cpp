@@ -32,6 +32,15 @@ std::vector<Goal> Goals() {
             add({"memory at " + screen + " screen - bare window", memory, "MB", start + screen + " MB",
                  start + "bare MB"});
         }
+        if (edition == "picture") {
+            // Other games' first screens have come at 2.1 times the bare window's first picture or later in every
+            // round, and held 17.8 MB over it 3 s after theirs.
+            const std::string laptop = "Window/HomeAt1280x800/" + edition + ":";
+            add({"home's first picture at 1280 x 800 / bare window, worst of three rounds", 2, "x",
+                 laptop + "worst round home / bare"});
+            add({"memory 3 s after home's first picture at 1280 x 800 - bare window", 17.8, "MB", laptop + "home MB",
+                 laptop + "bare MB"});
+        }
         const std::string game = edition == "picture" ? "12 x 12 play" : "play";
         add({"memory from home to " + game + " - bare window", 100, "MB", play + "peak MB", start + "bare MB"});
         add({"frames drawn by still screens", 0, "frames", play + "still frames"});
