@@ -12,6 +12,7 @@
 #include "app/db/DBToolSqlite.h"
 #include "app/db/DBToolSystem.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DiskWriter.h"
 #include "engine/time/Clock.h"
 
 namespace pintu {
@@ -36,6 +37,9 @@ std::string Today() {
 class DBBase::Opened {
 public:
     explicit Opened(DBBase& table) : tool_(*table.dbTool_) {
+        // The host keeps its file open, and so keeps a file that could not be opened, as on a disk without room for
+        // it, closed: until the table is ready, each operation asks again.
+        if (UsesHostBridge() && !table.isTableReady_) tool_.OpenDB(table.dbFilePath());
         if (!UsesHostBridge() && table.packagedFile_.empty()) tool_.OpenDB(table.dbFilePath());
         if (!UsesHostBridge() && !table.packagedFile_.empty()) tool_.OpenReadOnly(table.packagedFile_);
         if (!table.isTableReady_) table.PrepareTable(tool_);
@@ -117,6 +121,7 @@ void DBBase::CopyDbFileFromResource() {
 }
 
 bool DBBase::DBEmpty() {
+    if (!pending_.empty()) return GetAllItem().value_or(Rows()).empty();
     const Opened db(*this);
     SqlInfo rows = db->ExecuteQuery({"select id from " + TABLE_NAME + kNewestFirst});
     return !db->MoveToNext(rows);
@@ -130,7 +135,73 @@ bool DBBase::DeleteItemId(const std::string& id) {
     return Opened(*this)->Delete(TABLE_NAME, {KEY_id}, {id});
 }
 
+void DBBase::ClearBeside(Owner owner, Done done) {
+    ChangeBeside(
+        {Pending::Kind::Clear, {}}, [](DBToolBase& tool, const std::string& table) { return tool.DeleteContents(table); },
+        std::move(owner), std::move(done));
+}
+
+void DBBase::DeleteBeside(const std::string& id, Owner owner, Done done) {
+    ChangeBeside(
+        {Pending::Kind::Delete, id},
+        [id](DBToolBase& tool, const std::string& table) { return tool.Delete(table, {KEY_id}, {id}); },
+        std::move(owner), std::move(done));
+}
+
+void DBBase::InsertBeside(DBToolBase::Texts values, Owner owner, Done done) {
+    const std::string id = values.empty() ? std::string() : values.front();
+    // The columns are named because a shipped table may have more of them.
+    const std::string into = fmt::format("{} ({})", TABLE_NAME, fmt::join(item_col_, ", "));
+    ChangeBeside(
+        {Pending::Kind::Insert, id},
+        [into, values = std::move(values)](DBToolBase& tool, const std::string&) { return tool.InsertInto(into, values); },
+        std::move(owner), std::move(done));
+}
+
+void DBBase::ChangeBeside(Pending pending, std::function<bool(DBToolBase&, const std::string& table)> change,
+                          Owner owner, Done done) {
+    // A file or table that is not there yet is made first, as every operation on this thread does.
+    if (!isTableReady_) {
+        const Opened prepared(*this);
+    }
+    pending_.push_back(std::move(pending));
+    // The writer's own connection, to the host's file where the host keeps it: the host is asked on the main thread
+    // alone, and this connection never waits for one that the main thread is using.
+    const std::string file = packagedFile_.empty() ? (AppFolders::main().data / dbFileName).string() : std::string();
+    DiskWriter::main().Write(
+        *this,
+        [file, table = TABLE_NAME, change = std::move(change)] {
+            if (file.empty()) return false;
+            DBToolSqlite tool;
+            tool.OpenDB(file);
+            const bool isDone = change(tool, table);
+            tool.CloseDB();
+            return isDone;
+        },
+        [this, owner = std::move(owner), done = std::move(done)](bool isDone) {
+            pending_.pop_front();
+            if (owner.isAlive() && done) done(isDone);
+        });
+}
+
+void DBBase::CountPending(Rows& rows) const {
+    for (const Pending& change : pending_) {
+        if (change.kind == Pending::Kind::Clear) rows.clear();
+        if (change.kind == Pending::Kind::Delete) std::erase_if(rows, [&](const auto& row) { return row.id == change.id; });
+        if (change.kind == Pending::Kind::Insert) rows.emplace(rows.begin())->id = change.id;
+    }
+}
+
+std::optional<bool> DBBase::PendingHas(const std::string& id) const {
+    for (auto change = pending_.rbegin(); change != pending_.rend(); ++change) {
+        if (change->kind == Pending::Kind::Clear) return false;
+        if (change->id == id) return change->kind == Pending::Kind::Insert;
+    }
+    return std::nullopt;
+}
+
 std::optional<bool> DBBase::IsItemExistId(const std::string& id) {
+    if (const std::optional<bool> pending = PendingHas(id)) return pending;
     const std::optional<int> count = Opened(*this)->CountRows({"select * from " + TABLE_NAME + " where id = ?", {id}});
     if (!count) return std::nullopt;
     if (*count > 0) LOG_DEBUG("IsItemExist count={}", *count);
@@ -149,6 +220,7 @@ DBWordItemInfo DBBase::GetItemById(const std::string& id) {
 std::optional<DBBase::Rows> DBBase::GetAllItem() {
     LOG_DEBUG("GetAllItem start read");
     std::optional<Rows> rows = Read({"select  * from " + TABLE_NAME + kNewestFirst});
+    if (rows) CountPending(*rows);
     LOG_DEBUG("GetAllItem:{}", rows ? rows->size() : 0);
     return rows;
 }
@@ -162,11 +234,11 @@ bool DBBase::Insert(const DBToolBase::Texts& values) {
     return Opened(*this)->InsertInto(fmt::format("{} ({})", TABLE_NAME, fmt::join(item_col_, ", ")), values);
 }
 
-bool DBBase::InsertStamped(DBToolBase::Texts values) {
+DBToolBase::Texts DBBase::Stamped(DBToolBase::Texts values) {
     LOG_DEBUG("date:{}", Today());
     values.push_back(Today());
     values.push_back(std::to_string(Common::GetCurrentTimeMs()));
-    return Insert(values);
+    return values;
 }
 
 std::optional<DBBase::Rows> DBBase::Read(const SqlStatement& query) {

@@ -66,8 +66,11 @@ void UILoveController::UpdateList() {
 }
 
 void UILoveController::OnBtnClickDeleteAll() {
-    // What could not be deleted stays on the list, as it stays stored.
-    if (DBLove::main().ClearDB()) UpdateList();
+    // The list shows at once what it will hold; what could not be deleted comes back, as it stays stored.
+    const auto made = [this](bool isMade) {
+        if (!isMade) UpdateList();
+    };
+    if (DBLove::main().ClearBeside(*this, made)) UpdateList();
 }
 
 void UILoveController::OnCellItemDidClick(UILoveCellItem& cell) {
@@ -81,7 +84,10 @@ void UILoveController::OnCellItemDidClick(UILoveCellItem& cell) {
 }
 
 void UILoveController::OnCellItemDidClickDelete(UILoveCellItem& cell) {
-    if (cell.infoItem && DBLove::main().DeleteItem(cell.infoItem->dbInfo)) UpdateList();
+    const auto made = [this](bool isMade) {
+        if (!isMade) UpdateList();
+    };
+    if (cell.infoItem && DBLove::main().DeleteBeside(cell.infoItem->dbInfo, *this, made)) UpdateList();
 }
 
 }  // namespace pintu

@@ -234,13 +234,13 @@ TEST_P(DatabaseTest, TheDictionaryIsReadWhereItShipsWhenTheDataFolderCannotTakeA
     EXPECT_EQ(files::Read(packaged), shipped);
 }
 
-TEST_P(DatabaseTest, AFileThatCannotBeOpenedIsNamedAndNotTakenForAnEmptyOne) {
-    files::CreateFolders(PathOf("LoveWord.db"));
+TEST_P(DatabaseTest, ANameTakenByAFolderIsSetAsideAsADamagedFileIs) {
+    files::CreateFolders(PathOf("LoveWord.db") / "of another program");
     const LogCapture log;
-    EXPECT_FALSE(DBLoveWord::main().AddItem(Row("山")));
-    EXPECT_EQ(DBLoveWord::main().GetAllItem(), std::nullopt);
-    EXPECT_EQ(DBLoveWord::main().IsItemExistId("山"), std::nullopt);
-    EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("LoveWord.db"));
+    EXPECT_TRUE(DBLoveWord::main().AddItem(Row("山")));
+    EXPECT_EQ(DBLoveWord::main().GetAllItem().value().size(), 1u);
+    EXPECT_TRUE(files::IsFolder(PathOf("LoveWord.db.damaged") / "of another program"));
+    EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("LoveWord.db is no file"));
 }
 
 TEST_P(DatabaseTest, AWriteWaitsOutAnotherWriterAndOneThatStaysLockedIsNotReportedDone) {
