@@ -51,6 +51,7 @@ public:
     Opened& operator=(const Opened&) = delete;
 
     DBToolBase* operator->() const { return &tool_; }
+    DBToolBase& tool() const { return tool_; }
 
 private:
     DBToolBase& tool_;
@@ -105,9 +106,21 @@ void DBBase::PrepareTable(DBToolBase& tool) {
         if (isNeedCopyFromAsset_ || !tool.SetAside(dbFilePath(), TABLE_NAME)) return;
         columns->clear();
     }
-    if (columns->empty() && !tool.CreateTable(TABLE_NAME, item_col_, DBToolBase::Texts(item_col_.size(), "text")))
-        return;
+    // A table of the player's own is made with the first change, beside the frame loop: making it is a write, and so
+    // waits for the disk. Until then it reads as empty.
+    if (columns->empty() && !isNeedCopyFromAsset_) isTableMissing_ = true;
+    if (columns->empty() && isNeedCopyFromAsset_ && !CreateTable(tool)) return;
     isTableReady_ = true;
+}
+
+bool DBBase::CreateTable(DBToolBase& tool) {
+    if (!tool.CreateTable(TABLE_NAME, item_col_, DBToolBase::Texts(item_col_.size(), "text"))) return false;
+    isTableMissing_ = false;
+    return true;
+}
+
+std::string DBBase::CreateIfMissing() const {
+    return fmt::format("CREATE TABLE IF NOT EXISTS {} ({} text)", TABLE_NAME, fmt::join(item_col_, " text, "));
 }
 
 void DBBase::CopyDbFileFromResource() {
@@ -123,16 +136,19 @@ void DBBase::CopyDbFileFromResource() {
 bool DBBase::DBEmpty() {
     if (!pending_.empty()) return GetAllItem().value_or(Rows()).empty();
     const Opened db(*this);
+    if (isTableMissing_) return true;
     SqlInfo rows = db->ExecuteQuery({"select id from " + TABLE_NAME + kNewestFirst});
     return !db->MoveToNext(rows);
 }
 
 bool DBBase::ClearDB() {
-    return Opened(*this)->DeleteContents(TABLE_NAME);
+    const Opened db(*this);
+    return (!isTableMissing_ || CreateTable(db.tool())) && db->DeleteContents(TABLE_NAME);
 }
 
 bool DBBase::DeleteItemId(const std::string& id) {
-    return Opened(*this)->Delete(TABLE_NAME, {KEY_id}, {id});
+    const Opened db(*this);
+    return (!isTableMissing_ || CreateTable(db.tool())) && db->Delete(TABLE_NAME, {KEY_id}, {id});
 }
 
 void DBBase::ClearBeside(Owner owner, Done done) {
@@ -168,17 +184,19 @@ void DBBase::ChangeBeside(Pending pending, std::function<bool(DBToolBase&, const
     // The writer's own connection, to the host's file where the host keeps it: the host is asked on the main thread
     // alone, and this connection never waits for one that the main thread is using.
     const std::string file = packagedFile_.empty() ? (AppFolders::main().data / dbFileName).string() : std::string();
+    const std::string create = isTableMissing_ ? CreateIfMissing() : std::string();
     DiskWriter::main().Write(
         *this,
-        [file, table = TABLE_NAME, change = std::move(change)] {
+        [file, create, table = TABLE_NAME, change = std::move(change)] {
             if (file.empty()) return false;
             DBToolSqlite tool;
             tool.OpenDB(file);
-            const bool isDone = change(tool, table);
+            const bool isDone = (create.empty() || tool.ExecSQL({create})) && change(tool, table);
             tool.CloseDB();
             return isDone;
         },
-        [this, owner = std::move(owner), done = std::move(done)](bool isDone) {
+        [this, create, owner = std::move(owner), done = std::move(done)](bool isDone) {
+            if (isDone && !create.empty()) isTableMissing_ = false;
             pending_.pop_front();
             if (owner.isAlive() && done) done(isDone);
         });
@@ -202,7 +220,9 @@ std::optional<bool> DBBase::PendingHas(const std::string& id) const {
 
 std::optional<bool> DBBase::IsItemExistId(const std::string& id) {
     if (const std::optional<bool> pending = PendingHas(id)) return pending;
-    const std::optional<int> count = Opened(*this)->CountRows({"select * from " + TABLE_NAME + " where id = ?", {id}});
+    const Opened db(*this);
+    if (isTableMissing_) return false;
+    const std::optional<int> count = db->CountRows({"select * from " + TABLE_NAME + " where id = ?", {id}});
     if (!count) return std::nullopt;
     if (*count > 0) LOG_DEBUG("IsItemExist count={}", *count);
     return *count > 0;
@@ -230,8 +250,10 @@ DBBase::Rows DBBase::GetAllDate() {
 }
 
 bool DBBase::Insert(const DBToolBase::Texts& values) {
+    const Opened db(*this);
+    if (isTableMissing_ && !CreateTable(db.tool())) return false;
     // The columns are named because a shipped table may have more of them.
-    return Opened(*this)->InsertInto(fmt::format("{} ({})", TABLE_NAME, fmt::join(item_col_, ", ")), values);
+    return db->InsertInto(fmt::format("{} ({})", TABLE_NAME, fmt::join(item_col_, ", ")), values);
 }
 
 DBToolBase::Texts DBBase::Stamped(DBToolBase::Texts values) {
@@ -244,6 +266,7 @@ DBToolBase::Texts DBBase::Stamped(DBToolBase::Texts values) {
 std::optional<DBBase::Rows> DBBase::Read(const SqlStatement& query) {
     const Opened db(*this);
     Rows records;
+    if (isTableMissing_) return records;
     SqlInfo rows = db->ExecuteQuery(query);
     while (db->MoveToNext(rows)) ReadInfo(records.emplace_back(), rows);
     if (db->HasFailed(rows)) return std::nullopt;
@@ -257,6 +280,7 @@ DBBase::Rows DBBase::SelectEqual(const std::string& column, const std::string& v
 DBBase::Rows DBBase::SelectDistinct(const std::string& column, std::string DBWordItemInfo::*field) {
     const Opened db(*this);
     Rows records;
+    if (isTableMissing_) return records;
     // Each value is as new as its newest row. DISTINCT would order by the time of any one of its rows.
     SqlInfo rows = db->ExecuteQuery(
         {"select " + column + " from " + TABLE_NAME + " group by " + column + " order by max(addtime) desc"});

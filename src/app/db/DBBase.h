@@ -111,12 +111,17 @@ private:
     /// Creates the table when it is missing, and begins a new file or table in place of one of the player's own that
     /// lacks a column. Until that has been done, each operation tries again first.
     void PrepareTable(DBToolBase& tool);
+    bool CreateTable(DBToolBase& tool);
+    /// The statement that makes the table, unless it is there.
+    std::string CreateIfMissing() const;
     void CopyDbFileFromResource();
 
     const DBToolBase::Texts item_col_;
     const bool isNeedCopyFromAsset_;
     std::unique_ptr<DBToolBase> dbTool_;
     bool isTableReady_ = false;
+    /// The table has yet to be made, by the first change.
+    bool isTableMissing_ = false;
     std::deque<Pending> pending_;
     /// Where the data folder could not take a copy of a shipped file, the packaged one is read in its place.
     std::string packagedFile_;
