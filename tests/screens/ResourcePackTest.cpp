@@ -115,8 +115,8 @@ TEST_F(ResourcePackTest, APackWhoseFilesAreNotAsInstalledIsFetchedAgain) {
         {"a file of another size",
          [](const files::Path& pack) { files::WriteAtomically(pack / "1.0.9.png", Bytes(1000, 'x')); }, true},
         {"a file gone", [](const files::Path& pack) { files::Remove(pack / "ImageResCloudRes.json"); }, true},
-        {"from before the lists, whole", [](const files::Path& pack) { files::Remove(pack / PackInstaller::kListName); },
-         false},
+        {"from before the lists, whole",
+         [](const files::Path& pack) { files::Remove(pack / PackInstaller::kListName); }, false},
         {"from before the lists, with an empty file",
          [](const files::Path& pack) {
              files::Remove(pack / PackInstaller::kListName);

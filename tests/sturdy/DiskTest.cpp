@@ -47,7 +47,8 @@ public:
     /// Takes every file's name that is left, as a disk without free inodes has none.
     void FillNames() const {
         files::CreateFolders(folder_ / "names");
-        for (int n = 0; ::close(::open((folder_ / "names" / std::to_string(n)).c_str(), O_CREAT | O_WRONLY, 0600)) == 0;)
+        for (int n = 0;
+             ::close(::open((folder_ / "names" / std::to_string(n)).c_str(), O_CREAT | O_WRONLY, 0600)) == 0;)
             ++n;
     }
     void FreeNames() const { files::Remove(folder_ / "names"); }

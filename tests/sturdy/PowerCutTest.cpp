@@ -34,8 +34,9 @@ protected:
 TEST_F(PowerCutTest, WhatTheGameShowedAsKeptIsOnTheDiskTheMomentAfter) {
     if (!disk.isMounted()) GTEST_SKIP() << "only the system's administrator may mount a disk";
     const Bytes weights(1 << 20, 'w'), version = R"({"version": "1.0.2"})";
-    PublishPack(services, "1.0.2",
-                MakeZip({{"CloudRes/version.json", version}, {"CloudRes/weight.bin", weights, ZipEntry::Kind::Stored}}));
+    PublishPack(
+        services, "1.0.2",
+        MakeZip({{"CloudRes/version.json", version}, {"CloudRes/weight.bin", weights, ZipEntry::Kind::Stored}}));
     std::string character;
     const struct Step {
         const char* what;

@@ -153,8 +153,9 @@ bool DBBase::DeleteItemId(const std::string& id) {
 
 void DBBase::ClearBeside(Owner owner, Done done) {
     ChangeBeside(
-        {Pending::Kind::Clear, {}}, [](DBToolBase& tool, const std::string& table) { return tool.DeleteContents(table); },
-        std::move(owner), std::move(done));
+        {Pending::Kind::Clear, {}},
+        [](DBToolBase& tool, const std::string& table) { return tool.DeleteContents(table); }, std::move(owner),
+        std::move(done));
 }
 
 void DBBase::DeleteBeside(const std::string& id, Owner owner, Done done) {
@@ -170,7 +171,9 @@ void DBBase::InsertBeside(DBToolBase::Texts values, Owner owner, Done done) {
     const std::string into = fmt::format("{} ({})", TABLE_NAME, fmt::join(item_col_, ", "));
     ChangeBeside(
         {Pending::Kind::Insert, id},
-        [into, values = std::move(values)](DBToolBase& tool, const std::string&) { return tool.InsertInto(into, values); },
+        [into, values = std::move(values)](DBToolBase& tool, const std::string&) {
+            return tool.InsertInto(into, values);
+        },
         std::move(owner), std::move(done));
 }
 
@@ -205,7 +208,8 @@ void DBBase::ChangeBeside(Pending pending, std::function<bool(DBToolBase&, const
 void DBBase::CountPending(Rows& rows) const {
     for (const Pending& change : pending_) {
         if (change.kind == Pending::Kind::Clear) rows.clear();
-        if (change.kind == Pending::Kind::Delete) std::erase_if(rows, [&](const auto& row) { return row.id == change.id; });
+        if (change.kind == Pending::Kind::Delete)
+            std::erase_if(rows, [&](const auto& row) { return row.id == change.id; });
         if (change.kind == Pending::Kind::Insert) rows.emplace(rows.begin())->id = change.id;
     }
 }

@@ -1,7 +1,6 @@
 #include "platform/pack/PackInstaller.h"
 
 #include <fcntl.h>
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -37,7 +36,8 @@ std::string ListFiles(const files::Path& folder, std::string_view listName) {
         std::error_code unsized;
         const uintmax_t size = it->is_regular_file(unsized) ? it->file_size(unsized) : 0;
         const std::string name = it->path().lexically_relative(folder).generic_string();
-        if (it->is_regular_file(unsized) && !unsized && name != listName) lines.push_back(fmt::format("{}\t{}", size, name));
+        if (it->is_regular_file(unsized) && !unsized && name != listName)
+            lines.push_back(fmt::format("{}\t{}", size, name));
     }
     std::sort(lines.begin(), lines.end());
     std::string text;

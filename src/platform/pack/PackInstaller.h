@@ -45,7 +45,6 @@ private:
     files::Path Beside(std::string_view suffix) const { return files::Path(pack_) += suffix; }
     files::Path zipVersionFile() const { return Beside(".zip.version"); }
 
-
     files::Path pack_;
 };
 

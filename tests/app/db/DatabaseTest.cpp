@@ -238,7 +238,9 @@ TEST_P(DatabaseTest, ChangesBesideTheFrameLoopAreAnsweredAtOnceAndMadeInTheirOrd
     DBLoveWord& love = DBLoveWord::main();
     love.AddItem(Row("山"));
     std::vector<std::pair<std::string, bool>> heard;
-    const auto hear = [&heard](std::string what) { return [&heard, what](bool isMade) { heard.emplace_back(what, isMade); }; };
+    const auto hear = [&heard](std::string what) {
+        return [&heard, what](bool isMade) { heard.emplace_back(what, isMade); };
+    };
     const Tracked owner;
     love.AddBeside(Row("水"), owner, hear("add 水"));
     love.DeleteBeside("山", owner, hear("delete 山"));
