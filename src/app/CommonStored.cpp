@@ -23,7 +23,7 @@ void Common::SetBool(std::string_view key, bool value) {
 }
 
 int Common::gold() {
-    return Preferences::main().GetInt(kGoldKey);
+    return Preferences::main().GetIntAtLeast(kGoldKey, 0, 0);
 }
 
 void Common::SetGold(int value) {

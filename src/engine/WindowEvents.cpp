@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/Display.h"
@@ -97,11 +99,20 @@ bool WindowEvents::Handle(const SDL_Event& event) {
                 return false;
             }
             heldButton_ = event.button.button;
+            isPressUnseenSinceFocusLoss_ = false;
             input.PointerDown(ToScreen(event.button.x, event.button.y), heldButton_ == SDL_BUTTON_LEFT
                                                                             ? PointerEvent::Button::Primary
                                                                             : PointerEvent::Button::Secondary);
             return true;
         case SDL_MOUSEBUTTONUP:
+            if (heldButton_ == 0 && std::exchange(isPressUnseenSinceFocusLoss_, false) &&
+                event.button.button == SDL_BUTTON_LEFT) {
+                // The window system still counts the button held from before the focus went, so it sent no press
+                // for this one: the child tapped here.
+                input.PointerDown(ToScreen(event.button.x, event.button.y));
+                input.PointerUp();
+                return true;
+            }
             if (event.button.button != heldButton_) return false;
             heldButton_ = 0;
             input.PointerUp();
@@ -136,6 +147,7 @@ void WindowEvents::Handle(const SDL_WindowEvent& event) {
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             heldButton_ = 0;
+            isPressUnseenSinceFocusLoss_ = true;
             Input::main().PointerCancel();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:

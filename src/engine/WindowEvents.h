@@ -34,6 +34,8 @@ private:
     PixelSize windowSize_{0};
     /// The mouse button that is held; 0 for none.
     int heldButton_ = 0;
+    /// The focus went, and no press has come since: a press made meanwhile may never be sent, but its release is.
+    bool isPressUnseenSinceFocusLoss_ = false;
     bool isExposed_ = true;
     /// How many more frames to show after a change of size.
     int presentsAfterResize_ = 0;

@@ -9,7 +9,8 @@ namespace pintu {
 PINTU_COMPONENT(GameBase, UIView);
 
 int GameBase::GetGameItemStatus(const ItemInfo& info) {
-    return Preferences::main().GetInt(KEY_GAME_STATUS_ITEM + info.id, GAME_STATUS_UN_START);
+    return Preferences::main().GetIntWithin(KEY_GAME_STATUS_ITEM + info.id, GAME_STATUS_UN_START, GAME_STATUS_FINISH,
+                                            GAME_STATUS_UN_START);
 }
 
 void GameBase::SetGameItemStatus(const ItemInfo& info, int status) {

@@ -33,7 +33,8 @@ void LevelManager::SetGameLevel(int level) {
 }
 
 int LevelManager::gameLevelFinish() const {
-    return Preferences::main().GetInt(FinishKey(placeLevel), -1);
+    // A mark past the last level only says that every level was won (a shorter list of a later pack), and locks none.
+    return Preferences::main().GetIntAtLeast(FinishKey(placeLevel), -1, -1);
 }
 
 void LevelManager::SetGameLevelFinish(int level) {

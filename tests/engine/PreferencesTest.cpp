@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "engine/Engine.h"
@@ -43,6 +44,18 @@ TEST(Preferences, EveryDamagedFileIsSetAsideAndWhatIsReadableIsKept) {
     EXPECT_EQ(files::Read(folder.path() / "p.damaged2"), damaged[1]);
     EXPECT_EQ(files::Read(folder.path() / "p.damaged3"), damaged[2]);
     EXPECT_EQ(preferences.GetInt("level"), 4);
+
+    // Too large for any run to read: a sparse file costs no disk.
+    const auto huge = folder.path() / "huge";
+    std::filesystem::resize_file(folder.Write("huge", "{"), files::kLargestRead + 1);
+    preferences.Open(huge);
+    preferences.SetInt("coins", 10);
+    preferences.SaveIfChanged();
+    EXPECT_FALSE(preferences.isFailing());
+    EXPECT_EQ(std::filesystem::file_size(folder.path() / "huge.damaged"), files::kLargestRead + 1);
+    Preferences nextRun;
+    nextRun.Open(huge);
+    EXPECT_EQ(nextRun.GetInt("coins"), 10);
 }
 
 TEST(Preferences, AFailedSaveIsMadeAgainAtTheNextChanceOrAfterAWhileUntilItIsWritten) {

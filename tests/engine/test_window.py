@@ -62,18 +62,26 @@ class Desktop:
     def environment(self):
         return dict(os.environ, DISPLAY=self.display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
 
-    def window_of(self, program):
-        """Left, top, right and bottom of the program's window, once it is shown; none before."""
+    def xdotool(self, *actions):
+        subprocess.run(["xdotool", *map(str, actions)], env=self.environment(), check=True)
+
+    def window_id(self, program):
+        """The X window of the program, once it is shown; none before."""
         found = subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
             env=self.environment(),
             capture_output=True,
             text=True,
         ).stdout.split()
-        if not found:
+        return found[0] if found else None
+
+    def window_of(self, program):
+        """Left, top, right and bottom of the program's window, once it is shown; none before."""
+        window = self.window_id(program)
+        if not window:
             return None
         geometry = subprocess.run(
-            ["xdotool", "getwindowgeometry", "--shell", found[0]],
+            ["xdotool", "getwindowgeometry", "--shell", window],
             env=self.environment(),
             capture_output=True,
             text=True,
@@ -137,15 +145,12 @@ class WindowTest(unittest.TestCase):
                         def crop(now):
                             return now.crop(button), expected.crop(button)
 
-                        def mouse(*actions):
-                            subprocess.run(["xdotool", *actions], env=desktop.environment(), check=True)
-
                         wait_until_home()
                         middle = (left + (button[0] + button[2]) // 2, top + (button[1] + button[3]) // 2)
-                        mouse("mousemove", str(middle[0]), str(middle[1]), "mousedown", "1", "sleep", "0.7")
+                        desktop.xdotool("mousemove", str(middle[0]), str(middle[1]), "mousedown", "1", "sleep", "0.7")
                         pressed = shown()
                         # Away from every button before letting go, so that the press does nothing.
-                        mouse("mousemove", str(left + 100), str(top + 750), "sleep", "0.3", "mouseup", "1")
+                        desktop.xdotool("mousemove", str(left + 100), str(top + 750), "sleep", "0.3", "mouseup", "1")
                         after = wait_until_home()
                     finally:
                         game.terminate()
@@ -153,6 +158,40 @@ class WindowTest(unittest.TestCase):
         self.assertLess(mean_difference(pressed, expected), 2, "more than the button changed")
         self.assertLess(mean_difference(*crop(after)), 2, "the window still shows the pressed button")
         self.assertLess(mean_difference(after, expected), 2, "the window differs from the screen drawn off screen")
+
+    def test_a_tap_after_the_window_was_hidden_with_the_button_held_opens_what_it_taps(self):
+        # The window system never sends the release of the button held as the window went, and takes the next press
+        # for that button still held: only its release arrives.
+        with tempfile.TemporaryDirectory() as folder:
+            home_file = Path(folder) / "home.png"
+            answers = drive(Path(folder) / "drive", f"wait 1\ntap btnYes\nwait 3\nshot {home_file}\ntree\n")
+            objects = next(json.loads(line)["objects"] for line in answers if '"objects"' in line)
+            x, y, width, height = next(item["rect"] for item in objects if item["name"] == "btnSetting")
+            home = Image.open(home_file).convert("RGB")
+            left, top = (DESKTOP[0] - SIZE[0]) // 2, (DESKTOP[1] - SIZE[1]) // 2
+            with Desktop() as desktop:
+                command = [BUILD / "bin/pintu", "--size", f"{SIZE[0]}x{SIZE[1]}", "--data", Path(folder) / "drive"]
+                with subprocess.Popen(command, env=desktop.environment(), stderr=subprocess.DEVNULL) as game:
+                    try:
+
+                        def wait_for(is_home):
+                            deadline = time.monotonic() + PATIENCE
+                            while time.monotonic() < deadline:
+                                time.sleep(0.5)
+                                shown = desktop.grab().crop((left, top, left + SIZE[0], top + SIZE[1]))
+                                if (mean_difference(shown, home) < 2) == is_home:
+                                    return True
+                            return False
+
+                        self.assertTrue(wait_for(True), "the home screen never showed")
+                        window = desktop.window_id(game)
+                        desktop.xdotool("mousemove", left + int(x + width / 2), top + int(y + height / 2), "mousedown", 1)
+                        desktop.xdotool("sleep", 0.3, "windowunmap", window, "sleep", 0.5, "windowmap", window, "sleep", 1)
+                        desktop.xdotool("click", 1)
+                        opened = wait_for(False)
+                    finally:
+                        game.terminate()
+        self.assertTrue(opened, "the tap after the window came back did nothing")
 
     def test_a_second_copy_on_the_same_data_is_refused_and_brings_the_first_to_the_front(self):
         # The first is tall and the other wide, both centred, so the middle shows whichever is in front.

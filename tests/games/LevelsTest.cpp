@@ -1,9 +1,11 @@
 #include <span>
 
+#include "app/AppString.h"
 #include "app/Common.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/time/Clock.h"
+#include "games/GameBase.h"
 #include "games/GameLevelParse.h"
 #include "games/GameManager.h"
 #include "games/LanguageManager.h"
@@ -11,6 +13,7 @@
 #include "platform/version/AppVersion.h"
 #include "support/GameTest.h"
 #include "support/Jigsaw.h"
+#include "support/Player.h"
 #include "uikit/popup/UIViewAlert.h"
 
 namespace pintu {
@@ -70,6 +73,39 @@ TEST_F(Levels, MovesWrapRoundThePlacesAndOnlyTheLevelsAreStored) {
     EXPECT_EQ(Preferences::main().GetInt("KEY_GAME_LEVEL_PLACE" + std::to_string(lastPlace)), count);
 }
 
+TEST_F(Levels, StoredNumbersOutsideTheirRangeReadAsAbsentAndLockNothing) {
+    // What another program, or an older copy, may have left in the preferences.
+    static const auto StatusOf = [](const char* id) {
+        ItemInfo level;
+        level.id = id;
+        return GameBase::GetGameItemStatus(level);
+    };
+    struct Case {
+        const char* key;
+        int stored;
+        std::function<int()> read;
+        int expected;
+    };
+    const Case cases[] = {
+        {"KEY_GAME_LEVEL_PLACE_FINISH0", -5, [] { return levels().gameLevelFinish(); }, -1},
+        {"KEY_GAME_STATUS_ITEM_大", 7, [] { return StatusOf("大"); }, 0},
+        {"KEY_GAME_STATUS_ITEM_小", -1, [] { return StatusOf("小"); }, 0},
+        {"KEY_GAME_STATUS_ITEM_人", 2, [] { return StatusOf("人"); }, 2},
+        {"KEY_GAME_GOLD", -30, [] { return Common::gold(); }, 0},
+    };
+    options.edition = "word";
+    launch.beforeScene = [&cases] {
+        Common::SetBool(AppString::STR_KEY_NOT_FIRST_RUN, true);
+        for (const Case& each : cases) Preferences::main().SetInt(each.key, each.stored);
+    };
+    StartAtHome();
+    for (const Case& each : cases) EXPECT_EQ(each.read(), each.expected) << each.key << " holding " << each.stored;
+    EXPECT_FALSE(levels().IsLevelLocked(0));
+
+    Player(*game).WinALevel();
+    EXPECT_EQ(levels().gameLevelFinish(), 0);
+}
+
 TEST_F(Levels, FillsUpGroupsAndNamesLevelsPlacesAndStatuses) {
     StartBare();
     const size_t count = levels().ParseGuankaItemId(0).size();
@@ -85,7 +121,7 @@ TEST_F(Levels, FillsUpGroupsAndNamesLevelsPlacesAndStatuses) {
     names.UpdateLanguagePlace();
     EXPECT_EQ(names.LanguageOfGameItem(*filled[0]), "Cow");
     EXPECT_THAT(names.LanguageOfPlaceItem(*levels().GetPlaceItemInfo(0)), HasSubstr("Farm"));
-    for (const auto& [status, text] : {std::pair(0, "Not started"), {2, "Finished"}, {9, ""}}) {
+    for (const auto& [status, text] : {std::pair(0, "Not started"), {2, "Finished"}, {9, "Not started"}}) {
         GameBase::SetGameItemStatus(*filled[0], status);
         EXPECT_EQ(names.StringOfGameStatusItem(*filled[0]), text);
     }

@@ -92,11 +92,10 @@ bool IsFolder(const Path& path) {
 }
 
 std::optional<Bytes> Read(const Path& path) {
-    constexpr uintmax_t kLargest = uintmax_t{1} << 30;
     std::error_code error;
     const uintmax_t size = fs::file_size(path, error);
     if (error) return std::nullopt;
-    if (size > kLargest) {
+    if (size > kLargestRead) {
         LOG_ERROR("cannot read {}: it is too large", path.string());
         return std::nullopt;
     }

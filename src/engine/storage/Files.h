@@ -15,7 +15,10 @@ using Path = std::filesystem::path;
 bool IsFile(const Path& path);
 bool IsFolder(const Path& path);
 
-/// The whole of a regular file; none when there is no such file or it cannot be read.
+/// The largest file that `Read` takes whole.
+constexpr uintmax_t kLargestRead = uintmax_t{1} << 30;
+
+/// The whole of a regular file; none when there is no such file, it cannot be read, or it is over `kLargestRead`.
 std::optional<Bytes> Read(const Path& path);
 
 /// Creates or replaces the file, and the folders above it. A kill or a power cut at any moment leaves the old content

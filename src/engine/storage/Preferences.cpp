@@ -25,6 +25,11 @@ std::optional<Bytes> ReadIfThere(const files::Path& file) {
     if (target.type() == fs::file_type::not_found) throw std::runtime_error("it is a link that leads nowhere");
     if (error) throw std::runtime_error(error.message());
     if (target.type() != fs::file_type::regular) throw std::runtime_error("it is not a plain file");
+    // No run could ever read it, so it is damaged rather than unreadable for now: it is set aside like one.
+    if (fs::file_size(file, error) > files::kLargestRead && !error) {
+        LOG_ERROR("{} is too large to be read", file.string());
+        return Bytes{};
+    }
     if (auto text = files::Read(file)) return text;
     throw std::runtime_error(std::error_code(errno ? errno : EIO, std::generic_category()).message());
 }
@@ -126,6 +131,13 @@ int Preferences::GetInt(std::string_view key, int fallback) const {
     const auto found = values_.find(key);
     const int* value = found == values_.end() ? nullptr : std::get_if<int>(&found->second);
     return value ? *value : fallback;
+}
+
+int Preferences::GetIntWithin(std::string_view key, int lowest, int highest, int fallback) const {
+    const int value = GetInt(key, fallback);
+    if (value >= lowest && value <= highest) return value;
+    LOG_DEBUG("{} holds {}, outside {} to {}: read as absent", key, value, lowest, highest);
+    return fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {

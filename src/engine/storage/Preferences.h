@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <string>
 #include <variant>
@@ -43,6 +44,13 @@ public:
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
     int GetInt(std::string_view key, int fallback = 0) const;
+    /// The stored number when it lies within [lowest, highest]; otherwise, as when it is absent, the fallback. Another
+    /// program or an older copy may have written any number, and a level mark out of its range would lock a place.
+    int GetIntWithin(std::string_view key, int lowest, int highest, int fallback) const;
+    /// The same with no upper end: a count, a day, a level index.
+    int GetIntAtLeast(std::string_view key, int lowest, int fallback) const {
+        return GetIntWithin(key, lowest, std::numeric_limits<int>::max(), fallback);
+    }
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
