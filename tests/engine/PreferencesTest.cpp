@@ -50,7 +50,7 @@ TEST(Preferences, EveryDamagedFileIsSetAsideAndWhatIsReadableIsKept) {
     std::filesystem::resize_file(folder.Write("huge", "{"), files::kLargestRead + 1);
     preferences.Open(huge);
     preferences.SetInt("coins", 10);
-    preferences.SaveIfChanged();
+    preferences.SaveUnsaved();
     EXPECT_FALSE(preferences.isFailing());
     EXPECT_EQ(std::filesystem::file_size(folder.path() / "huge.damaged"), files::kLargestRead + 1);
     Preferences nextRun;
