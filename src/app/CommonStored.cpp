@@ -51,12 +51,15 @@ int Common::GetDayIndexOfUse() {
     const std::string usedKey = "key_app_first_use_" + version;
     const std::string secondKey = "key_app_first_use_second_" + version;
     const int64_t now = GetCurrentTimeSecond();
-    if (!GetBool(usedKey)) {
+    std::optional<int64_t> first = ParseNumber<int64_t>(Preferences::main().GetString(secondKey));
+    // A stamp that is lost or damaged would count every day since the calendar began, and the rules that wait some
+    // days before an interstitial or a review prompt would all have run out: the count starts again instead.
+    if (!GetBool(usedKey) || !first || *first < 0) {
         SetBool(usedKey, true);
         Preferences::main().SetString(secondKey, std::to_string(now));
+        first = now;
     }
-    const int64_t first = ParseNumber<int64_t>(Preferences::main().GetString(secondKey)).value_or(0);
-    return static_cast<int>((now - std::clamp<int64_t>(first, 0, now)) / kSecondsPerDay) + 1;
+    return static_cast<int>((now - std::min(*first, now)) / kSecondsPerDay) + 1;
 }
 
 }  // namespace pintu

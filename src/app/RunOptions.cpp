@@ -1,11 +1,14 @@
 #include "app/RunOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "app/ServiceWarnings.h"
 #include "engine/core/Log.h"
@@ -49,6 +52,28 @@ files::Path UserFolder(const char* variable, const char* belowHome) {
         fmt::format("there is no home folder to keep progress in: HOME is not set, and the "
                     "account database has no home for user {}; set HOME, or give --data",
                     getuid()));
+}
+
+/// A data folder that can never hold progress is refused before the run begins, rather than played on and found to
+/// lose every win. A full disk is not refused: it may have room again, and the run keeps trying.
+void CheckDataFolder(const files::Path& folder) {
+    namespace fs = std::filesystem;
+    // The folder is made as the run begins, so what counts is the nearest part of its path that is there.
+    files::Path there = folder;
+    std::error_code error;
+    while (!fs::exists(fs::symlink_status(there, error)) && there.has_relative_path()) there = there.parent_path();
+    const auto refuse = [&folder](const std::string& reason) {
+        throw std::runtime_error(
+            fmt::format("cannot keep progress in the data folder {}: {}", folder.string(), reason));
+    };
+    if (!fs::is_directory(there, error)) {
+        refuse(fmt::format("{} is a file, not a folder", there.string()));
+    }
+    // Asked as the account that runs, so that the administrator's way past permissions counts, but not past a disk
+    // that is read-only.
+    if (::faccessat(AT_FDCWD, there.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        refuse(fmt::format("{} cannot be written to: {}", there.string(), std::strerror(errno)));
+    }
 }
 
 files::Path ContentBesideProgram() {
@@ -95,7 +120,7 @@ std::optional<int> RunOptions::Parse(int argc, const char* const* argv, const st
         for (const std::string& assignment : assignments) SetAssignment(settings, assignment);
         CheckPackage(settings.package);
         // Before anything has been done: without a home, there is nowhere to keep what this run would do.
-        folders();
+        CheckDataFolder(folders().data);
     } catch (const CLI::ParseError& error) {
         return app.exit(error) == 0 ? 0 : kUsageStatus;
     } catch (const std::invalid_argument& error) {

@@ -23,7 +23,8 @@ std::optional<files::Path> HomeFolder();
 /// The options that all programs share, and what follows from them.
 struct RunOptions {
     /// Reads the command line; `addOwn` declares the program's own options. Answers the exit status when the program
-    /// is done already: after --help, --version, or an error, which it has printed; among them a missing home folder.
+    /// is done already: after --help, --version, or an error, which it has printed; among them a missing home folder,
+    /// and a data folder that can never be written to: a file, or on a read-only disk, or forbidden to the account.
     std::optional<int> Parse(int argc, const char* const* argv, const std::string& description,
                              const std::function<void(CLI::App&)>& addOwn = {});
 

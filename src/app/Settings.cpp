@@ -1,6 +1,6 @@
 #include "app/Settings.h"
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -65,6 +65,11 @@ constexpr Key kKeys[] = {
     {"adBannerTime", &Settings::adBannerTime},
 };
 
+/// The stores that the game knows a channel's rules for. Any other name would play by none of them, unnoticed.
+constexpr std::string_view kChannels[] = {Source::XIAOMI,   Source::HUAWEI,   Source::TAPTAP,
+                                          Source::GP,       Source::oppo,     Source::vivo,
+                                          Source::game4399, Source::QIHU_360, Source::QUORL};
+
 // Each answers what it expected when the text does not suit the field.
 
 const char* Assign(std::string& field, std::string_view text) {
@@ -100,6 +105,11 @@ void Settings::Set(std::string_view key, std::string_view value) {
     if (found == std::end(kKeys)) {
         throw std::invalid_argument(fmt::format("there is no setting '{}'; settings.example.json lists them", key));
     }
+    if (key == "channel" && !value.empty() && std::ranges::find(kChannels, value) == std::end(kChannels)) {
+        throw std::invalid_argument(
+            fmt::format("the setting 'channel' takes one of {}, or blank for the edition's, not '{}'",
+                        fmt::join(kChannels, ", "), value));
+    }
     if (const char* expected = std::visit([&](auto field) { return Assign(this->*field, value); }, found->field)) {
         throw std::invalid_argument(fmt::format("the setting '{}' takes {}", key, expected));
     }
@@ -118,8 +128,10 @@ void Settings::Load(const files::Path& file) {
     try {
         const auto text = files::Read(file);
         if (!text) throw std::invalid_argument("cannot be read");
-        const Json root = Json::Parse(*text, file.string());
-        if (!root.isObject()) throw std::invalid_argument("is not a JSON object");
+        std::string fault;
+        const Json root = Json::ParseQuietly(*text, fault);
+        if (!root) throw std::invalid_argument(fault);
+        if (!root.isObject()) throw std::invalid_argument("not a JSON object");
         for (const auto& [key, value] : root.members()) {
             const std::string written = value.Dump();
             if (key.starts_with("//") || !value || written == "null") continue;

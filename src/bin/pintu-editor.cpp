@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
+#include "app/ResManager.h"
 #include "launch/Application.h"
 #include "tooling/ToolRun.h"
 #include "tooling/editor/Invoke.h"
@@ -49,7 +51,13 @@ int RunEditor(int argc, char** argv) {
                 exporter->SVGFile = std::filesystem::absolute(svgFile);
         };
     } else if (!launch.hasWindow) {
-        launch.firstScreen = [] { Engine::main().Quit(); };
+        launch.firstScreen = [] {
+            fmt::print(
+                "pintu-editor: wrote the index files in {}; there is no display to play the game on, so it "
+                "ends here\n",
+                ResManager::dirResource());
+            Engine::main().Quit();
+        };
     }
     return Application::Main(options, launch);
 }

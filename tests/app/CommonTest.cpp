@@ -29,8 +29,13 @@ TEST_F(CommonTest, TheDayOfUseCountsWholeDaysOfOneVersion) {
     EXPECT_EQ(dayAt(-900'000), 1);
     install("3");
     EXPECT_EQ(dayAt(900'000), 1);
-    Preferences::main().SetString("key_app_first_use_second_3", "damaged");
-    EXPECT_EQ(dayAt(0), 738'838) << "the days since the start of year 1";
+    // The ad and review rules wait for a number of days from the first use; a damaged stamp must not end the wait.
+    for (const char* damaged : {"damaged", "", "-5"}) {
+        SCOPED_TRACE(damaged);
+        Preferences::main().SetString("key_app_first_use_second_3", damaged);
+        EXPECT_EQ(dayAt(0), 1);
+        EXPECT_EQ(dayAt(86'400), 2) << "the count goes on from the day the stamp was found damaged";
+    }
 }
 
 TEST_F(CommonTest, UnitsConvertByTheWholeHalfHeight) {

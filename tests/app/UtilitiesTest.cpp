@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+
 #include "app/MD5.h"
 #include "app/TextUtil.h"
 #include "app/Util.h"
@@ -32,17 +35,27 @@ TEST(Utilities, AnglesGoRoundThroughEveryAxisAndQuadrant) {
         EXPECT_NEAR(MathUtil::GetAngleOfTwoPoint({3, 4}, Vector2(3, 4) + directions[i]), 45 * i, 1e-3);
 }
 
-TEST(Utilities, ListsChoicesAndArrangementsInTheirOrder) {
+TEST(Utilities, ListsEveryChoiceAndArrangementOnceWhateverTheOrder) {
     using Numbers = PermutationCombination<int>;
     using Row = Numbers::Items;
-    const Row items{1, 2, 3};
-    EXPECT_THAT(Numbers::GetCombination(items, 2), ElementsAre(Row{2, 3}, Row{1, 3}, Row{1, 2}));
-    EXPECT_THAT(Numbers::GetCombination(items, 4), IsEmpty());
-    EXPECT_THAT(Numbers::GetPermutation(items),
-                ElementsAre(Row{1, 2, 3}, Row{1, 3, 2}, Row{2, 1, 3}, Row{2, 3, 1}, Row{3, 2, 1}, Row{3, 1, 2}));
-    EXPECT_THAT(Numbers::GetPermutation(items, 1, 2), ElementsAre(Row{1, 2, 3}, Row{1, 3, 2}));
-    EXPECT_THAT(Numbers::GetPermutation(items, 1, 3), IsEmpty());
-    EXPECT_EQ(Numbers::GetPermutation(items, 2).size(), 6u);
+    const Row items{1, 2, 3, 4};
+    // A choice keeps the items' order; which choice comes first is nobody's concern.
+    EXPECT_THAT(Numbers::GetCombination(items, 2),
+                UnorderedElementsAre(Row{1, 2}, Row{1, 3}, Row{1, 4}, Row{2, 3}, Row{2, 4}, Row{3, 4}));
+    EXPECT_THAT(Numbers::GetCombination(items, 4), ElementsAre(items));
+    EXPECT_THAT(Numbers::GetCombination(items, 0), ElementsAre(IsEmpty()));
+    EXPECT_THAT(Numbers::GetCombination(items, 5), IsEmpty());
+
+    const auto isArrangementOf = [](Row arranged, Row of) { return std::ranges::is_permutation(arranged, of); };
+    const std::vector<Row> all = Numbers::GetPermutation(items);
+    EXPECT_EQ(std::set<Row>(all.begin(), all.end()).size(), 24u) << "each of the 4! arrangements, once";
+    for (const Row& row : all) EXPECT_TRUE(isArrangementOf(row, items));
+    EXPECT_THAT(Numbers::GetPermutation(items, 1, 2), UnorderedElementsAre(Row{1, 2, 3, 4}, Row{1, 3, 2, 4}));
+    EXPECT_THAT(Numbers::GetPermutation(items, 1, 4), IsEmpty());
+
+    const std::vector<Row> pairs = Numbers::GetPermutation(items, 2);
+    EXPECT_EQ(std::set<Row>(pairs.begin(), pairs.end()).size(), 12u) << "every ordered pair of two items, once";
+    for (const Row& row : pairs) EXPECT_TRUE(row.size() == 2 && row[0] != row[1]) << row[0];
 }
 
 TEST(Utilities, RunsAProgramWithItsArgumentsAsTheyAre) {

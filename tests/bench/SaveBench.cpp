@@ -61,8 +61,8 @@ void WinAndFavourite(benchmark::State& state) {
         game.Wait(0.5);
         // The last stroke by hand, a frame at a time, and the frames of the popup that shows the win.
         const Vector2 grip = strokes::Grip(last).value();
-        const Vector2 to = grip + jigsaw::OnScreen(strokes::Block(last).posNormal) -
-                           jigsaw::OnScreen(strokes::Block(last).position());
+        const Vector2 to =
+            grip + jigsaw::OnScreen(strokes::Block(last).posNormal) - jigsaw::OnScreen(strokes::Block(last).position());
         state.counters["win ms"] = phone.LongestFrameMs(
             [&] {
                 game.Down(grip);

@@ -1,6 +1,7 @@
 #include "app/ColorConfig.h"
 #include "app/FileUtil.h"
 #include "app/ImageRes.h"
+#include "app/LTLocalization.h"
 #include "app/Language.h"
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -44,7 +45,18 @@ TEST_P(ShippedTemplates, LoadAndNameOnlyPicturesColoursAndTextsThatExist) {
     }
     ASSERT_THAT(templates, testing::Contains(root / "Scenes/AppScene.prefab"));
 
-    for (const SystemLanguage language : {SystemLanguage::Chinese, SystemLanguage::English}) {
+    // Each language that the texts have a column for, so that a language added to them is checked without a word here.
+    const std::string table = files::Read(root / "ConfigDataCommon/language/language.csv").value();
+    std::vector<SystemLanguage> languages;
+    for (const std::string& column : Split(table.substr(0, table.find('\n')), ',')) {
+        using enum SystemLanguage;
+        for (const SystemLanguage language :
+             {Chinese, English, French, German, Italian, Japanese, Korean, Russian, Spanish}) {
+            if (LTLocalization::GetLanguageAB(language) == column) languages.push_back(language);
+        }
+    }
+    ASSERT_GE(languages.size(), 2u) << table.substr(0, table.find('\n'));
+    for (const SystemLanguage language : languages) {
         Language::main().SetLanguage(language);
         for (const files::Path& file : templates) {
             const std::string path = file.lexically_relative(root).replace_extension();

@@ -3,7 +3,9 @@
 import contextlib
 import io
 import json
+import os
 import re
+import shutil
 import sys
 import tempfile
 import unittest
@@ -15,18 +17,23 @@ from PIL import Image
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools/content"))
 
+import pictures
 import progress
 import sounds
 import texts
+import words
 from build import build
-from plan import ContentError
+from cache import Cache
+from plan import ContentError, Plan
+
+ROOT = Path(__file__).resolve().parents[2]
 
 
 def language_table(*rows):
     """A texts file of these (key, Chinese, English) rows under the build's header. A further language, as a new one is
     added, repeats the English, so that the tests hold whatever languages the build has."""
     more = len(texts.HEADER) - 3
-    return texts.table([(*row, *[row[-1]] * more) for row in rows])
+    return texts.table([(*row, *[row[-1]] * more) for row in rows], "the test")
 
 
 def square(fill, extra=""):
@@ -131,6 +138,25 @@ class PipelineTest(unittest.TestCase):
                     self.assertRaisesRegex(ContentError, message, self.build)
                 file.unlink()
                 self.build()
+
+    def test_a_language_given_only_its_texts_column_is_named_in_each_table_that_lacks_it(self):
+        """The first step of docs/recipes.md alone: every texts file has the new column, and the tables made from the
+        levels and the characters do not."""
+        shutil.copytree(ROOT / "content", self.root / "shipped")
+        step_one = [*(self.root / "shipped").glob("*/texts/*.csv")]
+        step_one.append(self.root / "shipped/word/Packaged/GameRes/place/language/language.csv")
+        for file in step_one:
+            header, *rows = file.read_text("utf-8-sig").splitlines()
+            rows = [row and f"{row},{row.rsplit(',', 1)[-1]}" for row in rows]
+            file.write_text("\n".join([f"{header},XX", *rows]) + "\n", "utf-8")
+        cache = Cache(os.environ.get("PINTU_CONTENT_CACHE") or ROOT / "build/content-cache")
+        with mock.patch.object(texts, "HEADER", [*texts.HEADER, "XX"]):
+            for job, message in (
+                (pictures, r"levels/places\.csv:1: the first line must be id,CN,EN,XX,icon,"),
+                (words, r"^tools/content/words\.py, the characters' names: "),
+            ):
+                with self.subTest(job.__name__):
+                    self.assertRaisesRegex(ContentError, message, job.add, Plan(self.root / "shipped", cache))
 
     def test_a_score_always_gives_the_same_file(self):
         score = {"tempo": 600, "peak": -9, "voices": [{"instrument": "beep", "steps": ["A4 . | C5+E5"]}]}

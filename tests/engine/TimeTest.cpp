@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <latch>
+#include <new>
 
 #include "engine/Engine.h"
 #include "engine/core/Faults.h"
@@ -14,6 +17,7 @@ namespace pintu {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using Journal = std::shared_ptr<std::vector<int>>;
 
 Task<int> AnswerOrMinusOne(Promise<int> answer) {
@@ -89,14 +93,13 @@ TEST_F(TimeTest, WorkBesideTheLoopLetsFramesGoOnAndAnswersOnlyAnOwnerThatLives) 
     std::latch release(1);
     Object& doomed = Object::Create("doomed");
     Worker& worker = Worker::main();
+    const auto record = [journal = journal](int value) { journal->push_back(value); };
     worker.Run<int>(
-        owner, [&] { return release.wait(), 1; }, [&](int value) { journal->push_back(value); });
+        owner, [&] { return release.wait(), 1; }, record);
     worker.Run<int>(
-        doomed, [] { return 2; }, [&](int value) { journal->push_back(value); });
+        doomed, [] { return 2; }, record);
     worker.Run<int>(
-        owner, []() -> int { throw std::runtime_error("broken"); }, [&](int) { journal->push_back(0); });
-    worker.Run<int>(
-        owner, [] { return 4; }, [&](int value) { journal->push_back(value); });
+        owner, [] { return 4; }, record);
 
     // The first job holds the worker, and frames go on meanwhile: nothing has answered yet.
     for (int frame = 0; frame < 10; ++frame) engine.Step();
@@ -106,8 +109,94 @@ TEST_F(TimeTest, WorkBesideTheLoopLetsFramesGoOnAndAnswersOnlyAnOwnerThatLives) 
     engine.StepFor(0.1);
 
     EXPECT_THAT(*journal, ElementsAre(1, 4));
-    EXPECT_THAT(Faults::main().Take(), ElementsAre("broken"));
     EXPECT_FALSE(Dispatcher::main().isBusy());
+}
+
+TEST_F(TimeTest, AJobThatThrowsOrRunsOutOfMemoryAnswersItsFailureByNameAndOnlyBrokenLogicIsAFault) {
+    const std::function<int(const std::stop_token&)> throwers[] = {
+        [](const std::stop_token&) -> int { throw std::runtime_error("cannot load the library"); },
+        [](const std::stop_token&) -> int { throw std::bad_alloc(); },
+        [](const std::stop_token&) -> int { throw std::out_of_range("broken"); },
+        [](const std::stop_token&) -> int { throw 7; },
+    };
+    const LogCapture log;
+    for (const auto& work : throwers) {
+        Worker::main().Run<int>({.name = "the sum",
+                                 .owner = owner,
+                                 .work = work,
+                                 .done = [journal = journal](int value) { journal->push_back(value); },
+                                 .failed = -1});
+    }
+    Worker::main().Run<int>(
+        owner, [] { return 4; }, [journal = journal](int value) { journal->push_back(value); });
+    engine.StepFor(0.1);
+    EXPECT_THAT(*journal, ElementsAre(-1, -1, -1, -1, 4));
+    EXPECT_THAT(Faults::main().Take(),
+                ElementsAre("the sum failed: broken", "the sum failed with what is not an exception"));
+    EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("the sum failed: cannot load the library"));
+    EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("the sum failed: std::bad_alloc"));
+}
+
+/// Work that blocks until the test lets it go, as a read from a share that stalls, and says when it has begun and
+/// ended.
+struct Stall {
+    std::shared_ptr<std::latch> release = std::make_shared<std::latch>(1);
+    std::shared_ptr<std::atomic<int>> begun = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<std::atomic<int>> ended = std::make_shared<std::atomic<int>>(0);
+
+    std::function<int(const std::stop_token&)> Work() const {
+        return [release = release, begun = begun, ended = ended](const std::stop_token&) {
+            ++*begun;
+            release->wait();
+            ++*ended;
+            return 9;
+        };
+    }
+};
+
+TEST_F(TimeTest, AJobThatStallsHoldsUpNeitherTheNextJobNorTheEnd) {
+    const Stall stall;
+    const auto record = [journal = journal](int value) { journal->push_back(value); };
+    const auto stepUntil = [this](const std::function<bool()>& isDone) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!isDone() && std::chrono::steady_clock::now() < end) engine.Step();
+        return isDone();
+    };
+    const LogCapture log;
+    {
+        Worker worker;
+        // Given up by its caller: the next job begins at once, and the given-up one is no longer waited for.
+        std::stop_source leave;
+        worker.Run<int>({.name = "the stopped read",
+                         .owner = owner,
+                         .work = stall.Work(),
+                         .done = record,
+                         .stop = leave.get_token()});
+        worker.Run<int>(
+            owner, [] { return 2; }, record);
+        ASSERT_TRUE(stepUntil([&] { return *stall.begun == 1; }));
+        for (int frame = 0; frame < 10; ++frame) engine.Step();
+        EXPECT_TRUE(journal->empty()) << "jobs run in turn";
+        leave.request_stop();
+        engine.StepFor(0.1);
+        EXPECT_THAT(*journal, ElementsAre(2));
+        EXPECT_FALSE(Dispatcher::main().isBusy());
+
+        // Never given up: after its patience the next begins beside it.
+        worker.Run<int>({.name = "the stalled read", .owner = owner, .work = stall.Work(), .done = record});
+        worker.Run<int>(
+            owner, [] { return 3; }, record);
+        ASSERT_TRUE(stepUntil([&] { return journal->size() == 2; }));
+        EXPECT_THAT(*journal, ElementsAre(2, 3));
+    }
+    EXPECT_THAT(log.text(Log::Level::Error),
+                HasSubstr("the end of the run left the stopped read, the stalled read still blocked"));
+    EXPECT_FALSE(Dispatcher::main().isBusy());
+    // What the two reads do once they come back touches nothing that has gone, and answers nobody.
+    stall.release->count_down();
+    ASSERT_TRUE(stepUntil([&] { return *stall.ended == 2; }));
+    engine.StepFor(0.1);
+    EXPECT_THAT(*journal, ElementsAre(2, 3));
 }
 
 }  // namespace

@@ -286,6 +286,29 @@ class ToolWindowTest(unittest.TestCase):
         self.assertIsNotNone(window)
         self.assertTrue(is_tall_and_on_the_desktop(window), f"the window {window} is not fitted wholly on the desktop")
 
+    def test_escape_closes_a_developer_scene_that_waits_for_its_start_button(self):
+        with tempfile.TemporaryDirectory() as folder, Desktop() as desktop:
+            command = [BUILD / "bin/pintu-editor", "--scene", "levels", "--data", Path(folder) / "data"]
+            with subprocess.Popen(command, env=desktop.environment(), stderr=subprocess.DEVNULL) as tool:
+                try:
+                    deadline, found = time.monotonic() + PATIENCE, []
+                    while not found and time.monotonic() < deadline:
+                        time.sleep(0.5)
+                        found = subprocess.run(
+                            ["xdotool", "search", "--onlyvisible", "--pid", str(tool.pid)],
+                            env=desktop.environment(),
+                            capture_output=True,
+                            text=True,
+                        ).stdout.split()
+                    self.assertTrue(found, "the scene's window never showed")
+                    self.assertIsNone(tool.poll(), "the scene ran its job without its button being pressed")
+                    key = ["xdotool", "windowfocus", "--sync", found[0], "key", "--window", found[0], "Escape"]
+                    subprocess.run(key, env=desktop.environment(), check=True)
+                    status = tool.wait(timeout=PATIENCE)
+                finally:
+                    tool.terminate()
+        self.assertEqual(status, 0)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,8 +1,10 @@
 
 #include "app/AudioPlay.h"
+#include "app/LTLocalization.h"
 #include "app/MusicBgPlay.h"
 #include "app/SystemLanguage.h"
 #include "engine/input/Input.h"
+#include "engine/storage/Resources.h"
 #include "platform/version/AppVersion.h"
 #include "screens/setting/LanguageViewController.h"
 #include "screens/setting/SettingViewController.h"
@@ -124,6 +126,35 @@ TEST_F(SettingTest, ALanguageChoiceChangesEveryOpenTextAndOutlivesARestart) {
     SettingViewController::main().Show();
     game->Wait(0.5);
     EXPECT_THAT(Texts(), testing::UnorderedElementsAreArray(chinese));
+}
+
+// A language that the texts have but the chooser lacks could never be chosen; one that the chooser does not mark alone
+// as the current one leaves the player guessing.
+TEST_F(SettingTest, TheChooserOffersAndMarksEachLanguageThatTheTextsHave) {
+    Open();
+    const std::string table = files::Read(Resources::main().root() / "ConfigDataCommon/language/language.csv").value();
+    std::vector<std::string> columns = Split(table.substr(0, table.find('\n')), ',');
+    columns.erase(columns.begin());
+    ASSERT_GE(columns.size(), 2u);
+    for (const std::string& column : columns) {
+        SCOPED_TRACE(column);
+        TapRow(TAG_SETTING_LANGUAGE);
+        const auto cells = Driver::FindAll<UILanguageCellItem>();
+        const auto offered = std::ranges::find_if(cells, [&column](const UILanguageCellItem* cell) {
+            return LTLocalization::GetLanguageAB(static_cast<SystemLanguage>(cell->tagValue)) == column;
+        });
+        ASSERT_NE(offered, cells.end()) << "src/screens/setting/UILanguage.cpp has no row for the texts' column";
+        const int chosen = (*offered)->tagValue;
+        game->Tap((*offered)->object());
+        game->Wait(Input::kScreenHoldSeconds);
+        TapRow(TAG_SETTING_LANGUAGE);
+        for (const UILanguageCellItem* cell : Driver::FindAll<UILanguageCellItem>()) {
+            EXPECT_EQ(cell->imageCurrent->activeSelf(), cell->tagValue == chosen)
+                << "UILanguageCellItem marks " << Driver::TextOf(cell->textTitle->object());
+        }
+        game->Back();
+        game->Wait(Input::kScreenHoldSeconds);
+    }
 }
 
 TEST_F(SettingTest, TheSwitchesActAtOnce) {

@@ -4,6 +4,7 @@ import csv
 import json
 import re
 from dataclasses import dataclass, replace
+from pathlib import Path
 
 import raster
 import texts
@@ -12,12 +13,16 @@ from plan import ContentError
 from scene import Composer, Scene
 
 ROOT = "picture/Packaged/GameRes"
-COLUMNS = ["id", "CN", "EN", "icon", "backdrop", "sky", "friends", "options"]
 THUMBNAIL_SIDE = 384
 COVER_SIDE = 512
 
 # What the game shows behind a level that is a transparent subject.
 BACKGROUND = Scene(seed="background", backdrop="meadow", sky="rainbow")
+
+
+def _columns():
+    """The columns of a table of places or levels: a name in each language of the language tables after the id."""
+    return ["id", *texts.HEADER[1:], "icon", "backdrop", "sky", "friends", "options"]
 
 
 @dataclass(frozen=True)
@@ -43,20 +48,22 @@ def _options(text):
 
 
 def _entry(row, origin):
-    if len(row) != len(COLUMNS):
-        raise ValueError(f"expected {len(COLUMNS)} cells")
-    key, chinese, english, icon, backdrop, sky, friends, options = row
-    if not (re.fullmatch(r"[a-z0-9-]+", key) and chinese and english):
-        raise ValueError("expected an id of small letters, digits and dashes, and a name in both languages")
+    if len(row) != len(_columns()):
+        raise ValueError(f"expected {len(_columns())} cells, {','.join(_columns())}")
+    key, *names = row[: len(texts.HEADER)]
+    icon, backdrop, sky, friends, options = row[len(texts.HEADER) :]
+    if not (re.fullmatch(r"[a-z0-9-]+", key) and all(names)):
+        languages = ", ".join(texts.HEADER[1:])
+        raise ValueError(f"expected an id of small letters, digits and dashes, and a name in {languages}")
     scene = Scene(key, backdrop, sky, icon or key, tuple(friends.split()), **dict(_options(options)))
-    return Entry(key, (chinese, english), scene, origin)
+    return Entry(key, tuple(names), scene, origin)
 
 
 def _read(file, seen):
     """The entries of a table. Progress and names are stored by id, so an id that is already in `seen` is an error."""
     rows = csv.reader(file.read_text("utf-8-sig").splitlines())
-    if next(rows, None) != COLUMNS:
-        raise ContentError(f"{file}:1: the first line must be {','.join(COLUMNS)}")
+    if next(rows, None) != _columns():
+        raise ContentError(f"{file}:1: the first line must be {','.join(_columns())}")
     entries = []
     for row in filter(None, rows):
         origin = f"{file}:{rows.line_num}"
@@ -110,7 +117,9 @@ def add(plan):
         derive(f"place/image/{place.id}.jpg", compose(place.scene, place.origin), place.origin, COVER_SIDE)
 
     derive("bg_game_pic.png", compose(BACKGROUND, "the background picture"), "the background picture")
-    plan.write(f"{ROOT}/language/language.csv", texts.table(words))
-    plan.write(f"{ROOT}/place/language/language.csv", texts.table((f"STR_PLACE_{p.id}", *p.names) for p in places))
+    maker = f"tools/content/{Path(__file__).name}"
+    plan.write(f"{ROOT}/language/language.csv", texts.table(words, f"{maker}, the levels' names"))
+    place_names = ((f"STR_PLACE_{p.id}", *p.names) for p in places)
+    plan.write(f"{ROOT}/place/language/language.csv", texts.table(place_names, f"{maker}, the places' names"))
     listed = [{"id": place.id, "game": "pintu", "gameId": "pintu"} for place in places]
     plan.write(f"{ROOT}/place/place_list.json", _json({"places": listed}))

@@ -8,8 +8,17 @@ from plan import EDITIONS, ContentError
 HEADER = ["KEY", "CN", "EN"]
 
 
-def table(rows):
-    """The text of a language table with the given rows, each a key and its texts in the order of HEADER."""
+def table(rows, origin):
+    """The text of a language table with the given rows, each a key and its texts in the order of HEADER. A row without
+    a text for each language would show its key untitled in the languages it lacks, so it is an error that names
+    `origin`, where the rows are made."""
+    rows = list(rows)
+    for row in rows:
+        if len(row) != len(HEADER):
+            raise ContentError(
+                f"{origin}: {row[0]} has texts for {','.join(HEADER[1 : len(row)])}, where the language tables have"
+                f" {','.join(HEADER[1:])}: each language needs its column here too (docs/recipes.md, A language)"
+            )
     text = io.StringIO()
     csv.writer(text, lineterminator="\n").writerows([HEADER, *rows])
     return text.getvalue()
@@ -41,7 +50,8 @@ def read(files):
 
 def add(plan):
     def joined(layer):
-        return table(read(sorted((plan.content / layer / "texts").glob("*.csv"))))
+        folder = plan.content / layer / "texts"
+        return table(read(sorted(folder.glob("*.csv"))), folder)
 
     common = joined("common")
     for edition in EDITIONS:

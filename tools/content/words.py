@@ -1,6 +1,7 @@
 """The data of the word edition: level lists, stroke files, the dictionary, the game's language table and pictures."""
 
 import json
+from pathlib import Path
 
 import authored
 import texts
@@ -39,7 +40,8 @@ def _add_data(plan, characters, levels):
         strokes = {"strokes": character.outlines, "medians": character.medians}
         plan.write(f"{GAME_RES}/{character.stroke_file}", _json(strokes))
     names = [(text, text, character.row["english"]) for text, character in characters.items()]
-    plan.write(f"{GAME_RES}/language/language.csv", texts.table(names))
+    maker = f"tools/content/{Path(__file__).name}, the characters' names"
+    plan.write(f"{GAME_RES}/language/language.csv", texts.table(names, maker))
     entries = [(character.row, character.shapes, character.stroke_file) for character in characters.values()]
     sources = [word_dictionary.WUBI, *word_dictionary.UNIHAN]
     plan.derive(f"{GAME_RES}/Word.db", word_dictionary.database, entries, *sources)

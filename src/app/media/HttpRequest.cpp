@@ -51,13 +51,16 @@ void HttpRequest::Get(std::string url) {
             return request.Finish(true, response.body);
         }
         // Writing a long answer would hold up a frame, so it is written beside the frame loop and handed on after.
-        Worker::main().Run<Bytes>(
+        Worker::main().Run<std::optional<Bytes>>(
             request.owner_,
             [file = CacheFileOf(request.strUrl), body = std::move(response.body)]() mutable {
                 files::WriteCacheFile(file, body);
-                return std::move(body);
+                return std::optional(std::move(body));
             },
-            [request](Bytes body) { request.Finish(true, body); });
+            [request](std::optional<Bytes> body) {
+                Bytes none;
+                request.Finish(body.has_value(), body ? *body : none);
+            });
     });
 }
 

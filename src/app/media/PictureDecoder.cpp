@@ -1,54 +1,97 @@
 #include "app/media/PictureDecoder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/Log.h"
 
 namespace pintu {
+namespace {
 
-std::optional<Bitmap> PictureDecoder::Read(Job& job) {
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+/// What a file that is not a plain file is, for the log.
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a plain file";
+}
+
+/// Opens a plain file to read it, or logs why not. Opened without waiting, so that a pipe that no program writes, or a
+/// device, answers at once, and is then refused for what it is.
+File OpenPlainFile(const std::string& path, std::string_view source, const std::stop_token& stop) {
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
+    int descriptor = open(path.c_str(), kFlags | O_NONBLOCK);
+    // A file that another program holds, as a file server does, is given up by it when asked, so this open waits as
+    // a read from a share does. The job may be given up meanwhile.
+    struct stat status {};
+    if (descriptor < 0 && errno == EWOULDBLOCK && stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        descriptor = open(path.c_str(), kFlags);
+    }
+    if (descriptor < 0) {
+        const int error = errno;
+        if (!stop.stop_requested()) {
+            LOG_ERROR("cannot read the picture {}: {}", source,
+                      error == ENOENT ? "there is no such file" : std::strerror(error));
+        }
+        return {nullptr, std::fclose};
+    }
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        LOG_ERROR("cannot read the picture {}: it is {}", source, KindOf(status.st_mode));
+        close(descriptor);
+        return {nullptr, std::fclose};
+    }
+    fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    File file(fdopen(descriptor, "rb"), std::fclose);
+    if (!file) close(descriptor);
+    return file;
+}
+
+}  // namespace
+
+std::optional<Bitmap> PictureDecoder::Read(Job& job, const std::stop_token& stop) {
     if (job.file.empty()) {
         std::optional<Bitmap> bitmap = DecodePicture(job.data, job.source, job.largestSide);
         job.data = {};
         return bitmap;
     }
     // Read as it is decoded, so that a photo of any size on disk costs only what decoding it holds.
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(job.file.c_str(), "rb"), std::fclose);
-    const int first = file ? std::fgetc(file.get()) : EOF;
+    const File file = OpenPlainFile(job.file, job.source, stop);
+    if (!file || stop.stop_requested()) return std::nullopt;
+    const int first = std::fgetc(file.get());
     if (first == EOF) {
-        std::error_code error;
-        const bool isThere = std::filesystem::exists(job.file, error);
-        const bool isEmpty = file && !std::ferror(file.get());
         LOG_ERROR("cannot read the picture {}: {}", job.source,
-                  !isThere  ? "there is no such file"
-                  : isEmpty ? "the file is empty"
-                            : "it cannot be read");
+                  std::ferror(file.get()) ? "it cannot be read" : "the file is empty");
         return std::nullopt;
     }
     std::ungetc(first, file.get());
-    return DecodePictureFile(file.get(), job.source, job.largestSide, job.stop);
+    return DecodePictureFile(file.get(), job.source, job.largestSide, stop);
 }
 
 void PictureDecoder::Decode(Job job) {
-    waiting_.push_back(std::move(job));
-    if (!worker_.joinable()) StartNext();
-}
-
-void PictureDecoder::StartNext() {
-    std::erase_if(waiting_, [](const Job& job) { return !job.onDecoded || job.stop.stop_requested(); });
-    if (waiting_.empty()) return;
-    worker_ = std::jthread([this, job = std::move(waiting_.front()), busy = dispatcher_.MarkBusy()]() mutable {
-        std::optional<Bitmap> bitmap = Read(job);
-        dispatcher_.Post(*this, [this, bitmap = std::move(bitmap), onDecoded = std::move(job.onDecoded)]() mutable {
-            worker_.join();
-            StartNext();
-            // A receiver that went meanwhile makes no texture.
-            if (onDecoded) onDecoded(bitmap ? Texture::Create(std::move(*bitmap)) : nullptr);
-        });
+    const Callback<TexturePtr> onDecoded = job.onDecoded;
+    const std::stop_token stop = job.stop;
+    std::string name = "the decode of " + job.source;
+    worker_.Run<std::optional<Bitmap>>({
+        .name = std::move(name),
+        // The receiver owns the job, so that one that went gives it up.
+        .owner = onDecoded.owner(),
+        .work = [job = std::move(job)](const std::stop_token& stop) mutable { return Read(job, stop); },
+        .done =
+            [onDecoded](std::optional<Bitmap> bitmap) {
+                // A receiver that went meanwhile makes no texture.
+                if (onDecoded) onDecoded(bitmap ? Texture::Create(std::move(*bitmap)) : nullptr);
+            },
+        .stop = stop,
     });
-    waiting_.pop_front();
 }
 
 }  // namespace pintu

@@ -1,20 +1,18 @@
 #pragma once
 
-#include <deque>
 #include <stop_token>
 #include <string>
-#include <thread>
 
 #include "engine/core/Callback.h"
 #include "engine/core/RunLocal.h"
 #include "engine/render/Texture.h"
-#include "engine/time/Dispatcher.h"
+#include "engine/time/Worker.h"
 
 namespace pintu {
 
-/// Decodes pictures beside the frame loop, one at a time, so that neither decoding nor a burst of new textures holds
-/// up a frame. A picture whose receiver is gone by its turn, or whose
-/// decode was stopped, is skipped.
+/// Decodes pictures beside the frame loop, in turn with the rest of the work there, so that neither decoding nor a
+/// burst of new textures holds up a frame. A picture whose receiver is gone, or whose decode was stopped, is given up,
+/// and the next begins at once, even when the one given up is still blocked reading its file.
 class PictureDecoder : public Tracked {
 public:
     struct Job {
@@ -22,9 +20,10 @@ public:
         /// Names the picture in an error.
         std::string source;
         int largestSide = Bitmap::kLargestSide;
-        /// Runs in a later frame; given none when the data is no picture.
+        /// Runs in a later frame; given none when the data is no picture, or the decode failed in any way.
         Callback<TexturePtr> onDecoded;
         /// When set, the picture is this file, read beside the frame loop too, in place of `data`, a block at a time.
+        /// Anything but a plain file, such as a folder, a device or a pipe, is refused before it is read.
         std::string file;
         /// Once asked, the decode of `file` ends between its rows, and a job still waiting is skipped.
         std::stop_token stop;
@@ -35,12 +34,9 @@ public:
 
 private:
     /// On the worker.
-    static std::optional<Bitmap> Read(Job& job);
-    void StartNext();
+    static std::optional<Bitmap> Read(Job& job, const std::stop_token& stop);
 
-    Dispatcher& dispatcher_ = Dispatcher::main();  // Asked for first, so it outlives the worker.
-    std::deque<Job> waiting_;
-    std::jthread worker_;
+    Worker& worker_ = Worker::main();  // Asked for first, so it outlives the decoder.
 };
 
 }  // namespace pintu

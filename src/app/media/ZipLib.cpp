@@ -9,7 +9,6 @@
 #include "engine/core/LateLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
-#include "engine/time/Dispatcher.h"
 
 #define LIBZIP(function) PINTU_LATE("libzip.so.4", function)
 
@@ -86,40 +85,44 @@ ZipLib& ZipLib::main() {
     return RunLocal<ZipLib>();
 }
 
+ZipLib::~ZipLib() {
+    stop_.request_stop();
+}
+
 void ZipLib::UnZipFile(files::Path zipPath, files::Path outPath, ZipLimits limits) {
-    threadZip_ = {};
-    totalFile_ = filesDone_ = 0;
-    bytesDone_ = 0;
-    Dispatcher& dispatcher = Dispatcher::main();
-    threadZip_ = std::jthread([=, this, &dispatcher, busy = dispatcher.MarkBusy()](std::stop_token stop) {
-        bool isSuccess = true;
-        try {
-            Extract(zipPath, outPath, limits, stop);
-        } catch (const std::exception& error) {
-            LOG_ERROR("cannot unpack {}: {}", zipPath.string(), error.what());
-            isSuccess = false;
-        }
-        LOG_DEBUG("decompress: {}", isSuccess);
-        if (stop.stop_requested()) return;
-        dispatcher.Post(*this, [=, this] {
-            if (!stop.stop_requested()) onFinish(isSuccess);
-        });
+    stop_.request_stop();
+    stop_ = {};
+    progress_ = std::make_shared<Progress>();
+    std::string name = "the unpacking of " + zipPath.string();
+    // Whatever goes wrong, the finish call comes, with failure; a job given up hears nothing.
+    worker_.Run<bool>({
+        .name = std::move(name),
+        .owner = *this,
+        .work =
+            [=, progress = progress_](const std::stop_token& stop) {
+                Extract(zipPath, outPath, limits, *progress, stop);
+                LOG_DEBUG("decompress: {}", !stop.stop_requested());
+                return !stop.stop_requested();
+            },
+        .done = [this](bool isSuccess) { onFinish(isSuccess); },
+        .failed = false,
+        .stop = stop_.get_token(),
     });
 }
 
 int ZipLib::GetPercent() const {
-    const int64_t done = filesDone_;
-    const int64_t total = totalFile_;
-    LOG_DEBUG("ZipLib progress={} progress2={} totalFile={}", done, bytesDone_.load(), total);
+    const int64_t done = progress_->filesDone;
+    const int64_t total = progress_->totalFile;
+    LOG_DEBUG("ZipLib progress={} progress2={} totalFile={}", done, progress_->bytesDone.load(), total);
     return total == 0 ? 0 : static_cast<int>(done * 100 / total);
 }
 
 void ZipLib::Extract(const files::Path& zipPath, const files::Path& outPath, const ZipLimits& limits,
-                     const std::stop_token& stop) {
+                     Progress& progress, const std::stop_token& stop) {
     const Archive archive = Open(zipPath);
     std::filesystem::create_directories(outPath);
     const std::vector<Entry> entries = ListEntries(archive.get(), outPath, limits);
-    totalFile_ = std::ranges::count(entries, false, &Entry::isFolder);
+    progress.totalFile = std::ranges::count(entries, false, &Entry::isFolder);
 
     std::vector<char> buffer(256 << 10);
     for (const Entry& entry : entries) {
@@ -140,13 +143,13 @@ void ZipLib::Extract(const files::Path& zipPath, const files::Path& outPath, con
             // The directory's sizes were held to the limits; this holds the bytes to the directory.
             if (written > entry.size) Refuse(name, "is larger than the archive says");
             if (!file.write(buffer.data(), count)) break;
-            bytesDone_ += static_cast<uint64_t>(count);
+            progress.bytesDone += static_cast<uint64_t>(count);
         }
         file.close();
         if (!file) Refuse(name, "cannot be written");
         // Before the files take the place of others, they are on the disk, or a power cut could leave them empty.
         if (!files::SyncFile(entry.target)) Refuse(name, "cannot be synced");
-        ++filesDone_;
+        ++progress.filesDone;
     }
     // And so is each folder's list of them.
     std::set<files::Path> folders{outPath};

@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <cstdint>
-#include <thread>
+#include <memory>
+#include <stop_token>
 
 #include "engine/core/Callback.h"
 #include "engine/storage/Files.h"
+#include "engine/time/Worker.h"
 
 namespace pintu {
 
@@ -20,10 +22,11 @@ struct ZipLimits {
     uint64_t ratioAllowance = 64 << 10;
 };
 
-/// Unpacks a zip archive on a worker thread while the main thread watches its progress.
+/// Unpacks a zip archive beside the frame loop while the main thread watches its progress.
 class ZipLib : public Tracked {
 public:
     static ZipLib& main();
+    ~ZipLib() override;
 
     /// Returns at once; a job that still runs is given up. An archive that holds a link, an entry that leads out of the
     /// folder, or sizes beyond the limits, is refused before anything is written. After any other failure, such as an
@@ -37,14 +40,20 @@ public:
     Callback<bool> onFinish;
 
 private:
-    void Extract(const files::Path& zipPath, const files::Path& outPath, const ZipLimits& limits,
-                 const std::stop_token& stop);
+    /// Written by the job in hand and read by the main thread; each job has its own, so that one given up cannot
+    /// count into the next.
+    struct Progress {
+        std::atomic<int64_t> totalFile = 0;
+        std::atomic<int64_t> filesDone = 0;
+        std::atomic<uint64_t> bytesDone = 0;
+    };
 
-    std::atomic<int64_t> totalFile_ = 0;
-    std::atomic<int64_t> filesDone_ = 0;
-    std::atomic<uint64_t> bytesDone_ = 0;
-    /// Last, so that it is stopped and joined while the counters still exist.
-    std::jthread threadZip_;
+    static void Extract(const files::Path& zipPath, const files::Path& outPath, const ZipLimits& limits,
+                        Progress& progress, const std::stop_token& stop);
+
+    Worker& worker_ = Worker::main();  // Asked for first, so it outlives the unpacking.
+    std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
+    std::stop_source stop_;
 };
 
 }  // namespace pintu

@@ -5,13 +5,13 @@
 
 namespace pintu {
 
-/// Lists the choices and the arrangements of some items.
+/// Lists the choices and the arrangements of some items, each once, in no promised order.
 template <class T>
 class PermutationCombination {
 public:
     using Items = std::vector<T>;
 
-    /// Every choice of `n` items, each in the items' order; those with later items come first.
+    /// Every choice of `n` items, each in the items' order.
     static std::vector<Items> GetCombination(const Items& items, int n) {
         std::vector<Items> found;
         if (n < 0 || n > std::ssize(items)) return found;

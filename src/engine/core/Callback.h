@@ -22,6 +22,7 @@ public:
 
     explicit operator bool() const { return function_ && owner_.isAlive(); }
     bool IsOwnedBy(const Owner& owner) const { return owner_ == owner; }
+    const Owner& owner() const { return owner_; }
 
     void operator()(Args... args) const {
         if (!*this) return;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -44,29 +45,47 @@ bool StartsValue(Event event) {
     return event == Event::object_start || event == Event::array_start || event == Event::value;
 }
 
-/// None, after an error, when the text is not JSON. What `keep` turns down is read but never built.
-std::optional<Document> Read(std::string_view text, std::string_view source, const Keeper& keep) {
-    // Copying and printing a document recurse, so hostile nesting is refused before it is parsed.
-    if (ShapeOf(text).deepest > kDeepest) {
-        LOG_ERROR("{} is not usable JSON: it nests too deep", source);
+/// Where the parser stopped, as an editor counts: lines and columns from 1.
+std::string PlaceOf(std::string_view text, size_t byte) {
+    const std::string_view before = text.substr(0, std::min(byte, text.size()));
+    const size_t lineStart = before.rfind('\n');
+    const size_t column = before.size() - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    return fmt::format("line {}, column {}", 1 + std::ranges::count(before, '\n'), column);
+}
+
+/// None when the text is not JSON, after an error that names `source` in the log, or with what is wrong in `fault`
+/// when one is given. What `keep` turns down is read but never built.
+std::optional<Document> Read(std::string_view text, std::string_view source, const Keeper& keep,
+                             std::string* fault = nullptr) {
+    const auto fail = [&](const std::string& what) {
+        if (fault) {
+            *fault = what;
+        } else {
+            LOG_ERROR("{} is {}", source, what);
+        }
         return std::nullopt;
-    }
+    };
+    // Copying and printing a document recurse, so hostile nesting is refused before it is parsed.
+    if (ShapeOf(text).deepest > kDeepest) return fail("not usable JSON: it nests too deep");
     // The parser's own messages quote the text, which may hold a secret, so only the position is told.
     try {
         return Document::parse(text, keep);
     } catch (const nlohmann::json::parse_error& error) {
-        const auto before = text.substr(0, error.byte);
-        LOG_ERROR("{} is not valid JSON: error in line {}", source, 1 + std::count(before.begin(), before.end(), '\n'));
+        return fail("not valid JSON: error at " + PlaceOf(text, error.byte == 0 ? 0 : error.byte - 1));
     } catch (const nlohmann::json::exception&) {
-        LOG_ERROR("{} is not valid JSON: a number is out of range", source);
+        return fail("not valid JSON: a number is out of range");
     }
-    return std::nullopt;
 }
 
 }  // namespace
 
 Json Json::Parse(std::string_view text, std::string_view source) {
     auto document = Read(text, source, nullptr);
+    return document ? Json(std::make_shared<const Document>(std::move(*document))) : Json();
+}
+
+Json Json::ParseQuietly(std::string_view text, std::string& fault) {
+    auto document = Read(text, {}, nullptr, &fault);
     return document ? Json(std::make_shared<const Document>(std::move(*document))) : Json();
 }
 

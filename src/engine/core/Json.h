@@ -28,6 +28,9 @@ public:
 
     /// None, after an error in the log that names `source`, when the text is not JSON or nests absurdly deep.
     static Json Parse(std::string_view text, std::string_view source);
+    /// The same, but when the text is not JSON nothing is logged: `fault` says what is wrong and where, as
+    /// "not valid JSON: error at line 3, column 7".
+    static Json ParseQuietly(std::string_view text, std::string& fault);
     /// The same for an answer from outside, whose size is not ours to choose: also none, after an error, when it holds
     /// more than kMostAnswerValues values, which a quick pass over the text counts before anything is built, or is
     /// longer than kLongestAnswer.

@@ -1,5 +1,6 @@
 #include "screens/setting/UILanguageCellItem.h"
 
+#include "app/LTLocalization.h"
 #include "app/Language.h"
 #include "dialogs/UIListScreen.h"
 #include "engine/scene/Fields.h"
@@ -18,7 +19,9 @@ void UILanguageCellItem::UpdateItem(const ItemInfo& info) {
     textTitle->SetText(info.title);
     tagValue = info.tag;
     imageBg->UpdateImageByKey(UIListScreen::RowBackground(index));
-    imageCurrent->SetActive(IsChinese(static_cast<SystemLanguage>(tagValue)) == Language::main().IsChinese());
+    // By the column of the texts that each shows, so that the several numbers of Chinese mark one row.
+    imageCurrent->SetActive(LTLocalization::GetLanguageAB(static_cast<SystemLanguage>(tagValue)) ==
+                            LTLocalization::GetLanguageAB(Language::main().GetLanguage()));
 }
 
 }  // namespace pintu

@@ -18,6 +18,11 @@ void DeveloperScene::OnStart() {
     if (!Engine::main().hasWindow()) Begin();
 }
 
+void DeveloperScene::OnBack() {
+    isClosing_ = true;
+    if (!isRunning_) Engine::main().Quit();
+}
+
 void DeveloperScene::Begin() {
     if (!std::exchange(isRunning_, true)) Run();
 }
@@ -34,7 +39,7 @@ void DeveloperScene::ShowTitle(const std::string& text) {
 void DeveloperScene::Finish(bool isSuccess, const std::string& text) {
     isRunning_ = false;
     ShowProgress(isSuccess ? text : "Not everything could be done; the log says what.");
-    if (!Engine::main().hasWindow()) Engine::main().Quit(isSuccess ? 0 : 1);
+    if (!Engine::main().hasWindow() || isClosing_) Engine::main().Quit(isSuccess ? 0 : 1);
 }
 
 }  // namespace pintu

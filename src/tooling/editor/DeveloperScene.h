@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Pointer.h"
 #include "uikit/UIView.h"
 
 namespace pintu {
@@ -8,9 +9,13 @@ class UIText;
 
 /// A screen of the editor that does one job and shows how far it is. Off screen, where nobody could press its button or
 /// close it, it starts by itself and ends the program with the outcome.
-class DeveloperScene : public UIView {
+class DeveloperScene : public UIView, public BackReceiver {
 public:
     static void Describe(Fields<DeveloperScene>& fields);
+
+    /// Escape, or Back, closes the editor as the store tool's does; a job that is running is let finish first, so
+    /// that no picture is left half written.
+    void OnBack() override;
 
     Handle<UIText> textTitle;
 
@@ -28,6 +33,7 @@ protected:
 
 private:
     bool isRunning_ = false;
+    bool isClosing_ = false;
 };
 
 }  // namespace pintu

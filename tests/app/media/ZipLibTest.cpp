@@ -2,6 +2,7 @@
 
 #include "app/media/ZipLib.h"
 #include "engine/Engine.h"
+#include "engine/core/Faults.h"
 #include "engine/core/Log.h"
 #include "services/ZipMaker.h"
 #include "support/TempFolder.h"
@@ -93,6 +94,15 @@ TEST_F(ZipLibTest, DamageIsReportedAsFailure) {
     const Bytes bomb = ReplaceAll(MakeZip({{"bomb", Bytes(1 << 20, 'x')}}), {"\0\0\x10\0", 4}, {"\x10\0\0\0", 4});
     EXPECT_EQ(Unpack(bomb), false);
     EXPECT_LE(files::Read(out / "bomb").value_or("").size(), 16u);
+
+    // Where the folder cannot be made, the unpacking throws beside the frame loop: a failed pack, and no fault.
+    files::Remove(out);
+    folder.Write("out", "a file in the folder's place");
+    const LogCapture log;
+    EXPECT_EQ(Unpack(good), false);
+    EXPECT_THAT(log.text(Log::Level::Error),
+                testing::HasSubstr("the unpacking of " + (folder.path() / "in.zip").string()));
+    EXPECT_THAT(Faults::main().Take(), testing::ElementsAre());
 }
 
 }  // namespace

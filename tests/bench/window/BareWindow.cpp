@@ -47,8 +47,16 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "pintu-bare-window: there is no display: %s\n", SDL_GetError());
+    // Without a display the library falls back on a driver that shows nothing, where the window would wait for ever.
+    const bool isBlind =
+        SDL_Init(SDL_INIT_VIDEO) != 0 ||
+        (!SDL_getenv("SDL_VIDEODRIVER") && (std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0 ||
+                                            std::strcmp(SDL_GetCurrentVideoDriver(), "dummy") == 0));
+    if (isBlind) {
+        std::fputs(
+            "pintu-bare-window: there is no display to open a window on: start from a desktop, or set DISPLAY or "
+            "WAYLAND_DISPLAY\n",
+            stderr);
         return 1;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

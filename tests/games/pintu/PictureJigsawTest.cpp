@@ -1,13 +1,8 @@
-#include <fcntl.h>
 #include <png.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <memory>
-#include <thread>
 
 #include "app/AppFolders.h"
 #include "app/media/LoadTexture.h"
@@ -25,6 +20,7 @@
 #include "games/pintu/UIShapeBarItem.h"
 #include "services/LoopbackServices.h"
 #include "support/GameTest.h"
+#include "support/HeldFile.h"
 #include "support/Jigsaw.h"
 #include "support/PictureFiles.h"
 #include "uikit/popup/UIViewAlert.h"
@@ -344,6 +340,9 @@ TEST_F(PictureJigsaw, APickThatFailsSaysSoOverTheScreenAsItWas) {
         std::string name;
         /// None makes a folder of that name; a missing file is given no name at all.
         std::optional<Bytes> content;
+        /// In place of a file: a pipe that no program writes, or a device that never ends.
+        bool isPipe = false;
+        bool isDevice = false;
     };
     const Case cases[] = {
         {"drawing.gif", Bytes("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)},
@@ -352,6 +351,8 @@ TEST_F(PictureJigsaw, APickThatFailsSaysSoOverTheScreenAsItWas) {
         {"folder.jpg", std::nullopt},
         {"", Bytes()},
         {"huge.jpg", pictures::ClaimingJpegSize(progressive, 12000, 9000)},
+        {"pipe.jpg", Bytes(), true},
+        {"zero", Bytes(), false, true},
     };
     const std::pair<std::string, std::string> languages[] = {
         {"10", "This picture cannot be opened. Try a JPEG or PNG photo."},
@@ -366,8 +367,14 @@ TEST_F(PictureJigsaw, APickThatFailsSaysSoOverTheScreenAsItWas) {
             const Handle<GamePintu> board = Driver::Find<GamePintu>();
             for (const Case& test : cases) {
                 SCOPED_TRACE(test.name.empty() ? "missing" : test.name);
-                const files::Path file = folder.path() / (test.name.empty() ? "missing.jpg" : test.name);
-                if (test.content) {
+                const files::Path file =
+                    test.isDevice ? "/dev/zero" : folder.path() / (test.name.empty() ? "missing.jpg" : test.name);
+                if (test.isPipe) {
+                    if (!std::filesystem::exists(file)) {
+                        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+                    }
+                } else if (test.isDevice) {
+                } else if (test.content) {
                     if (!test.name.empty()) files::WriteAtomically(file, *test.content);
                 } else {
                     std::filesystem::create_directories(file);
@@ -432,54 +439,34 @@ TEST_F(PictureJigsaw, APhotoLoadsBesideTheFrameLoopWithASignAfterAMomentAndBackL
     }
 }
 
-TEST_F(PictureJigsaw, LeavingAPhotosWaitStopsItsDecodeAndAnswersNobody) {
-    // The photo comes through a pipe, as slowly as the test gives it, so that Back comes in the middle of its rows
-    // whatever the machine's speed.
-    const Bytes photo = pictures::WritePng(3000, 2000, {PNG_COLOR_TYPE_RGB}, pictures::Noise);
-    const files::Path pipe = folder.path() / "pipe.png";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const auto previous = std::signal(SIGPIPE, SIG_IGN);
-    std::atomic<bool> isHalfGiven = false, isLeft = false, isGiven = false;
-    size_t given = 0;
-    std::jthread giver([&] {
-        const int to = open(pipe.c_str(), O_WRONLY);
-        const auto give = [&](size_t end) {
-            for (ssize_t count = 0; given < end && count >= 0; given += count) {
-                count = write(to, photo.data() + given, std::min<size_t>(end - given, 1 << 16));
-                if (count < 0) return;
-            }
-        };
-        give(photo.size() / 2);
-        isHalfGiven = true;
-        while (!isLeft) std::this_thread::yield();
-        give(photo.size());
-        close(to);
-        isGiven = true;
-    });
-    // However the test ends, the giver ends too.
-    const std::unique_ptr<std::atomic<bool>, void (*)(std::atomic<bool>*)> release(&isLeft,
-                                                                                   [](auto* flag) { *flag = true; });
-    const auto stepUntil = [this](const std::atomic<bool>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done && std::chrono::steady_clock::now() < end) game->engine().Step();
-        return done.load();
-    };
-
+TEST_F(PictureJigsaw, APhotoWhoseFileBlocksCanBeLeftAndHoldsUpNeitherTheNextPhotoNorTheGame) {
+    // Held by another program, as by a share that stalls: its open waits until the test lets it go.
+    HeldFile held(folder.path() / "held.jpg", pictures::WritePng(30, 20, {PNG_COLOR_TYPE_RGB}, pictures::Noise));
+    const files::Path photo = folder.Write("photo.jpg", TallPhoto());
     StartAtHome();
     game->Tap("btnPhoto");
-    game->Pick(pipe);
-    ASSERT_TRUE(stepUntil(isHalfGiven));
-    EXPECT_TRUE(Driver::Find("PhotoLoad"));
+    game->Pick(held.path());
+    // However fast the decoder begins, Back comes while it waits in the file's open.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!held.isAskedFor() && std::chrono::steady_clock::now() < end) game->engine().Step();
+    ASSERT_TRUE(held.isAskedFor());
+    for (int frame = 0; frame < 30; ++frame) game->engine().Step();
+    EXPECT_TRUE(Driver::Find("UIViewLoading"));
     game->Back();
-    isLeft = true;
-    ASSERT_TRUE(stepUntil(isGiven));
-    giver.join();
-    std::signal(SIGPIPE, previous);
-    EXPECT_LT(given, photo.size()) << "the decode read the photo to its end after the wait was left";
+    EXPECT_FALSE(Driver::Find("PhotoLoad"));
+    EXPECT_FALSE(Dispatcher::main().isBusy()) << "the photo that was left is still awaited";
+
     game->Wait(1);
-    EXPECT_FALSE(Dispatcher::main().isBusy());
-    EXPECT_FALSE(Driver::Find("textMsg")) << "neither a message nor the exit alert";
-    EXPECT_FALSE(Driver::Find<GamePintu>()) << "the photo was played";
+    game->Tap("btnPhoto");
+    game->Pick(photo);
+    game->Wait(1);
+    ASSERT_TRUE(Driver::Find<GamePintu>());
+    EXPECT_NEAR(GuideSize().y / GuideSize().x, 160.f / 90, 0.01f);
+
+    held.LetGo();
+    game->Wait(1);
+    EXPECT_FALSE(Driver::Find("textMsg")) << "the photo that was left was answered";
+    EXPECT_NEAR(GuideSize().y / GuideSize().x, 160.f / 90, 0.01f);
 }
 
 TEST_F(PictureJigsaw, NextAfterAPhotoDealsTheLevelThatThePlaceHasReachedAndThePhotoStoresNothing) {

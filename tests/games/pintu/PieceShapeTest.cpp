@@ -107,10 +107,14 @@ protected:
         const float shorter = std::min(area.width, area.height) / 3;
         EXPECT_LT(worstShare, 0.05f) << "a gap or an overlap";
         EXPECT_LT(worstColor, 0.02f) << "a piece shows the wrong part of the picture";
-        // A tab's drawing, 3 by 2, is a quarter of the shorter side high, so a shape that fills more than a sixth of it
-        // passes.
-        EXPECT_GT(tabPixels, 12 * shorter * shorter / 70)
-            << "the tabs are too small: each must cover 1/70 of the square on the cell's shorter side";
+        // Only a tab's whole pixels count. On the smallest cells a tab is some 7 pixels high and its smoothed rim is
+        // much of it, so a shape must fill about two fifths of its drawing to pass there.
+        const float least = 12 * shorter * shorter / 70;
+        EXPECT_GT(tabPixels, least) << fmt::format(
+            "the tabs are too small on cells of {:.0f} x {:.0f} pixels: the twelve show {} whole pixels, where each "
+            "must "
+            "cover 1/70 of the square on the shorter side of {:.0f}, {:.0f} in all",
+            area.width / 3, area.height / 3, tabPixels, shorter, least);
         EXPECT_GT(smoothPixels, 500) << "the outlines are not smoothed";
         EXPECT_LE(touchMisses, (sideways.pixels + upright.pixels) / 10 + 2)
             << "a touch and the drawing disagree beyond the outlines";
