@@ -146,6 +146,7 @@ void ZipLib::Extract(const files::Path& zipPath, const files::Path& outPath, con
             progress.bytesDone += static_cast<uint64_t>(count);
         }
         file.close();
+        if (stop.stop_requested()) return;
         if (!file) Refuse(name, "cannot be written");
         // Before the files take the place of others, they are on the disk, or a power cut could leave them empty.
         if (!files::SyncFile(entry.target)) Refuse(name, "cannot be synced");
@@ -160,6 +161,7 @@ void ZipLib::Extract(const files::Path& zipPath, const files::Path& outPath, con
         }
     }
     for (const files::Path& folder : folders) {
+        if (stop.stop_requested()) return;
         if (!files::SyncFolder(folder)) Refuse(folder.string(), "cannot be synced");
     }
 }
