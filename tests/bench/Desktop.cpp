@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "engine/core/Strings.h"
@@ -92,9 +94,17 @@ std::string Child::Read(double seconds) {
 }
 
 double Child::peakMegabytes() const {
+    return StatusMegabytes("VmHWM:");
+}
+
+double Child::residentMegabytes() const {
+    return StatusMegabytes("VmRSS:");
+}
+
+double Child::StatusMegabytes(std::string_view field) const {
     std::ifstream status(fmt::format("/proc/{}/status", id_));
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(line.find(':') + 1)) / 1024;
+        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
     }
     throw std::runtime_error("the memory of " + name_ + " cannot be read");
 }
@@ -110,8 +120,20 @@ std::string Drive(Child& game, const std::vector<std::string>& script, double pa
     return answers;
 }
 
-Desktop::Desktop(PixelSize size)
-    : server_({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", fmt::format("{}x{}x24", size.x, size.y)}) {
+namespace {
+
+std::vector<std::string> ServerCommand(PixelSize size, const TempFolder* screenFolder) {
+    std::vector<std::string> words{"Xvfb", "-displayfd", "1", "-noreset"};
+    if (screenFolder) words.insert(words.end(), {"-fbdir", screenFolder->path().string()});
+    words.insert(words.end(), {"-screen", "0", fmt::format("{}x{}x24", size.x, size.y)});
+    return words;
+}
+
+}  // namespace
+
+Desktop::Desktop(PixelSize size, bool isReadable)
+    : screenFolder_(isReadable ? std::make_unique<TempFolder>() : nullptr),
+      server_(ServerCommand(size, screenFolder_.get())) {
     std::string number;
     while (!number.ends_with('\n')) {
         const std::string piece = server_.Read(kPatience);
@@ -125,6 +147,33 @@ void Desktop::Mouse(const std::string& actions) const {
     if (std::system(fmt::format("{} xdotool {}", setting_, actions).c_str()) != 0) {
         throw std::runtime_error("xdotool failed");
     }
+}
+
+bool Desktop::ShowsDetail() const {
+    constexpr int kSpacing = 16;
+    constexpr size_t kFewestColours = 12;
+    if (!screenFolder_) throw std::logic_error("the desktop's screen is not readable");
+    // The server's screen file is an X window dump: a header of big-endian words, a colour map, then the rows.
+    std::ifstream screen(screenFolder_->path() / "Xvfb_screen0", std::ios::binary);
+    std::array<uint8_t, 100> header{};
+    if (!screen.read(reinterpret_cast<char*>(header.data()), header.size())) {
+        throw std::runtime_error("the desktop's screen cannot be read");
+    }
+    const auto word = [&](int index) {
+        const uint8_t* at = &header[index * 4];
+        return static_cast<uint32_t>(at[0]) << 24 | at[1] << 16 | at[2] << 8 | at[3];
+    };
+    const uint32_t width = word(4), height = word(5), bitsPerPixel = word(11), rowBytes = word(12);
+    const uint32_t start = word(0) + word(19) * 12;
+    if (bitsPerPixel != 32) throw std::runtime_error("the desktop's screen is not of 32-bit pixels");
+    std::set<uint32_t> colours;
+    std::vector<uint32_t> row(width);
+    for (uint32_t y = 0; y < height; y += kSpacing) {
+        screen.seekg(start + y * rowBytes);
+        if (!screen.read(reinterpret_cast<char*>(row.data()), width * 4)) break;
+        for (uint32_t x = 0; x < width; x += kSpacing) colours.insert(row[x] & 0xFFFFFF);
+    }
+    return colours.size() >= kFewestColours;
 }
 
 WatchedProgram::WatchedProgram(const Desktop& desktop, const std::string& name, std::vector<std::string> arguments)
@@ -143,6 +192,28 @@ double WatchedProgram::WaitForRest() {
     return Seconds(std::chrono::nanoseconds(last) - start_.time_since_epoch()).count();
 }
 
+double WatchedProgram::WaitForDetail(const Desktop& desktop) {
+    const auto deadline = std::chrono::steady_clock::now() + Seconds(kPatience);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::string frames = process_.Read(kPatience);
+        if (frames.empty()) break;
+        int64_t last = 0;
+        std::memcpy(&last, frames.data() + frames.size() - sizeof last, sizeof last);
+        // The frame is noted once it has been handed to the server, which shows it within a moment.
+        for (int look = 0; look < 20; ++look) {
+            if (desktop.ShowsDetail())
+                return Seconds(std::chrono::nanoseconds(last) - start_.time_since_epoch()).count();
+            std::this_thread::sleep_for(Seconds(0.0005));
+        }
+    }
+    throw std::runtime_error("no picture with detail was shown");
+}
+
+void WatchedProgram::WaitUntil(double seconds) const {
+    std::this_thread::sleep_until(start_ +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(Seconds(seconds)));
+}
+
 int WatchedProgram::CountFramesFor(double seconds) {
     std::this_thread::sleep_for(Seconds(seconds));
     return static_cast<int>(process_.Read(0).size() / sizeof(int64_t));
@@ -150,6 +221,10 @@ int WatchedProgram::CountFramesFor(double seconds) {
 
 double WatchedProgram::peakMegabytes() const {
     return process_.peakMegabytes();
+}
+
+double WatchedProgram::residentMegabytes() const {
+    return process_.residentMegabytes();
 }
 
 double WatchedProgram::processorSeconds() const {

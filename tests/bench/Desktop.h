@@ -3,10 +3,12 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "support/TempFolder.h"
 
 namespace pintu::bench {
 
@@ -24,9 +26,13 @@ public:
     void Write(std::string_view text);
     /// Its largest resident set so far.
     double peakMegabytes() const;
+    /// Its resident set now.
+    double residentMegabytes() const;
     pid_t id() const { return id_; }
 
 private:
+    double StatusMegabytes(std::string_view field) const;
+
     std::string name_;
     pid_t id_ = 0;
     int input_ = -1;
@@ -42,12 +48,17 @@ class Desktop {
 public:
     static constexpr PixelSize kSize{1440, 900};
 
-    explicit Desktop(PixelSize size = kSize);
+    /// A readable screen is kept in a file, which the server writes as it draws.
+    explicit Desktop(PixelSize size = kSize, bool isReadable = false);
     /// Works the mouse, in xdotool's words.
     void Mouse(const std::string& actions) const;
     const std::string& setting() const { return setting_; }
+    /// Whether the screen shows a picture rather than a blank or a plain colour: some of its colours, from pixels
+    /// spread over it. Only on a readable desktop.
+    bool ShowsDetail() const;
 
 private:
+    std::unique_ptr<TempFolder> screenFolder_;
     Child server_;
     std::string setting_;
 };
@@ -55,13 +66,22 @@ private:
 /// One of the built programs, running on a desktop as a user would start it, and watched from outside.
 class WatchedProgram {
 public:
+    /// A program's name and its arguments.
+    using Words = std::pair<std::string, std::vector<std::string>>;
+
     WatchedProgram(const Desktop& desktop, const std::string& name, std::vector<std::string> arguments);
 
     /// Waits for a frame and then until frames stop. Answers the seconds from the program's start to the last one.
     double WaitForRest();
+    /// Waits for the first frame after which the readable desktop shows detail, and answers the seconds from the
+    /// program's start to it. The frames after it are left to be counted.
+    double WaitForDetail(const Desktop& desktop);
+    /// Waits until that many seconds after the program's start.
+    void WaitUntil(double seconds) const;
     /// Waits that long, and answers how many frames it has shown since they were last counted.
     int CountFramesFor(double seconds);
     double peakMegabytes() const;
+    double residentMegabytes() const;
     /// Of all its threads.
     double processorSeconds() const;
 

@@ -32,6 +32,15 @@ std::vector<Goal> Goals() {
             add({"memory at " + screen + " screen - bare window", memory, "MB", start + screen + " MB",
                  start + "bare MB"});
         }
+        if (edition == "picture") {
+            // Other games' first screens have come at 2.1 times the bare window's first picture or later in every
+            // round, and held 17.8 MB over it 3 s after theirs.
+            const std::string laptop = "Window/HomeAt1280x800/" + edition + ":";
+            add({"home's first picture at 1280 x 800 / bare window, worst of three rounds", 2, "x",
+                 laptop + "worst round home / bare"});
+            add({"memory 3 s after home's first picture at 1280 x 800 - bare window", 17.8, "MB", laptop + "home MB",
+                 laptop + "bare MB"});
+        }
         const std::string game = edition == "picture" ? "12 x 12 play" : "play";
         add({"memory from home to " + game + " - bare window", 100, "MB", play + "peak MB", start + "bare MB"});
         add({"frames drawn by still screens", 0, "frames", play + "still frames"});
@@ -49,7 +58,7 @@ std::vector<Goal> Goals() {
     }
     const std::string quad = "Floor/FullScreenQuad", net = "NetPictures/Scroll96P95", pack = "Pack/DownloadAndUnpack";
     const std::string longGrid = "Grid/Scroll10000Items", photo = "Photo/PickAndPlay:";
-    const std::string answer = "Answers/LargestCategoryList:";
+    const std::string answer = "Answers/LargestCategoryList:", titles = "Answers/LongTitles:";
     const auto phonePhoto = [&photo](const std::string& kind) {
         return Goal{"Memory of a " + kind + " photo - an ordinary photo", 100, "MB", photo + kind + " MB",
                     photo + "ordinary JPEG MB"};
@@ -76,6 +85,10 @@ std::vector<Goal> Goals() {
         phonePhoto("108 MP progressive JPEG"),
         phonePhoto("108 MP progressive 4:4:4 JPEG"),
         phonePhoto("108 MP noisy PNG"),
+        {"Memory of a JPEG photo with 262 MB of APP1 segments - an ordinary photo", 100, "MB",
+         photo + "JPEG with 262 MB of APP1 segments MB", photo + "ordinary JPEG MB"},
+        {"Memory of a PNG photo with 250 MB of text chunks - an ordinary photo", 100, "MB",
+         photo + "PNG with 250 MB of text chunks MB", photo + "ordinary JPEG MB"},
         {"Scrolling 96 net pictures, 95th percentile / one quad", 4, "x", net, quad},
         {"Textures kept after closing the net pictures", 1, "MB", net + ":texture MB kept"},
         {"Heap kept after closing the net pictures", 1, "MB", net + ":heap MB kept"},
@@ -85,6 +98,12 @@ std::vector<Goal> Goals() {
         {"Memory of the largest category list let through - home screen", 100, "MB", answer + "peak MB",
          answer + "home MB"},
         {"Longest frame while it is read", 100, "ms", answer + "longest frame ms"},
+        {"Memory of a category titled in 30 MB, drawn - home screen", 100, "MB", titles + "one of 30 MB: peak MB",
+         titles + "home MB"},
+        {"Longest frame while it is read and drawn", 100, "ms", titles + "one of 30 MB: longest frame ms"},
+        {"Memory of thirty categories titled in 900 KB, drawn - home screen", 100, "MB",
+         titles + "thirty of 900 KB: peak MB", titles + "home MB"},
+        {"Longest frame while they are read and drawn", 100, "ms", titles + "thirty of 900 KB: longest frame ms"},
     };
     goals.insert(goals.end(), std::begin(others), std::end(others));
     return goals;

@@ -33,6 +33,14 @@ pictures::Rgba Patches(int x, int y) {
                : pictures::Rgba{static_cast<uint8_t>(patch * 37), static_cast<uint8_t>(patch * 91), 200, 255};
 }
 
+/// A JPEG after 4000 segments of 65533 bytes, each as much as one holds, with the camera's Exif last of them.
+Bytes WithMetadata(Bytes jpeg) {
+    using namespace std::string_literals;
+    const Bytes exif = pictures::WithJpegSegments(std::move(jpeg), 0xE1, "Exif\0\0"s + pictures::ExifOrientation(1));
+    const Bytes xmp = "http://ns.adobe.com/xap/1.0/\0"s;
+    return pictures::WithJpegSegments(exif, 0xE1, xmp + Bytes(65533 - xmp.size(), ' '), 4000);
+}
+
 struct Photo {
     std::string name;
     files::Path file;
@@ -55,6 +63,9 @@ std::vector<Photo> Album(const TempFolder& folder) {
         const auto paint = [width, height](int x, int y) { return Landscape(x, y, width, height); };
         return folder.Write(file, pictures::WriteJpeg(width, height, pictures::JpegColours::Rgb, paint, kind));
     };
+    // A keyword, and a comment of 250 kB.
+    Bytes text(250'008, 'x');
+    text.replace(0, 8, "Comment\0", 8);
     return {
         {"ordinary JPEG", folder.Write("ordinary.jpg", EncodeJpeg(ordinary))},
         {"12000 x 9000 PNG", folder.Write("wide.png", pictures::WritePng(12000, 9000, {PNG_COLOR_TYPE_RGB}, wide))},
@@ -70,6 +81,11 @@ std::vector<Photo> Album(const TempFolder& folder) {
         // A file of some 320 MB, which a decode that held the file whole would pay for.
         {"108 MP noisy PNG",
          folder.Write("noise.png", pictures::WritePng(12000, 9000, {PNG_COLOR_TYPE_RGB}, pictures::Noise))},
+        // The ordinary photo behind some 260 MB of metadata that a decoder might keep: 4000 full segments of it, the
+        // Exif that says how the camera was held last, and 250 MB of text chunks.
+        {"JPEG with 262 MB of APP1 segments", folder.Write("segments.jpg", WithMetadata(EncodeJpeg(ordinary)))},
+        {"PNG with 250 MB of text chunks",
+         folder.Write("text.png", pictures::WithPngChunks(EncodePng(ordinary), "tEXt", text, 1000))},
     };
 }
 

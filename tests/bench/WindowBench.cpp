@@ -45,7 +45,11 @@ struct Profile {
         return Driver(options);
     }
     WatchedProgram Start(const Desktop& desktop, const std::string& program = "pintu") const {
-        return {desktop, program, {"--edition", edition, "--size", SizeOption(size), "--data", folder.path()}};
+        const WatchedProgram::Words words = Words(program);
+        return {desktop, words.first, words.second};
+    }
+    WatchedProgram::Words Words(const std::string& program = "pintu") const {
+        return {program, {"--edition", edition, "--size", SizeOption(size), "--data", folder.path()}};
     }
 
     std::string edition;
@@ -80,6 +84,44 @@ void FirstScreen(benchmark::State& state, const std::string& edition) {
         if (earlier) measure("earlier home", used.Start(desktop, *earlier));
     }
     for (const auto& [name, values] : samples) state.counters[name] = Median(values);
+}
+
+/// Home at 1280 x 800 as a family that has agreed meets it each day, beside the bare window: from launching the program
+/// to its first picture with detail, and the memory that it holds 3 s after that picture. Each round is the median of
+/// three starts of each program, taking turns; the worst round counts, since a child meets every one.
+void HomeAtLaptopSize(benchmark::State& state, const std::string& edition) {
+    constexpr int kStartsPerRound = 3;
+    constexpr double kMemoryAfter = 3;
+    const Desktop desktop(kDragSize, true);
+    const Profile used{edition, {}, kDragSize};
+    {
+        Driver game = used.Rehearse();
+        Agree(game);
+    }
+    std::vector<std::pair<std::string, WatchedProgram::Words>> programs{
+        {"bare", {"pintu-bare-window", {SizeOption(kDragSize)}}}, {"home", used.Words()}};
+    if (const auto earlier = EarlierProgram()) programs.push_back({"earlier home", used.Words(*earlier)});
+    Samples all;
+    for (auto _ : state) {
+        Samples round;
+        for (int start = 0; start < kStartsPerRound; ++start) {
+            for (const auto& [name, words] : programs) {
+                WatchedProgram program(desktop, words.first, words.second);
+                const double shown = program.WaitForDetail(desktop);
+                program.WaitUntil(shown + kMemoryAfter);
+                round[name + " ms"].push_back(shown * 1000);
+                round[name + " MB"].push_back(program.residentMegabytes());
+            }
+        }
+        for (const auto& [name, values] : round) all[name].push_back(Median(values));
+        const double bare = Median(round["bare ms"]);
+        for (const auto& [name, words] : programs) {
+            if (name == "bare") continue;
+            const std::string worst = "worst round " + name + " / bare";
+            state.counters[worst] = std::max<double>(state.counters[worst], Median(round[name + " ms"]) / bare);
+        }
+    }
+    for (const auto& [name, values] : all) state.counters[name] = Median(values);
 }
 
 /// The points to tap from home to a game, of that many pieces a side for pictures. Leaves the profile ready to start at
@@ -224,6 +266,7 @@ const bool areRegistered = [] {
                 ->Unit(benchmark::kSecond);
         };
         add("Window/FirstScreen/", FirstScreen, kStarts);
+        if (edition == "picture") add("Window/HomeAt1280x800/", HomeAtLaptopSize, 3);
         add("Window/Play/", Play, 1);
         if (edition == "word") {
             add(

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <stop_token>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
@@ -147,6 +148,24 @@ TEST(PictureDecode, EveryKindOfPhotoGivesItsColours) {
          kFaintOrange},
         {"interlaced PNG", Png(16, 12, {PNG_COLOR_TYPE_RGB, 8, true}), {16, 12}},
         {"interlaced palette PNG, shrunk", Png(300, 100, {PNG_COLOR_TYPE_PALETTE, 8, true}), {60, 20}, false, 0, 0, 60},
+        {"JPEG with restart markers", Jpeg(48, 32, JpegColours::Rgb, {.restartRows = 1}), {48, 32}, false, 0, 6},
+        // Metadata that the readers pass over, however much of it there is; the photo benchmark holds larger ones.
+        {"JPEG after 500 APP1 segments of 60 kB",
+         pictures::WithJpegSegments(Jpeg(32, 16, JpegColours::Rgb), 0xE1,
+                                    Bytes("http://ns.adobe.com/xap/1.0/\0", 29) + Bytes(60'000, ' '), 500),
+         {32, 16},
+         false,
+         0,
+         6},
+        {"PNG after 1500 text chunks of 20 kB",
+         pictures::WithPngChunks(Png(32, 16, {PNG_COLOR_TYPE_RGB}), "tEXt", Bytes("Comment\0", 8) + Bytes(20'000, 'x'),
+                                 1500),
+         {32, 16}},
+        {"PNG after compressed and international text",
+         pictures::WithPngChunks(pictures::WithPngChunks(Png(32, 16, {PNG_COLOR_TYPE_RGB}), "zTXt",
+                                                         Bytes("Comment\0\0\x78\x9c\x03\0\0\0\0\x01", 17)),
+                                 "iTXt", Bytes("Comment\0\0\0\0\0", 12)),
+         {32, 16}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -258,6 +277,16 @@ TEST(PictureDecode, JpegsThatWouldHoldTooMuchWhileTheyDecodeAreRefusedFromTheirH
         EXPECT_FALSE(Decode(test.file, "album.jpg"));
         EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("album.jpg"));
         EXPECT_THAT(log.text(Log::Level::Error), HasSubstr(test.reason));
+        auto refusal = PictureRefusal::Unreadable;
+        EXPECT_FALSE(DecodePicture(test.file, "album.jpg", Bitmap::kLargestSide, &refusal));
+        EXPECT_EQ(refusal, PictureRefusal::TooLarge) << "the photo's message says that it is too large to open";
+    }
+    // Damage is no size.
+    for (const Bytes& damaged : {baseline.substr(0, 40), pictures::ClaimingJpegSize(baseline, 0, 48)}) {
+        const LogCapture log;
+        auto refusal = PictureRefusal::TooLarge;
+        EXPECT_FALSE(DecodePicture(damaged, "damaged.jpg", Bitmap::kLargestSide, &refusal));
+        EXPECT_EQ(refusal, PictureRefusal::Unreadable);
     }
     // What stays within: a 50 MP phone photo saved progressive, with its colour halved, holds 150 MB.
     const LogCapture log;
@@ -284,6 +313,85 @@ TEST(PictureDecode, AJpegThatLacksOnlyItsEndMarkerPlaysAndOneCutShortDoesNot) {
             EXPECT_FALSE(Decode(damaged, "cut.jpg"));
             EXPECT_THAT(cutLog.text(Log::Level::Error), HasSubstr("cut.jpg"));
         }
+    }
+}
+
+TEST(PictureDecode, APhotoIsTurnedUprightByItsExifInEitherFormat) {
+    using namespace std::string_literals;
+    const Bytes jpeg = Jpeg(32, 16, JpegColours::Rgb), png = Png(32, 16, {PNG_COLOR_TYPE_RGBA}, kFaintOrange);
+    const Bytes xmp = "http://ns.adobe.com/xap/1.0/\0"s + Bytes(60'000, ' ');
+    // Where the stored top-left corner, which is red, belongs for orientations 1 to 8: {is right, is top}.
+    const std::pair<bool, bool> corners[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        const Bytes exif = pictures::ExifOrientation(orientation);
+        const std::pair<std::string, Bytes> cases[] = {
+            {"JPEG", pictures::WithJpegSegments(jpeg, 0xE1, "Exif\0\0"s + exif)},
+            {"JPEG whose Exif follows other APP1 segments",
+             pictures::WithJpegSegments(pictures::WithJpegSegments(jpeg, 0xE1, "Exif\0\0"s + exif), 0xE1, xmp, 20)},
+            {"RGBA PNG", pictures::WithPngChunks(png, "eXIf", exif)},
+        };
+        for (const auto& [name, file] : cases) {
+            SCOPED_TRACE(fmt::format("{}, orientation {}", name, orientation));
+            const LogCapture log;
+            const auto photo = Decode(file, name);
+            ASSERT_TRUE(photo) << log.text(Log::Level::Error);
+            EXPECT_EQ(PixelSize(photo->width, photo->height), orientation < 5 ? PixelSize(32, 16) : PixelSize(16, 32));
+            const auto [isRight, isTop] = corners[orientation - 1];
+            const Color corner = photo->GetPixel(isRight ? photo->width - 2 : 1, isTop ? photo->height - 2 : 1);
+            EXPECT_NEAR(corner.r * 255, kRed[0], 8);
+            EXPECT_NEAR(corner.g * 255, kRed[1], 8);
+        }
+    }
+}
+
+/// Where each restart marker of a JPEG stands, in order.
+std::vector<size_t> RestartMarkers(const Bytes& jpeg) {
+    std::vector<size_t> found;
+    for (size_t at = jpeg.find("\xFF\xDA"); at + 1 < jpeg.size(); ++at) {
+        const auto next = static_cast<uint8_t>(jpeg[at + 1]);
+        if (static_cast<uint8_t>(jpeg[at]) == 0xFF && next >= 0xD0 && next <= 0xD7) found.push_back(at);
+    }
+    return found;
+}
+
+TEST(PictureDecode, AJpegThatLostBytesInsideARestartSegmentShowsWithOneSmearedBand) {
+    // A row of blocks in each segment: sixteen bands of eight rows.
+    constexpr int kSide = 128;
+    const Bytes whole =
+        pictures::WriteJpeg(kSide, kSide, JpegColours::Rgb, pictures::Gradient(kSide, kSide), {.restartRows = 1});
+    const std::vector<size_t> markers = RestartMarkers(whole);
+    ASSERT_EQ(markers.size(), 15u);
+    const auto shown = Decode(whole, "whole.jpg");
+    ASSERT_TRUE(shown);
+    // Half of the sixth segment's bytes are lost, as a copy that dropped a block of the file leaves it.
+    const size_t from = markers[4] + 2, to = markers[5];
+    Bytes damaged = whole;
+    damaged.erase(from + (to - from) / 4, (to - from) / 2);
+    const LogCapture log;
+    const auto picture = Decode(damaged, "damaged.jpg");
+    ASSERT_TRUE(picture) << log.text(Log::Level::Error);
+    ASSERT_EQ(PixelSize(picture->width, picture->height), PixelSize(kSide, kSide));
+    int differentRows = 0;
+    for (int y = 0; y < kSide; ++y) {
+        const size_t row = static_cast<size_t>(y) * kSide * 3;
+        const bool isSame = std::equal(picture->pixels.begin() + row, picture->pixels.begin() + row + kSide * 3,
+                                       shown->pixels.begin() + row);
+        // Counted from the top, as the file's bands are.
+        const int band = (kSide - 1 - y) / 8;
+        if (band != 5) {
+            EXPECT_TRUE(isSame) << "row " << y << " outside the damaged band";
+        } else {
+            differentRows += !isSame;
+        }
+    }
+    EXPECT_GT(differentRows, 0) << "the damaged band";
+
+    // Cut short in the same place, or ended there, it is still refused.
+    for (const Bytes& cut :
+         {whole.substr(0, from + (to - from) / 2), whole.substr(0, from + (to - from) / 2) + "\xFF\xD9"}) {
+        const LogCapture cutLog;
+        EXPECT_FALSE(Decode(cut, "cut.jpg"));
+        EXPECT_THAT(cutLog.text(Log::Level::Error), HasSubstr("cut.jpg"));
     }
 }
 

@@ -124,6 +124,33 @@ TEST_F(RendererTest, AShrunkenPictureHasNoDarkFringeAndNoShimmer) {
     for (int x = 0; x < 27; ++x) EXPECT_THAT(result.GetPixel(x, 9), LooksLike(Color{1, 1, 1, 0.25f}));
 }
 
+// As home's buttons share their pictures, at their size on one bar and at less than half on another.
+TEST_F(RendererTest, APictureShownAtItsSizeAndSmallInOneFrameIsSharpAtItsSizeAndSmoothWhereSmall) {
+    Bitmap stripes(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) stripes.SetPixel(x, y, x % 4 ? Color{0, 0, 0, 1} : Color::White());
+    }
+    const TexturePtr shared = Texture::Create(std::move(stripes));
+    AddImage(canvas, {-50, -32, 64, 64}, kRed).texture = shared;
+    AddImage(canvas, {20, -8, 16, 16}, kRed).texture = shared;
+    const Bitmap screen = Renderer::main().CaptureScreen();
+    for (int x = 0; x < 8; ++x)
+        EXPECT_THAT(screen.GetPixel(x, 50), LooksLike(x % 4 ? Color{0, 0, 0, 1} : Color::White()));
+    for (int x = 71; x < 85; ++x) EXPECT_THAT(screen.GetPixel(x, 50), LooksLike(Color{0.25f, 0.25f, 0.25f, 1}));
+}
+
+TEST_F(RendererTest, APictureWithLevelsOfItsOwnReadsAsItWasGivenBeforeAndAfterItIsFirstDrawn) {
+    const Color given{1, 0, 0, 0.5f};
+    RawImage& hidden = AddImage(canvas, {-10, -10, 8, 8}, given);
+    hidden.texture = Plain(given, 16);
+    RawImage& cover = AddImage(canvas, {-50, -50, 100, 100}, kBlue);
+    Renderer::main().RenderScreen();
+    EXPECT_THAT(hidden.texture->ReadPixels().GetPixel(3, 3), LooksLike(given));
+    cover.enabled = false;
+    Renderer::main().RenderScreen();
+    EXPECT_THAT(hidden.texture->ReadPixels().GetPixel(3, 3), LooksLike(given));
+}
+
 TEST_F(RendererTest, MaterialsGetTheirValuesAndAFaultyShaderIsNamed) {
     resources.Write("Shaders/Mix.frag", R"(
         uniform sampler2D _Other;

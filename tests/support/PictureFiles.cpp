@@ -130,6 +130,7 @@ Bytes WriteJpeg(int width, int height, JpegColours colours, const Paint& paint, 
         compress.write_Adobe_marker = colours != JpegColours::Cmyk;
     }
     jpeg_set_quality(&compress, kind.quality, TRUE);
+    compress.restart_in_rows = kind.restartRows;
     // So that flat areas keep their colours closely enough to test.
     for (int part = 0; part < compress.num_components; ++part) {
         const int factor = kind.isSubsampled && part == 0 ? 2 : 1;
@@ -184,6 +185,41 @@ Bytes ClaimingJpegSize(Bytes jpeg, uint16_t width, uint16_t height) {
         return jpeg;
     }
     throw std::runtime_error("the JPEG has no frame header");
+}
+
+Bytes WithJpegSegments(Bytes jpeg, uint8_t marker, std::string_view data, int count) {
+    if (data.size() + 2 > 0xFFFF) throw std::runtime_error("a JPEG segment holds at most 65533 bytes");
+    const size_t length = data.size() + 2;
+    Bytes segment{'\xFF', static_cast<char>(marker), static_cast<char>(length >> 8), static_cast<char>(length)};
+    segment += data;
+    Bytes segments;
+    segments.reserve(segment.size() * count);
+    for (int made = 0; made < count; ++made) segments += segment;
+    return jpeg.insert(2, segments);
+}
+
+Bytes WithPngChunks(Bytes png, std::string_view type, std::string_view data, int count) {
+    const auto bigEndian = [](uint32_t value) {
+        return Bytes{static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+                     static_cast<char>(value)};
+    };
+    Bytes chunk = bigEndian(static_cast<uint32_t>(data.size())) + Bytes(type) + Bytes(data);
+    uint32_t sum = 0xFFFFFFFF;
+    for (size_t at = 4; at < chunk.size(); ++at) {
+        sum ^= static_cast<uint8_t>(chunk[at]);
+        for (int bit = 0; bit < 8; ++bit) sum = (sum >> 1) ^ (0xEDB88320 & (0 - (sum & 1)));
+    }
+    chunk += bigEndian(~sum);
+    Bytes chunks;
+    chunks.reserve(chunk.size() * count);
+    for (int made = 0; made < count; ++made) chunks += chunk;
+    // The signature and the header's chunk.
+    return png.insert(8 + 25, chunks);
+}
+
+Bytes ExifOrientation(int orientation) {
+    using namespace std::string_literals;
+    return "MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0"s + static_cast<char>(orientation) + Bytes(6, '\0');
 }
 
 }  // namespace pintu::pictures

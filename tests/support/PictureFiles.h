@@ -55,11 +55,21 @@ struct JpegKind {
     /// at full resolution.
     bool isSubsampled = false;
     int quality = 98;
+    /// A restart marker after every this many rows of blocks; none when 0.
+    int restartRows = 0;
 };
 /// Made a row at a time; alpha is left out.
 Bytes WriteJpeg(int width, int height, JpegColours colours, const Paint& paint, JpegKind kind = {});
 
 /// The same file, claiming another size in its frame header.
 Bytes ClaimingJpegSize(Bytes jpeg, uint16_t width, uint16_t height);
+
+/// The same file with `count` segments of that marker and `data` after its start, as cameras and editors put their
+/// metadata there.
+Bytes WithJpegSegments(Bytes jpeg, uint8_t marker, std::string_view data, int count = 1);
+/// The same file with `count` chunks of that type and `data` after its header, where metadata stands before the pixels.
+Bytes WithPngChunks(Bytes png, std::string_view type, std::string_view data, int count = 1);
+/// Exif of one entry, which says that the camera was held in that way (1 to 8), as a TIFF file in big-endian order.
+Bytes ExifOrientation(int orientation);
 
 }  // namespace pintu::pictures

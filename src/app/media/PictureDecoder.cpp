@@ -16,6 +16,12 @@ namespace {
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
+/// What a decode hands back to the main thread. A job that failed in any way answers none, unreadable.
+struct Outcome {
+    std::optional<Bitmap> bitmap;
+    PictureRefusal refusal = PictureRefusal::Unreadable;
+};
+
 /// What a file that is not a plain file is, for the log.
 const char* KindOf(mode_t mode) {
     if (S_ISDIR(mode)) return "a folder";
@@ -57,38 +63,48 @@ File OpenPlainFile(const std::string& path, std::string_view source, const std::
 
 }  // namespace
 
-std::optional<Bitmap> PictureDecoder::Read(Job& job, const std::stop_token& stop) {
+std::optional<Bitmap> PictureDecoder::Read(Job& job, const std::stop_token& stop, PictureRefusal& refusal) {
+    std::optional<Bitmap> bitmap;
     if (job.file.empty()) {
-        std::optional<Bitmap> bitmap = DecodePicture(job.data, job.source, job.largestSide);
+        bitmap = DecodePicture(job.data, job.source, job.largestSide, &refusal);
         job.data = {};
-        return bitmap;
+    } else {
+        // Read as it is decoded, so that a photo of any size on disk costs only what decoding it holds.
+        const File file = OpenPlainFile(job.file, job.source, stop);
+        if (!file || stop.stop_requested()) return std::nullopt;
+        const int first = std::fgetc(file.get());
+        if (first == EOF) {
+            LOG_ERROR("cannot read the picture {}: {}", job.source,
+                      std::ferror(file.get()) ? "it cannot be read" : "the file is empty");
+            return std::nullopt;
+        }
+        std::ungetc(first, file.get());
+        bitmap = DecodePictureFile(file.get(), job.source, job.largestSide, stop, &refusal);
     }
-    // Read as it is decoded, so that a photo of any size on disk costs only what decoding it holds.
-    const File file = OpenPlainFile(job.file, job.source, stop);
-    if (!file || stop.stop_requested()) return std::nullopt;
-    const int first = std::fgetc(file.get());
-    if (first == EOF) {
-        LOG_ERROR("cannot read the picture {}: {}", job.source,
-                  std::ferror(file.get()) ? "it cannot be read" : "the file is empty");
-        return std::nullopt;
-    }
-    std::ungetc(first, file.get());
-    return DecodePictureFile(file.get(), job.source, job.largestSide, stop);
+    if (bitmap && job.prepare) job.prepare(*bitmap);
+    return bitmap;
 }
 
 void PictureDecoder::Decode(Job job) {
     const Callback<TexturePtr> onDecoded = job.onDecoded;
+    const Callback<PictureRefusal> onRefused = job.onRefused;
     const std::stop_token stop = job.stop;
     std::string name = "the decode of " + job.source;
-    worker_.Run<std::optional<Bitmap>>({
+    worker_.Run<Outcome>({
         .name = std::move(name),
         // The receiver owns the job, so that one that went gives it up.
         .owner = onDecoded.owner(),
-        .work = [job = std::move(job)](const std::stop_token& stop) mutable { return Read(job, stop); },
+        .work =
+            [job = std::move(job)](const std::stop_token& stop) mutable {
+                Outcome outcome;
+                outcome.bitmap = Read(job, stop, outcome.refusal);
+                return outcome;
+            },
         .done =
-            [onDecoded](std::optional<Bitmap> bitmap) {
+            [onDecoded, onRefused](Outcome outcome) {
+                if (!outcome.bitmap && onRefused) return onRefused(outcome.refusal);
                 // A receiver that went meanwhile makes no texture.
-                if (onDecoded) onDecoded(bitmap ? Texture::Create(std::move(*bitmap)) : nullptr);
+                if (onDecoded) onDecoded(outcome.bitmap ? Texture::Create(std::move(*outcome.bitmap)) : nullptr);
             },
         .stop = stop,
     });

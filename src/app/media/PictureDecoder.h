@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stop_token>
 #include <string>
 
@@ -22,6 +23,10 @@ public:
         int largestSide = Bitmap::kLargestSide;
         /// Runs in a later frame; given none when the data is no picture, or the decode failed in any way.
         Callback<TexturePtr> onDecoded;
+        /// When set, runs in place of `onDecoded` for a picture that gives none, with why.
+        Callback<PictureRefusal> onRefused;
+        /// When set, runs beside the frame loop too, on the picture before it becomes a texture.
+        std::function<void(Bitmap&)> prepare;
         /// When set, the picture is this file, read beside the frame loop too, in place of `data`, a block at a time.
         /// Anything but a plain file, such as a folder, a device or a pipe, is refused before it is read.
         std::string file;
@@ -34,7 +39,7 @@ public:
 
 private:
     /// On the worker.
-    static std::optional<Bitmap> Read(Job& job, const std::stop_token& stop);
+    static std::optional<Bitmap> Read(Job& job, const std::stop_token& stop, PictureRefusal& refusal);
 
     Worker& worker_ = Worker::main();  // Asked for first, so it outlives the decoder.
 };

@@ -44,17 +44,29 @@ struct Bitmap {
     std::vector<uint8_t> pixels;
 };
 
+/// Why a decode gave no picture.
+enum class PictureRefusal {
+    /// It is no picture, is damaged, or its file cannot be read.
+    Unreadable,
+    /// Decoding it would take more time or memory than a photo may.
+    TooLarge,
+    /// Its decode was stopped.
+    Left,
+};
+
 /// Decodes PNG or JPEG, the latter also in CMYK or YCCK: upright, RGB24 when it has no alpha channel, and scaled down
 /// while it is decoded when a side exceeds `largestSide`. None, after an error that names `source`, when it is no
 /// picture, is cut short, or would cost too much to decode: more pixels than a decode takes in reasonable time, an
 /// interlaced PNG of more than `kLargestSide` squared pixels, or a JPEG of several scans whose coefficients would
-/// take too much memory. A JPEG that lacks only its end marker is read.
+/// take too much memory. A JPEG that lacks only its end marker is read. When it gives none, `refusal`, if given,
+/// hears why.
 std::optional<Bitmap> DecodePicture(std::string_view bytes, std::string_view source,
-                                    int largestSide = Bitmap::kLargestSide);
+                                    int largestSide = Bitmap::kLargestSide, PictureRefusal* refusal = nullptr);
 /// The same, from `file` as it is read, a block at a time, so that the file is never held whole. Once `stop` is asked,
 /// the decode ends between rows, and gives none without an error.
 std::optional<Bitmap> DecodePictureFile(std::FILE* file, std::string_view source,
-                                        int largestSide = Bitmap::kLargestSide, const std::stop_token& stop = {});
+                                        int largestSide = Bitmap::kLargestSide, const std::stop_token& stop = {},
+                                        PictureRefusal* refusal = nullptr);
 Bytes EncodePng(const Bitmap& bitmap);
 /// Transparent parts come out white.
 Bytes EncodeJpeg(const Bitmap& bitmap, int quality = 90);

@@ -71,7 +71,7 @@ void DrawList::Add(std::span<const Vertex> triangles, TexturePtr texture, const 
         }
     }
     const int level = texture ? LevelFor(triangles, texture->size()) : 0;
-    if (texture) texture->storage().Upload(level > 0);
+    if (texture) texture->storage().Prepare(level > 0);
 
     Fingerprint fingerprint;
     fingerprint.AddBytes({reinterpret_cast<const char*>(triangles.data()), triangles.size_bytes()});

@@ -90,6 +90,11 @@ void Pipeline::BindWindow() {
 
 void Pipeline::DrawBound(const DrawList& list, Vector2 targetSize, bool isOpaque, const Rect& region) {
     const auto& items = list.items();
+    // All before the first draw, as they were listed: their copies in main memory then leave it before the driver
+    // takes memory for drawing, which would otherwise lie between them and stay.
+    for (const DrawList::Item& item : items) {
+        if (item.texture) item.texture->storage().Upload(item.textureLevel > 0);
+    }
     size_t next = items.size();
     bool isCovered = false;
     while (next > 0 && !isCovered) isCovered = items[--next].hides.Intersection(region) == region;

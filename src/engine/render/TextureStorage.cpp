@@ -11,7 +11,9 @@ namespace {
 
 /// Buttons and icons are often shown small. Their levels are made here when they are first drawn small, since the
 /// driver would first compile shaders for that, which delays the first screen; one first drawn at its size or larger
-/// spares them, and has them made by the driver if it is ever drawn small.
+/// spares them, and has them made by the driver if it is ever drawn small. Each level made here is a texture of its
+/// own, without levels, which a software rasteriser reads with the shaders that it has compiled for all the others;
+/// read from a chain of levels, home's buttons took 0.2 MB more of compiled shaders.
 constexpr int kLargestIcon = 384;
 
 Bitmap Halved(const Bitmap& whole) {
@@ -35,16 +37,24 @@ int LevelCount(const Bitmap& bitmap) {
     return count;
 }
 
-/// Into storage made for all levels at once: made level by level, the driver would make it anew for the second,
-/// and the first copy would stay behind in memory.
-void UploadLevels(Bitmap level) {
-    glTexStorage2D(GL_TEXTURE_2D, LevelCount(level), GL_RGBA8, level.width, level.height);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE, level.pixels.data());
-    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+void UploadOneLevel(const Bitmap& level) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.pixels.data());
+}
+
+/// The smaller levels of the bound texture, each into a texture of its own; answers their names, the largest first.
+std::vector<unsigned> UploadSmallerLevels(Bitmap level) {
+    std::vector<unsigned> names(LevelCount(level) - 1);
+    glGenTextures(static_cast<GLsizei>(names.size()), names.data());
+    for (const unsigned name : names) {
         level = Halved(level);
-        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        level.pixels.data());
+        glBindTexture(GL_TEXTURE_2D, name);
+        UploadOneLevel(level);
     }
+    return names;
 }
 
 }  // namespace
@@ -61,7 +71,9 @@ void Texture::Storage::Release() {
     if (!context_.expired()) {
         glDeleteFramebuffers(1, &framebuffer_);
         glDeleteTextures(1, &name_);
+        glDeleteTextures(static_cast<GLsizei>(smallerLevels_.size()), smallerLevels_.data());
     }
+    smallerLevels_.clear();
     context_.reset();
     name_ = framebuffer_ = 0;
     level_ = 0;
@@ -71,6 +83,7 @@ void Texture::Storage::Release() {
 void Texture::Storage::Replace(Bitmap content) {
     Release();
     bitmap = std::move(content);
+    isPremultiplied_ = isWantedSmall_ = false;
     bytes_ = static_cast<size_t>(bitmap.width) * bitmap.height * bitmap.bytesPerPixel();
     ledger_->bytes += bytes_;
     MarkChanged();
@@ -82,8 +95,23 @@ void Texture::Storage::MarkChanged() {
     hasLevels_ = false;
 }
 
+void Texture::Storage::Prepare(bool isDrawnSmall) {
+    if (!context_.expired()) return;
+    // Any other goes at once, so that its pixels leave main memory before the next texture's arrive there.
+    if (!MayHaveLevelsMadeHere()) return Upload(isDrawnSmall);
+    isWantedSmall_ |= isDrawnSmall;
+    if (!std::exchange(isPremultiplied_, true)) isOpaque = Premultiply(bitmap);
+}
+
+bool Texture::Storage::MayHaveLevelsMadeHere() const {
+    // Halving an odd side would shift the picture; sides in eighths stay exact for the levels that matter.
+    return bitmap.format == PixelFormat::RGBA32 && !bitmap.pixels.empty() &&
+           std::max(bitmap.width, bitmap.height) <= kLargestIcon && bitmap.width % 8 == 0 && bitmap.height % 8 == 0;
+}
+
 void Texture::Storage::Upload(bool isDrawnSmall) {
     if (!context_.expired()) return;
+    isDrawnSmall |= isWantedSmall_;
     context_ = Display::main().Context();
     framebuffer_ = 0;
     glGenTextures(1, &name_);
@@ -97,7 +125,7 @@ void Texture::Storage::Upload(bool isDrawnSmall) {
     if (bitmap.format == PixelFormat::RGBA32) {
         layout = GL_RGBA;
         stored = GL_RGBA8;
-        isOpaque = hasPixels && Premultiply(bitmap);
+        if (!std::exchange(isPremultiplied_, true)) isOpaque = hasPixels && Premultiply(bitmap);
     } else if (bitmap.format == PixelFormat::Alpha8) {
         layout = GL_RED;
         stored = GL_R8;
@@ -106,10 +134,10 @@ void Texture::Storage::Upload(bool isDrawnSmall) {
         }
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    // Halving an odd side would shift the picture; sides in eighths stay exact for the levels that matter.
-    if (isDrawnSmall && hasPixels && layout == GL_RGBA && std::max(bitmap.width, bitmap.height) <= kLargestIcon &&
-        bitmap.width % 8 == 0 && bitmap.height % 8 == 0) {
-        UploadLevels(bitmap);
+    if (isDrawnSmall && MayHaveLevelsMadeHere()) {
+        UploadOneLevel(bitmap);
+        smallerLevels_ = UploadSmallerLevels(bitmap);
+        glBindTexture(GL_TEXTURE_2D, name_);
         hasLevels_ = true;
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, stored, std::max(bitmap.width, 1), std::max(bitmap.height, 1), 0, layout,
@@ -124,9 +152,18 @@ void Texture::Storage::Upload(bool isDrawnSmall) {
 }
 
 void Texture::Storage::BindForReading(int level) {
-    Upload();
+    Upload(level > 0);
+    if (level > 0 && hasLevels_ && !smallerLevels_.empty()) {
+        glBindTexture(GL_TEXTURE_2D, smallerLevels_[std::min<size_t>(level, smallerLevels_.size()) - 1]);
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, name_);
-    if (level > 0 && !std::exchange(hasLevels_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (level > 0 && !std::exchange(hasLevels_, true)) {
+        // Levels of our own that the picture has since left behind give way to the driver's.
+        glDeleteTextures(static_cast<GLsizei>(smallerLevels_.size()), smallerLevels_.data());
+        smallerLevels_.clear();
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     if (level == std::exchange(level_, level)) return;
     // One fixed level spares a software rasteriser from choosing and mixing levels for every pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, level > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -154,7 +191,11 @@ void Texture::Storage::AttachFramebuffer() {
 }
 
 Bitmap Texture::Storage::Read() {
-    if (!bitmap.pixels.empty()) return bitmap;
+    if (!bitmap.pixels.empty()) {
+        Bitmap read = bitmap;
+        if (isPremultiplied_) Unpremultiply(read);
+        return read;
+    }
     if (context_.expired()) return Bitmap(bitmap.width, bitmap.height, bitmap.format);
     Bitmap read(bitmap.width, bitmap.height);
     AttachFramebuffer();

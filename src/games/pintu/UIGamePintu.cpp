@@ -127,7 +127,10 @@ void UIGamePintu::UpdateGameTexture(TexturePtr tex) {
     const Stopwatch watch;
     // Cut before the merge, so that the background only shows through the picture. The setup keeps the photo whole.
     tex = PictureCrop::Apply(tex);
-    if (tex->format() != PixelFormat::RGB24) tex = PintuUtil::MergeTextureGPU(texBgGamePic(), tex);
+    // A photo is never fitted into the background: where it is clear, it was laid over it as it was decoded.
+    if (tex->format() != PixelFormat::RGB24 && boardSource_ != PintuSetup::ImageSource::SYSTEM_IMAGE_LIB) {
+        tex = PintuUtil::MergeTextureGPU(texBgGamePic(), tex);
+    }
     gamePintu_->UpdateTexture(tex);
     LOG_DEBUG("MergeTexture:tick={}ms", watch.milliseconds());
 }

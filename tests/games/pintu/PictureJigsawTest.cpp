@@ -308,6 +308,87 @@ TEST_F(PictureJigsaw, APhotoWiderOrTallerThanTwoToOneIsCutToTwoToOneAroundItsMid
     }
 }
 
+TEST_F(PictureJigsaw, APhotoWithAlphaPlaysAtItsOwnSizeAndShowsTheBackgroundOnlyWhereItIsClear) {
+    // Four quarters, the lower right one clear where `isClear`; a phone's screenshot is saved with alpha, all opaque.
+    const auto quarters = [](PixelSize size, bool isClear) {
+        return [size, isClear](int x, int y) {
+            const bool isRight = x >= size.x / 2, isLow = y >= size.y / 2;
+            if (isRight && isLow) return isClear ? pictures::Rgba{0, 0, 0, 0} : pictures::Rgba{250, 200, 20, 255};
+            return isLow ? pictures::Rgba{40, 60, 210, 255}
+                         : (isRight ? pictures::Rgba{30, 200, 60, 255} : pictures::Rgba{220, 30, 30, 255});
+        };
+    };
+    struct Case {
+        std::string name;
+        PixelSize size;
+        int colorType;
+        bool isClear = false;
+        /// What is cut from it, at 2:1.
+        PixelSize played = size;
+        /// Its transparency chunk, when it has one.
+        Bytes transparency = "";
+    };
+    const Case cases[] = {
+        {"opaque RGBA PNG", {160, 120}, PNG_COLOR_TYPE_RGBA},
+        {"RGB PNG whose transparent colour no pixel has",
+         {160, 120},
+         PNG_COLOR_TYPE_RGB,
+         false,
+         {160, 120},
+         Bytes("\0\x01\0\x02\0\x03", 6)},
+        {"tall screenshot", {1080, 2400}, PNG_COLOR_TYPE_RGBA, false, {1080, 2160}},
+        {"RGBA PNG with a clear quarter", {160, 120}, PNG_COLOR_TYPE_RGBA, true},
+        {"tall screenshot with a clear quarter", {1080, 2400}, PNG_COLOR_TYPE_RGBA, true, {1080, 2160}},
+    };
+    const auto boardOf = [this](const std::string& name, const Bytes& file) {
+        const files::Path path = folder.Write(name + ".png", file);
+        game->Tap("btnPhoto");
+        game->Pick(path);
+        game->Wait(0.5);
+        return Board().picture();
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        options.dataFolder = folder.path() / test.name;
+        OpenWith(3);
+        // The same picture in RGB, and opaque where the other is clear.
+        const TexturePtr rgb = boardOf(
+            "rgb", pictures::WritePng(test.size.x, test.size.y, {PNG_COLOR_TYPE_RGB}, quarters(test.size, false)));
+        ASSERT_TRUE(rgb);
+        ASSERT_EQ(PixelSize(rgb->size()), test.played);
+        const Bitmap plain = rgb->ReadPixels();
+        Bytes file = pictures::WritePng(test.size.x, test.size.y, {test.colorType}, quarters(test.size, test.isClear));
+        if (!test.transparency.empty()) file = pictures::WithPngChunks(file, "tRNS", test.transparency);
+        const TexturePtr played = boardOf("alpha", file);
+        ASSERT_TRUE(played);
+        EXPECT_EQ(PixelSize(played->size()), test.played) << "never fitted into the background's square";
+        const Bitmap shown = played->ReadPixels();
+        // From the bottom up: the clear quarter is the lower right.
+        const auto isInClear = [&](int x, int y) {
+            return test.isClear && x >= test.played.x / 2 && y < test.played.y / 2;
+        };
+        int same = 0, different = 0, clearPixels = 0;
+        for (int y = 0; y < shown.height; ++y) {
+            for (int x = 0; x < shown.width; ++x) {
+                const Color got = shown.GetPixel(x, y), wanted = plain.GetPixel(x, y);
+                const bool isSame = glm::distance(Vector4(got.r, got.g, got.b, got.a),
+                                                  Vector4(wanted.r, wanted.g, wanted.b, wanted.a)) < 0.02f;
+                if (isInClear(x, y)) {
+                    clearPixels += 1;
+                    different += !isSame;
+                    EXPECT_EQ(got.a, 1) << "the background is opaque";
+                } else {
+                    same += isSame;
+                }
+            }
+        }
+        EXPECT_EQ(same, shown.width * shown.height - clearPixels) << "as the same picture in RGB";
+        if (test.isClear) {
+            EXPECT_GT(different, clearPixels * 9 / 10) << "the background shows where the photo is clear";
+        }
+    }
+}
+
 TEST_F(PictureJigsaw, APhotoPickedInTheOptionsStaysThroughTheCountAndTheShapeUntilPlay) {
     const files::Path photo = folder.Write("photo.jpg", TallPhoto());
     const auto isPhoto = [] { return std::abs(GuideSize().y / GuideSize().x - 160.f / 90) < 0.01f; };
@@ -343,6 +424,7 @@ TEST_F(PictureJigsaw, APickThatFailsSaysSoOverTheScreenAsItWas) {
         /// In place of a file: a pipe that no program writes, or a device that never ends.
         bool isPipe = false;
         bool isDevice = false;
+        bool isTooLarge = false;
     };
     const Case cases[] = {
         {"drawing.gif", Bytes("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14)},
@@ -350,19 +432,26 @@ TEST_F(PictureJigsaw, APickThatFailsSaysSoOverTheScreenAsItWas) {
         {"empty.jpg", Bytes()},
         {"folder.jpg", std::nullopt},
         {"", Bytes()},
-        {"huge.jpg", pictures::ClaimingJpegSize(progressive, 12000, 9000)},
-        {"pipe.jpg", Bytes(), true},
-        {"zero", Bytes(), false, true},
+        {.name = "huge.jpg", .content = pictures::ClaimingJpegSize(progressive, 12000, 9000), .isTooLarge = true},
+        {.name = "wide.jpg", .content = pictures::ClaimingJpegSize(photo, 65000, 9000), .isTooLarge = true},
+        {.name = "pipe.jpg", .content = Bytes(), .isPipe = true},
+        {.name = "zero", .content = Bytes(), .isDevice = true},
     };
-    const std::pair<std::string, std::string> languages[] = {
-        {"10", "This picture cannot be opened. Try a JPEG or PNG photo."},
-        {"40", "这张图片打不开。请换一张 JPEG 或 PNG 照片试试。"},
+    struct Language {
+        std::string number;
+        std::string message;
+        std::string tooLarge;
+    };
+    const Language languages[] = {
+        {"10", "This picture cannot be opened. Try a JPEG or PNG photo.",
+         "This photo is too large to open. Try a smaller photo."},
+        {"40", "这张图片打不开。请换一张 JPEG 或 PNG 照片试试。", "这张照片太大了，打不开。请换一张小一些的照片试试。"},
     };
     for (const bool fromHome : {true, false}) {
-        for (const auto& [language, message] : languages) {
-            SCOPED_TRACE(fmt::format("{}, language {}", fromHome ? "home" : "options", language));
-            options.settings.Set("language", language);
-            options.dataFolder = folder.path() / (fromHome ? "home" : "options") / language;
+        for (const Language& language : languages) {
+            SCOPED_TRACE(fmt::format("{}, language {}", fromHome ? "home" : "options", language.number));
+            options.settings.Set("language", language.number);
+            options.dataFolder = folder.path() / (fromHome ? "home" : "options") / language.number;
             fromHome ? StartAtHome() : OpenWith(3);
             const Handle<GamePintu> board = Driver::Find<GamePintu>();
             for (const Case& test : cases) {
@@ -382,7 +471,7 @@ TEST_F(PictureJigsaw, APickThatFailsSaysSoOverTheScreenAsItWas) {
                 game->Tap("btnPhoto");
                 game->Pick(file);
                 game->Wait(1);
-                ASSERT_EQ(Driver::TextOf("textMsg"), message);
+                ASSERT_EQ(Driver::TextOf("textMsg"), test.isTooLarge ? language.tooLarge : language.message);
                 EXPECT_FALSE(Driver::Find("btnNo"));
                 EXPECT_EQ(fromHome, !Driver::Find<GamePintu>()) << "still the home screen";
                 if (!fromHome) {
