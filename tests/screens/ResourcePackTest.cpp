@@ -59,7 +59,8 @@ protected:
     std::string Installed() const {
         const std::string version = CloudRes::main().GetResLocalVersion();
         const bool isWhole = files::Read(pack / (version + ".png")).value_or("").size() == 1 << 20;
-        return isWhole && files::List(pack).size() == 3 ? version : "broken";
+        const bool hasList = files::IsFile(pack / PackInstaller::kListName);
+        return isWhole && files::List(pack).size() == (hasList ? 4 : 3) ? version : "broken";
     }
 
     void ExpectAtHomeWith(const std::string& version) {
@@ -102,6 +103,39 @@ TEST_F(ResourcePackTest, UpdatesOnceAndNeverDowngrades) {
     Start();
     ExpectAtHomeWith("1.0.10");
     EXPECT_EQ(services.requests(kZip).size(), downloads);
+}
+
+TEST_F(ResourcePackTest, APackWhoseFilesAreNotAsInstalledIsFetchedAgain) {
+    const struct Case {
+        const char* what;
+        std::function<void(const files::Path& pack)> spoil;
+        bool isFetched;
+    } cases[] = {
+        {"whole", [](const files::Path&) {}, false},
+        {"a file emptied", [](const files::Path& pack) { files::WriteAtomically(pack / "1.0.9.png", ""); }, true},
+        {"a file of another size",
+         [](const files::Path& pack) { files::WriteAtomically(pack / "1.0.9.png", Bytes(1000, 'x')); }, true},
+        {"a file gone", [](const files::Path& pack) { files::Remove(pack / "ImageResCloudRes.json"); }, true},
+        {"from before the lists, whole",
+         [](const files::Path& pack) { files::Remove(pack / PackInstaller::kListName); }, false},
+        {"from before the lists, with an empty file",
+         [](const files::Path& pack) {
+             files::Remove(pack / PackInstaller::kListName);
+             files::WriteAtomically(pack / "ImageResCloudRes.json", "");
+         },
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        InstallOldPack();
+        Publish("1.0.9");
+        Stop();
+        test.spoil(pack);
+        const size_t downloads = services.requests(kZip).size();
+        Start();
+        ExpectAtHomeWith("1.0.9");
+        EXPECT_EQ(services.requests(kZip).size() > downloads, test.isFetched);
+    }
 }
 
 TEST_F(ResourcePackTest, UnreadableVersionSkipsThePackScreen) {

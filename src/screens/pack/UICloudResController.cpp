@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Fields.h"
+#include "engine/storage/DiskWriter.h"
 #include "engine/time/Scheduler.h"
 #include "platform/pack/CloudRes.h"
 #include "platform/pack/DownloadText.h"
@@ -114,7 +115,14 @@ void UICloudResController::StartUnZip() {
 void UICloudResController::OnZipLibDidFinish(bool isSuccess) {
     LOG_DEBUG("CloudRes UnZip OnZipLibDidFinish GetPercent ={}", ZipLib::main().GetPercent());
     isStartZip_ = false;
-    const bool isInstalled = isSuccess && installer_.Commit();
+    if (!isSuccess) return OnInstalled(false);
+    // The exchange waits for the disk, which may take seconds.
+    DiskWriter::main().Write(
+        *this, [installer = installer_] { return installer.Commit(); },
+        [this](bool isInstalled) { OnInstalled(isInstalled); });
+}
+
+void UICloudResController::OnInstalled(bool isInstalled) {
     // A bad zip goes too, or the next try would take it for a finished download.
     installer_.CleanUp();
     // The server would only send the same pack again, so the game goes on with the one it has; the next start asks

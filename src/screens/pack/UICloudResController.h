@@ -45,6 +45,7 @@ private:
     void OnFileDownloadQuorlDidFinish(FileDownloadQuorl& download);
     void StartUnZip();
     void OnZipLibDidFinish(bool isSuccess);
+    void OnInstalled(bool isInstalled);
     void ShowProgress(int percent, std::string text);
     void ShowFailure(std::string text);
     void ShowWayOn();
