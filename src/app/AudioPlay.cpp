@@ -70,7 +70,11 @@ void AudioPlay::PlayUrl(const std::string& url, Callback<> onEnd) {
     }
     HttpCall call;
     call.url = url;
-    HttpClient::main().Send(*this, std::move(call), [this, shownUrl, onEnd](HttpResponse response) {
+    // On a slow network the sounds of screens that were left would otherwise hold up the requests of the one shown.
+    fetch_ = std::make_unique<Tracked>();
+    std::exchange(fetchEnd_, onEnd)();
+    HttpClient::main().Send(*fetch_, std::move(call), [this, shownUrl, onEnd](HttpResponse response) {
+        fetchEnd_ = {};
         if (response.ok()) return PlayAudioClip(DecodeAudioClip(std::move(response.body), shownUrl), onEnd);
         LOG_ERROR("The sound {} could not be fetched (status {}) {}", shownUrl, response.status, response.error);
         onEnd();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -20,7 +21,8 @@ public:
     void PlayByKey(const std::string& key);
     /// `onEnd` is called when the clip is over, and at once when nothing is played.
     void PlayAudioClip(const AudioClipPtr& clip, Callback<> onEnd = {});
-    /// Fetches a clip and plays it. `onEnd` is called when it is over, or as soon as it is clear that it will not play.
+    /// Fetches a clip and plays it. `onEnd` is called when it is over, or as soon as it is clear that it will not play:
+    /// also when a later call drops this one's fetch, as only the latest sound asked for is fetched.
     void PlayUrl(const std::string& url, Callback<> onEnd = {});
 
     void Play();
@@ -32,6 +34,9 @@ protected:
 
 private:
     Handle<AudioSource> audioSource_;
+    /// Owns the fetch under way, and is told when it is dropped.
+    std::unique_ptr<Tracked> fetch_;
+    Callback<> fetchEnd_;
 };
 
 }  // namespace pintu

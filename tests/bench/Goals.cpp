@@ -60,7 +60,7 @@ std::vector<Goal> Goals() {
     }
     const std::string quad = "Floor/FullScreenQuad", net = "NetPictures/Scroll96P95", pack = "Pack/DownloadAndUnpack";
     const std::string longGrid = "Grid/Scroll10000Items", photo = "Photo/PickAndPlay:";
-    const std::string answer = "Answers/LargestCategoryList:";
+    const std::string answer = "Answers/LargestCategoryList:", titles = "Answers/LongTitles:";
     const auto phonePhoto = [&photo](const std::string& kind) {
         return Goal{"Memory of a " + kind + " photo - an ordinary photo", 100, "MB", photo + kind + " MB",
                     photo + "ordinary JPEG MB"};
@@ -100,6 +100,12 @@ std::vector<Goal> Goals() {
         {"Memory of the largest category list let through - home screen", 100, "MB", answer + "peak MB",
          answer + "home MB"},
         {"Longest frame while it is read", 100, "ms", answer + "longest frame ms"},
+        {"Memory of a category titled in 30 MB, drawn - home screen", 100, "MB", titles + "one of 30 MB: peak MB",
+         titles + "home MB"},
+        {"Longest frame while it is read and drawn", 100, "ms", titles + "one of 30 MB: longest frame ms"},
+        {"Memory of thirty categories titled in 900 KB, drawn - home screen", 100, "MB",
+         titles + "thirty of 900 KB: peak MB", titles + "home MB"},
+        {"Longest frame while they are read and drawn", 100, "ms", titles + "thirty of 900 KB: longest frame ms"},
     };
     goals.insert(goals.end(), std::begin(others), std::end(others));
     return goals;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/Engine.h"
 #include "engine/net/HttpClient.h"
 #include "engine/time/Dispatcher.h"
@@ -150,17 +153,37 @@ TEST_F(HttpClientTest, ATransferBelowTheSpeedFloorFails) {
     }
 }
 
-TEST_F(HttpClientTest, TransferEndsWithItsOwner) {
+TEST_F(HttpClientTest, TransfersEndWithTheirOwnersAndHoldUpNoLaterRequest) {
     services.Misbehave("/json", Misbehaviour::Stall);
     call.url = services.url() + "/json";
     {
-        const Tracked passing;
-        HttpClient::main().Send(passing, call, [](HttpResponse) { ADD_FAILURE(); });
+        // More than go to one host at once, so that some wait in the library's queue.
+        std::vector<std::unique_ptr<Tracked>> screens;
+        for (int i = 0; i < 8; ++i) {
+            HttpClient::main().Send(*screens.emplace_back(std::make_unique<Tracked>()), call,
+                                    [](HttpResponse) { ADD_FAILURE(); });
+        }
         engine.Step();
+        const Tracked neverStarted;
+        HttpClient::main().Send(neverStarted, call, [](HttpResponse) { ADD_FAILURE(); });
+        EXPECT_EQ(HttpClient::main().transfersUnderWay(), 9u);
         EXPECT_TRUE(Dispatcher::main().isBusy());
     }
     engine.Step();
+    EXPECT_EQ(HttpClient::main().transfersUnderWay(), 0u);
     EXPECT_FALSE(Dispatcher::main().isBusy());
+
+    services.Misbehave("/json", Misbehaviour::None);
+    std::optional<HttpResponse> answer;
+    HttpClient::main().Send(owner, call, [&](HttpResponse response) { answer = std::move(response); });
+    // Well within the speed floor's 20 s, for which a stalled transfer that had stayed would hold the connections.
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         !answer && std::chrono::steady_clock::now() < end;) {
+        engine.Step(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->ok());
 }
 
 TEST(UrlTest, KeepsSecretsOutOfTheLogAndTextsOutOfTheSyntax) {

@@ -30,6 +30,8 @@ std::string ManyValues(size_t n) {
 
 TEST(JsonTest, AListIsReadElementByElementAndOnlyAsFarAsItIsWanted) {
     const std::string bulky = ManyValues(Json::kMostAnswerValues + 1);
+    std::string escapedLong;
+    for (size_t i = 0; i < Json::kLongestListText + 5; ++i) escapedLong += R"(\u0079)";
     struct Case {
         const char* what;
         std::string text;
@@ -46,6 +48,17 @@ TEST(JsonTest, AListIsReadElementByElementAndOnlyAsFarAsItIsWanted) {
         {"the rest only counted", R"({"items":[{"a":1},{"a":2},{"a":3}]})", 2, 3, {R"({"a":1})", R"({"a":2})"}},
         {"other members unread", R"({"big":)" + bulky + R"(,"items":[1],"more":{"items":[9]}})", 100, 1, {"1"}},
         {"an element too large", R"({"items":[{"x":)" + bulky + R"(},{"a":1}]})", 100, 2, {"none", R"({"a":1})"}},
+        {"an element that cannot be built costs only itself",
+         "{\"items\":[{\"a\":1e999},\"\xff\",{\"a\":2}]}",
+         100,
+         3,
+         {"none", "none", R"({"a":2})"}},
+        {"strings cut, escapes counted once",
+         R"({"items":[")" + std::string(Json::kLongestListText + 5, 'x') + R"(",")" + escapedLong + R"("]})",
+         100,
+         2,
+         {'"' + std::string(Json::kLongestListText, 'x') + '"', '"' + std::string(Json::kLongestListText, 'y') + '"'}},
+        {"a key written with an escape", R"({"it\u0065ms":[1]})", 100, 1, {"1"}},
         {"an empty list", R"({"items":[]})", 100, 0, {}},
         {"no such key", R"({"other":[1]})", 100, std::nullopt, {}},
         {"not an array", R"({"items":{"a":1}})", 100, std::nullopt, {}},

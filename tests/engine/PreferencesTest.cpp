@@ -5,19 +5,23 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DiskWriter.h"
 #include "engine/storage/Preferences.h"
+#include "engine/time/Clock.h"
 #include "support/TempFolder.h"
 
 namespace pintu {
 namespace {
 
-TEST(Preferences, AreOnDiskByTheEndOfTheFrame) {
+TEST(Preferences, AreOnDiskOnceTheWriteThatTheFrameBeganIsMade) {
     const TempFolder folder;
     const auto file = folder.path() / "new/preferences.json";
     Engine engine({.preferencesFile = file});
     Preferences::main().SetInt("level", -3);
     Preferences::main().SetString("shape", "星");
     engine.Step();
+    EXPECT_TRUE(DiskWriter::main().isWriting() || files::IsFile(file));
+    DiskWriter::main().Finish();
 
     Preferences nextRun;
     nextRun.Open(file);
@@ -34,7 +38,7 @@ TEST(Preferences, EveryDamagedFileIsSetAsideAndWhatIsReadableIsKept) {
     for (const std::string& content : damaged) {
         preferences.Open(folder.Write("p", content));
         preferences.SetInt("coins", 10);
-        preferences.SaveIfChanged();
+        preferences.SaveUnsaved();
     }
     EXPECT_EQ(files::Read(folder.path() / "p.damaged"), damaged[0]);
     EXPECT_EQ(files::Read(folder.path() / "p.damaged2"), damaged[1]);
@@ -46,7 +50,7 @@ TEST(Preferences, EveryDamagedFileIsSetAsideAndWhatIsReadableIsKept) {
     std::filesystem::resize_file(folder.Write("huge", "{"), files::kLargestRead + 1);
     preferences.Open(huge);
     preferences.SetInt("coins", 10);
-    preferences.SaveIfChanged();
+    preferences.SaveUnsaved();
     EXPECT_FALSE(preferences.isFailing());
     EXPECT_EQ(std::filesystem::file_size(folder.path() / "huge.damaged"), files::kLargestRead + 1);
     Preferences nextRun;
@@ -54,9 +58,9 @@ TEST(Preferences, EveryDamagedFileIsSetAsideAndWhatIsReadableIsKept) {
     EXPECT_EQ(nextRun.GetInt("coins"), 10);
 }
 
-TEST(Preferences, AFailedSaveIsMadeAgainAtTheNextChanceUntilItIsWritten) {
-    enum class Chance { NextChange, Pause, Exit };
-    for (const Chance chance : {Chance::NextChange, Chance::Pause, Chance::Exit}) {
+TEST(Preferences, AFailedSaveIsMadeAgainAtTheNextChanceOrAfterAWhileUntilItIsWritten) {
+    enum class Chance { NextChange, Pause, Exit, AWhile };
+    for (const Chance chance : {Chance::NextChange, Chance::Pause, Chance::Exit, Chance::AWhile}) {
         SCOPED_TRACE(static_cast<int>(chance));
         const TempFolder folder;
         const LogCapture log;
@@ -74,18 +78,37 @@ TEST(Preferences, AFailedSaveIsMadeAgainAtTheNextChanceUntilItIsWritten) {
             Preferences::main().SetInt("finished", 2);
             engine.StepFor(1);
             EXPECT_FALSE(Preferences::main().isSaved());
+            EXPECT_TRUE(Preferences::main().isFailing());
             EXPECT_EQ(onDisk(), 0);
-            EXPECT_EQ(std::ranges::count(log.text(Log::Level::Error), '\n'), 1) << "one try in every frame";
+            EXPECT_EQ(std::ranges::count(log.text(Log::Level::Error), '\n'), 1) << "not a try in every frame";
 
             ASSERT_TRUE(files::Remove(draft));
-            engine.Step();
-            if (chance == Chance::NextChange) Preferences::main().SetInt("coins", 10), engine.Step();
+            engine.StepFor(0.5);
+            if (chance == Chance::NextChange) Preferences::main().SetInt("coins", 10), engine.StepFor(0.1);
             if (chance == Chance::Pause) engine.SetPaused(true);
+            if (chance == Chance::AWhile) engine.StepFor(Preferences::kRetrySeconds);
             EXPECT_EQ(Preferences::main().isSaved(), chance != Chance::Exit);
+            EXPECT_EQ(Preferences::main().isFailing(), chance == Chance::Exit);
             EXPECT_EQ(onDisk(), chance == Chance::Exit ? 0 : 2);
         }
         EXPECT_EQ(onDisk(), 2);
     }
+}
+
+TEST(Preferences, AreWrittenInTheOrderOfTheirChangesAndTheExitWaitsForTheLast) {
+    const TempFolder folder;
+    const auto file = folder.path() / "preferences.json";
+    {
+        Engine engine({.preferencesFile = file});
+        for (int coins = 1; coins <= 50; ++coins) {
+            Preferences::main().SetInt("coins", coins);
+            // Frames that do not wait for the disk: a change may come while the write before it is under way.
+            engine.Step(Clock::kFrameSeconds);
+        }
+    }
+    Preferences nextRun;
+    nextRun.Open(file);
+    EXPECT_EQ(nextRun.GetInt("coins"), 50);
 }
 
 TEST(Preferences, AFileThatIsThereButCannotBeReadIsLeftAsItIsAndNothingIsWrittenOverIt) {

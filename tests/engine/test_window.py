@@ -289,7 +289,11 @@ class ToolWindowTest(unittest.TestCase):
     def test_escape_closes_a_developer_scene_that_waits_for_its_start_button(self):
         with tempfile.TemporaryDirectory() as folder, Desktop() as desktop:
             command = [BUILD / "bin/pintu-editor", "--scene", "levels", "--data", Path(folder) / "data"]
-            with subprocess.Popen(command, env=desktop.environment(), stderr=subprocess.DEVNULL) as tool:
+            # The desktop bus library, which the window system's video loads, keeps what it set up to the end of the
+            # process; in the sanitizer build the leak checker would count that against the status read here.
+            environment = desktop.environment()
+            environment["ASAN_OPTIONS"] = ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+            with subprocess.Popen(command, env=environment, stderr=subprocess.DEVNULL) as tool:
                 try:
                     deadline, found = time.monotonic() + PATIENCE, []
                     while not found and time.monotonic() < deadline:

@@ -26,11 +26,12 @@ TEST_F(AppSceneTest, OnlyTheFirstRunStoresTheDefaults) {
 }
 
 TEST_F(AppSceneTest, TheAppRunsAtOnceInLandscapeAndATenthOfASecondLaterInPortrait) {
+    // By the clock: while the first-run defaults are written beside the frame loop, the driver runs frames of no time.
     for (const auto& [size, frame] : {std::pair(kLandscape, 1), std::pair(kPortrait, 7)}) {
-        std::vector<int64_t> runFrames;
+        std::vector<double> runTimes;
         options.size = size;
-        Driver(options, {.firstScreen = [&] { runFrames.push_back(Clock::main().frame()); }}).Wait(1);
-        EXPECT_THAT(runFrames, testing::ElementsAre(frame));
+        Driver(options, {.firstScreen = [&] { runTimes.push_back(Clock::main().now()); }}).Wait(1);
+        EXPECT_THAT(runTimes, testing::ElementsAre(testing::DoubleNear(frame * Clock::kFrameSeconds, 1e-6)));
     }
 }
 

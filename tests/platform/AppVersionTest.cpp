@@ -123,14 +123,20 @@ TEST_F(AppVersionTest, XiaomiReviewEndsWithTheAdFreeDays) {
 }
 
 TEST_F(AppVersionTest, ReviewedHuaweiBuildAsksTheMakerNextEvenWithoutAToken) {
-    services.Misbehave("/api/oauth2/v1/token", Misbehaviour::Garbage);
     services.Answer("/AppVersion_taptap", {"2.0"});
     options.settings.package = "a&b";
-    StartAs("huawei");
-    Common::SetBool(kFlag, true);
-    Check();
-    EXPECT_TRUE(AppVersion::main().appNeedUpdate());
-    EXPECT_EQ(services.requests().back().Query("package"), "a&b");
+    for (const auto refusal : {Misbehaviour::Garbage, Misbehaviour::ErrorStatus, Misbehaviour::CutConnection}) {
+        SCOPED_TRACE(static_cast<int>(refusal));
+        services.Misbehave("/api/oauth2/v1/token", refusal);
+        const size_t asked = services.requests(kAppInfo).size();
+        StartAs("huawei");
+        Common::SetBool(kFlag, true);
+        Check();
+        EXPECT_TRUE(AppVersion::main().appNeedUpdate());
+        EXPECT_EQ(services.requests().back().Query("package"), "a&b");
+        // A version request without a token could only be refused.
+        EXPECT_EQ(services.requests(kAppInfo).size(), asked);
+    }
 }
 
 TEST_F(AppVersionTest, AppStoreReplyGivesTheNoteAndOnlyAWebPage) {

@@ -132,8 +132,9 @@ TEST_F(WebServicesTest, MusicRestsUntilTheLastSpeechIsOver) {
     EXPECT_FALSE(IsMusicPlaying());
     game->Wait(30);
     EXPECT_TRUE(IsMusicPlaying());
-    EXPECT_EQ(services.requests(kSpeechToken).size(), 2u);
-    EXPECT_EQ(services.requests(kSpeech).size(), 3u);
+    // The two texts that waited for the token asked for it once, and the later one alone was spoken.
+    EXPECT_EQ(services.requests(kSpeechToken).size(), 1u);
+    EXPECT_EQ(services.requests(kSpeech).size(), 2u);
 }
 
 TEST_F(WebServicesTest, TheHostReportsTheEndOfItsOwnSpeech) {

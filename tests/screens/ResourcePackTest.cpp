@@ -4,6 +4,7 @@
 #include "app/ImageRes.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/time/Clock.h"
 #include "launch/AppPreLoad.h"
 #include "platform/pack/CloudRes.h"
 #include "platform/pack/DownloadText.h"
@@ -58,7 +59,8 @@ protected:
     std::string Installed() const {
         const std::string version = CloudRes::main().GetResLocalVersion();
         const bool isWhole = files::Read(pack / (version + ".png")).value_or("").size() == 1 << 20;
-        return isWhole && files::List(pack).size() == 3 ? version : "broken";
+        const bool hasList = files::IsFile(pack / PackInstaller::kListName);
+        return isWhole && files::List(pack).size() == (hasList ? 4 : 3) ? version : "broken";
     }
 
     void ExpectAtHomeWith(const std::string& version) {
@@ -101,6 +103,39 @@ TEST_F(ResourcePackTest, UpdatesOnceAndNeverDowngrades) {
     Start();
     ExpectAtHomeWith("1.0.10");
     EXPECT_EQ(services.requests(kZip).size(), downloads);
+}
+
+TEST_F(ResourcePackTest, APackWhoseFilesAreNotAsInstalledIsFetchedAgain) {
+    const struct Case {
+        const char* what;
+        std::function<void(const files::Path& pack)> spoil;
+        bool isFetched;
+    } cases[] = {
+        {"whole", [](const files::Path&) {}, false},
+        {"a file emptied", [](const files::Path& pack) { files::WriteAtomically(pack / "1.0.9.png", ""); }, true},
+        {"a file of another size",
+         [](const files::Path& pack) { files::WriteAtomically(pack / "1.0.9.png", Bytes(1000, 'x')); }, true},
+        {"a file gone", [](const files::Path& pack) { files::Remove(pack / "ImageResCloudRes.json"); }, true},
+        {"from before the lists, whole",
+         [](const files::Path& pack) { files::Remove(pack / PackInstaller::kListName); }, false},
+        {"from before the lists, with an empty file",
+         [](const files::Path& pack) {
+             files::Remove(pack / PackInstaller::kListName);
+             files::WriteAtomically(pack / "ImageResCloudRes.json", "");
+         },
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        InstallOldPack();
+        Publish("1.0.9");
+        Stop();
+        test.spoil(pack);
+        const size_t downloads = services.requests(kZip).size();
+        Start();
+        ExpectAtHomeWith("1.0.9");
+        EXPECT_EQ(services.requests(kZip).size() > downloads, test.isFetched);
+    }
 }
 
 TEST_F(ResourcePackTest, UnreadableVersionSkipsThePackScreen) {
@@ -254,6 +289,72 @@ TEST_F(ResourcePackTest, RecoversFromAnEndAtEachStage) {
     }
 }
 
+// A server that sends 48 KB a second, while the game's clock runs 32 times as fast as real time, sends 1.5 KB a second
+// of the game's: just above the floor, and as the game measures it, though every transfer keeps well clear of the
+// floor in real time.
+TEST_F(ResourcePackTest, ATrickleHoldsNobodyUpAndTheNextStartGoesOnFromItsBytes) {
+    constexpr double kPace = 32;
+    constexpr size_t kBytesPerRealSecond = 48 << 10;
+    const struct {
+        const char* name;
+        bool hasLength;
+        bool isFirstRun;
+        /// What the child does 4 seconds in: nothing, Back, or the play button.
+        const char* way;
+        /// Game seconds until the home screen, with room for the long steps of a busy machine.
+        double mostSeconds;
+    } cases[] = {
+        // At its pace the pack would take over ten minutes, as is seen after 20 seconds.
+        {"a length, a later run, waiting", true, false, "", 30},
+        {"a length, a first run, Back", true, true, "back", 8},
+        {"no length, a first run, the play button", false, true, "btnGoOn", 8},
+        // Nothing tells how much is still to come, so only the time stops it.
+        {"no length, a later run, waiting", false, false, "", 190},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        InstallOldPack();
+        if (test.isFirstRun) {
+            Stop();
+            files::Remove(options.dataFolder);
+        }
+        Publish("1.0.10");
+        PublishPack(services, "1.0.10", zip, kBytesPerRealSecond);
+        services.Misbehave(kZip, test.hasLength ? Misbehaviour::None : Misbehaviour::NoLength);
+        const LogCapture log;
+        StartBare();
+        AppPreLoad::main().RunCheckApp();
+
+        const double start = Clock::main().now();
+        bool hasActed = !*test.way;
+        bool hasShownTheWayOn = false;
+        for (auto last = std::chrono::steady_clock::now(); !Driver::Find("btnPlay");) {
+            ASSERT_LT(Clock::main().now() - start, test.mostSeconds) << Driver::TextOf("textTitle");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const auto now = std::chrono::steady_clock::now();
+            game->engine().Step(std::chrono::duration<double>(now - std::exchange(last, now)).count() * kPace);
+            hasShownTheWayOn |= Driver::Find("btnGoOn") != nullptr;
+            if (!hasActed && Clock::main().now() - start > 4) {
+                hasActed = true;
+                ASSERT_TRUE(Driver::Find("UICloudResController"));
+                std::string_view(test.way) == "back" ? game->Back() : game->Tap(test.way);
+            }
+        }
+        EXPECT_TRUE(hasShownTheWayOn);
+        // Without a pack yet, the home screen shows the game's own pictures.
+        EXPECT_EQ(test.isFirstRun ? !files::IsFolder(pack) : Installed() == "1.0.9", true);
+        EXPECT_EQ(log.text(Log::Level::Error).find("下载失败Stopped after") != std::string::npos, !*test.way);
+        const size_t kept = files::Read(PackInstaller(pack).zipFile()).value_or("").size();
+        EXPECT_GT(kept, 0u);
+        EXPECT_LT(kept, zip.size());
+
+        PublishPack(services, "1.0.10", zip);
+        Start();
+        ExpectAtHomeWith("1.0.10");
+        EXPECT_EQ(services.requests(kZip).back().Header("range"), fmt::format("bytes={}-", kept));
+    }
+}
+
 TEST_F(ResourcePackTest, NeverResumesOntoAnotherVersion) {
     services.Misbehave(kZip, Misbehaviour::CutConnection);
     Start();
@@ -280,11 +381,14 @@ TEST_F(PackToSeeTest, StaysOnScreenWithItsProgressAndThenInstalls) {
     StartBare();
     AppPreLoad::main().RunCheckApp();
     std::set<std::string> titles;
+    // The clock keeps to real time, as in the program, so that the download's pace is the server's.
+    auto last = std::chrono::steady_clock::now();
     for (int turn = 0; !Driver::Find("btnPlay"); ++turn) {
         ASSERT_LT(turn, 200'000) << "the pack never arrived";
-        game->engine().Step();
-        if (Driver::Find("UICloudResController")) titles.insert(Driver::TextOf("textTitle"));
         std::this_thread::sleep_for(std::chrono::microseconds(200));
+        const auto now = std::chrono::steady_clock::now();
+        game->engine().Step(std::chrono::duration<double>(now - std::exchange(last, now)).count());
+        if (Driver::Find("UICloudResController")) titles.insert(Driver::TextOf("textTitle"));
     }
     // Well before the end, so that it was there to be seen.
     EXPECT_THAT(titles, testing::Contains(testing::ContainsRegex("^[1-5][0-9]% .*/s 4.0M$")));

@@ -12,6 +12,7 @@
 #include "support/GameTest.h"
 #include "support/Player.h"
 #include "support/Program.h"
+#include "support/Strokes.h"
 
 namespace pintu {
 namespace {
@@ -21,9 +22,9 @@ using testing::HasSubstr;
 /// A disk of its own, mounted on a folder for as long as this lives, and small enough to fill in a moment.
 class SmallDisk {
 public:
-    explicit SmallDisk(files::Path folder) : folder_(std::move(folder)) {
+    explicit SmallDisk(files::Path folder, const char* options = "size=4m") : folder_(std::move(folder)) {
         files::CreateFolders(folder_);
-        isMounted_ = ::mount("pintu-test", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m") == 0;
+        isMounted_ = ::mount("pintu-test", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, options) == 0;
     }
     ~SmallDisk() {
         if (isMounted_) ::umount2(folder_.c_str(), MNT_DETACH);
@@ -43,6 +44,14 @@ public:
     bool MakeReadOnly() const {
         return ::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
     }
+    /// Takes every file's name that is left, as a disk without free inodes has none.
+    void FillNames() const {
+        files::CreateFolders(folder_ / "names");
+        for (int n = 0;
+             ::close(::open((folder_ / "names" / std::to_string(n)).c_str(), O_CREAT | O_WRONLY, 0600)) == 0;)
+            ++n;
+    }
+    void FreeNames() const { files::Remove(folder_ / "names"); }
 
 private:
     files::Path folder_;
@@ -58,6 +67,8 @@ protected:
     void WinAndAddToFavourites() {
         Player(*game).WinALevel();
         game->Tap("btnAddLove");
+        // The write goes on beside the frame loop.
+        game->Wait(0.1);
     }
     void WinTheSecondLevel() {
         Player(*game).WinALevel();
@@ -96,12 +107,13 @@ TEST_F(DiskTest, AFullDiskIsReportedAndHarmsNothingStored) {
     EXPECT_EQ(DBLoveWord::main().GetAllItem().value().size(), 2u);
 }
 
-TEST_F(DiskTest, AWinOnAFullDiskIsKeptOnceSpaceComesBackAtThePauseOrTheExit) {
+TEST_F(DiskTest, AWinOnAFullDiskIsKeptOnceSpaceComesBackWhileThePlayerLooksAtThePauseOrAtTheExit) {
     const SmallDisk disk(folder.path() / "disk");
     if (!disk.isMounted()) GTEST_SKIP() << "only the system's administrator may mount a disk";
-    for (const bool pauses : {true, false}) {
-        SCOPED_TRACE(pauses ? "a pause" : "the exit");
-        options.dataFolder = disk.folder() / (pauses ? "pauses" : "ends");
+    for (const char* chance : {"looks", "pauses", "ends"}) {
+        SCOPED_TRACE(chance);
+        const bool pauses = chance == std::string_view("pauses"), looks = chance == std::string_view("looks");
+        options.dataFolder = disk.folder() / chance;
         const files::Path file = options.folders().data / "preferences.json";
         const auto onDisk = [&file] {
             Preferences stored;
@@ -131,6 +143,10 @@ TEST_F(DiskTest, AWinOnAFullDiskIsKeptOnceSpaceComesBackAtThePauseOrTheExit) {
         EXPECT_NE(onDisk(), won);
 
         disk.Free();
+        if (looks) {
+            game->Wait(Preferences::kRetrySeconds + 0.5);
+            EXPECT_EQ(onDisk(), won) << "before any pause or exit";
+        }
         if (pauses) {
             game->SetPaused(true);
             EXPECT_EQ(onDisk(), won);
@@ -142,6 +158,30 @@ TEST_F(DiskTest, AWinOnAFullDiskIsKeptOnceSpaceComesBackAtThePauseOrTheExit) {
         Start();
         EXPECT_EQ(Preferences::main().values(), won);
     }
+}
+
+TEST_F(DiskTest, FavouritesThatCouldNotBeOpenedAtFirstAreOpenedOnTryAgainOnceTheDiskTakesThem) {
+    const SmallDisk disk(folder.path() / "disk", "size=16m,nr_inodes=1000");
+    if (!disk.isMounted()) GTEST_SKIP() << "only the system's administrator may mount a disk";
+    options.edition = "word";
+    options.dataFolder = disk.folder() / "data";
+    StartBare();
+    strokes::Open(*game, 0, 0);
+    disk.FillNames();
+    strokes::Solve(*game);
+    game->Wait(1);
+    EXPECT_EQ(Driver::TextOf("btnAddLove"), "Favourite: try again");
+    game->Tap("btnAddLove");
+    EXPECT_EQ(Driver::TextOf("btnAddLove"), "Favourite: try again") << "still without a name to spare";
+
+    disk.FreeNames();
+    game->Tap("btnAddLove");
+    EXPECT_EQ(Driver::TextOf("btnAddLove"), "Add favourite");
+    game->Tap("btnAddLove");
+    game->Wait(0.1);
+    EXPECT_EQ(Driver::TextOf("btnAddLove"), "Remove favourite");
+    Start();
+    EXPECT_EQ(DBLoveWord::main().GetAllItem().value().size(), 1u);
 }
 
 TEST_F(DiskTest, APreferencesFileThatThePlayerMayNotReadIsLeftAsItIsAndFoundAgainOnceItMay) {

@@ -12,6 +12,7 @@
 
 #include "app/RunOptions.h"
 #include "engine/storage/Sqlite.h"
+#include "platform/pack/PackInstaller.h"
 #include "services/Routes.h"
 #include "services/ZipMaker.h"
 #include "support/Program.h"
@@ -85,19 +86,28 @@ protected:
     void ExpectNothingLost(const ProgramResult& run) {
         EXPECT_THAT(run.err, testing::Not(testing::HasSubstr("error")));
         std::istringstream lines(run.out);
-        std::string tapped;
-        for (std::string line; std::getline(lines, line) && !lines.eof();) {
+        std::string tapped, lastTapped;
+        int answers = 0, lastTapAnswer = -1;
+        for (std::string line; std::getline(lines, line) && !lines.eof(); ++answers) {
             const json answer = json::parse(line);
             ASSERT_TRUE(answer["ok"]) << line;
             if (!tapped.empty() && !favourites.erase(tapped)) favourites.insert(tapped);
+            if (!tapped.empty()) {
+                lastTapped = tapped;
+                lastTapAnswer = answers;
+            }
             tapped = answer.contains("objects") ? CharacterOf(answer["objects"]) : "";
             if (answer.contains("prefs")) ExpectProgressKept(answer["prefs"]);
         }
 
-        // A tap that was never answered may or may not have been stored.
+        // A tap that was never answered may or may not have been stored. So may the last one that was, when no win
+        // came after it: its write goes on beside the frame loop, and the next win waits for it.
         const std::set<std::string> stored = StoredFavourites();
-        if (stored.contains(tapped)) favourites.insert(tapped);
-        if (!stored.contains(tapped)) favourites.erase(tapped);
+        for (const std::string& uncertain : {tapped, lastTapAnswer >= answers - 2 ? lastTapped : std::string()}) {
+            if (uncertain.empty()) continue;
+            if (stored.contains(uncertain)) favourites.insert(uncertain);
+            if (!stored.contains(uncertain)) favourites.erase(uncertain);
+        }
         EXPECT_EQ(stored, favourites);
         ExpectWholePack();
     }
@@ -137,7 +147,9 @@ protected:
         ASSERT_TRUE(version.starts_with("1.0.")) << "the pack is gone";
         const int before = std::exchange(installedNumber, std::stoi(version.substr(4)));
         EXPECT_GE(installedNumber, before);
-        EXPECT_EQ(files::List(pack).size(), kPackFiles + 1u);
+        // Its files, its version and the list of what it was installed with.
+        EXPECT_EQ(files::List(pack).size(), kPackFiles + 2u);
+        EXPECT_TRUE(PackInstaller(pack).IsWhole());
         for (int file = 0; file < kPackFiles; ++file)
             EXPECT_EQ(files::Read(pack / fmt::format("{}-{}", version, file)).value_or("").size(), kPackFileSize);
     }

@@ -12,6 +12,7 @@
 #include "app/db/DBToolSqlite.h"
 #include "app/db/DBToolSystem.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DiskWriter.h"
 #include "engine/time/Clock.h"
 
 namespace pintu {
@@ -36,6 +37,9 @@ std::string Today() {
 class DBBase::Opened {
 public:
     explicit Opened(DBBase& table) : tool_(*table.dbTool_) {
+        // The host keeps its file open, and so keeps a file that could not be opened, as on a disk without room for
+        // it, closed: until the table is ready, each operation asks again.
+        if (UsesHostBridge() && !table.isTableReady_) tool_.OpenDB(table.dbFilePath());
         if (!UsesHostBridge() && table.packagedFile_.empty()) tool_.OpenDB(table.dbFilePath());
         if (!UsesHostBridge() && !table.packagedFile_.empty()) tool_.OpenReadOnly(table.packagedFile_);
         if (!table.isTableReady_) table.PrepareTable(tool_);
@@ -47,6 +51,7 @@ public:
     Opened& operator=(const Opened&) = delete;
 
     DBToolBase* operator->() const { return &tool_; }
+    DBToolBase& tool() const { return tool_; }
 
 private:
     DBToolBase& tool_;
@@ -101,9 +106,21 @@ void DBBase::PrepareTable(DBToolBase& tool) {
         if (isNeedCopyFromAsset_ || !tool.SetAside(dbFilePath(), TABLE_NAME)) return;
         columns->clear();
     }
-    if (columns->empty() && !tool.CreateTable(TABLE_NAME, item_col_, DBToolBase::Texts(item_col_.size(), "text")))
-        return;
+    // A table of the player's own is made with the first change, beside the frame loop: making it is a write, and so
+    // waits for the disk. Until then it reads as empty.
+    if (columns->empty() && !isNeedCopyFromAsset_) isTableMissing_ = true;
+    if (columns->empty() && isNeedCopyFromAsset_ && !CreateTable(tool)) return;
     isTableReady_ = true;
+}
+
+bool DBBase::CreateTable(DBToolBase& tool) {
+    if (!tool.CreateTable(TABLE_NAME, item_col_, DBToolBase::Texts(item_col_.size(), "text"))) return false;
+    isTableMissing_ = false;
+    return true;
+}
+
+std::string DBBase::CreateIfMissing() const {
+    return fmt::format("CREATE TABLE IF NOT EXISTS {} ({} text)", TABLE_NAME, fmt::join(item_col_, " text, "));
 }
 
 void DBBase::CopyDbFileFromResource() {
@@ -117,21 +134,99 @@ void DBBase::CopyDbFileFromResource() {
 }
 
 bool DBBase::DBEmpty() {
+    if (!pending_.empty()) return GetAllItem().value_or(Rows()).empty();
     const Opened db(*this);
+    if (isTableMissing_) return true;
     SqlInfo rows = db->ExecuteQuery({"select id from " + TABLE_NAME + kNewestFirst});
     return !db->MoveToNext(rows);
 }
 
 bool DBBase::ClearDB() {
-    return Opened(*this)->DeleteContents(TABLE_NAME);
+    const Opened db(*this);
+    return (!isTableMissing_ || CreateTable(db.tool())) && db->DeleteContents(TABLE_NAME);
 }
 
 bool DBBase::DeleteItemId(const std::string& id) {
-    return Opened(*this)->Delete(TABLE_NAME, {KEY_id}, {id});
+    const Opened db(*this);
+    return (!isTableMissing_ || CreateTable(db.tool())) && db->Delete(TABLE_NAME, {KEY_id}, {id});
+}
+
+void DBBase::ClearBeside(Owner owner, Done done) {
+    ChangeBeside(
+        {Pending::Kind::Clear, {}},
+        [](DBToolBase& tool, const std::string& table) { return tool.DeleteContents(table); }, std::move(owner),
+        std::move(done));
+}
+
+void DBBase::DeleteBeside(const std::string& id, Owner owner, Done done) {
+    ChangeBeside(
+        {Pending::Kind::Delete, id},
+        [id](DBToolBase& tool, const std::string& table) { return tool.Delete(table, {KEY_id}, {id}); },
+        std::move(owner), std::move(done));
+}
+
+void DBBase::InsertBeside(DBToolBase::Texts values, Owner owner, Done done) {
+    const std::string id = values.empty() ? std::string() : values.front();
+    // The columns are named because a shipped table may have more of them.
+    const std::string into = fmt::format("{} ({})", TABLE_NAME, fmt::join(item_col_, ", "));
+    ChangeBeside(
+        {Pending::Kind::Insert, id},
+        [into, values = std::move(values)](DBToolBase& tool, const std::string&) {
+            return tool.InsertInto(into, values);
+        },
+        std::move(owner), std::move(done));
+}
+
+void DBBase::ChangeBeside(Pending pending, std::function<bool(DBToolBase&, const std::string& table)> change,
+                          Owner owner, Done done) {
+    // A file or table that is not there yet is made first, as every operation on this thread does.
+    if (!isTableReady_) {
+        const Opened prepared(*this);
+    }
+    pending_.push_back(std::move(pending));
+    // The writer's own connection, to the host's file where the host keeps it: the host is asked on the main thread
+    // alone, and this connection never waits for one that the main thread is using.
+    const std::string file = packagedFile_.empty() ? (AppFolders::main().data / dbFileName).string() : std::string();
+    const std::string create = isTableMissing_ ? CreateIfMissing() : std::string();
+    DiskWriter::main().Write(
+        *this,
+        [file, create, table = TABLE_NAME, change = std::move(change)] {
+            if (file.empty()) return false;
+            DBToolSqlite tool;
+            tool.OpenDB(file);
+            const bool isDone = (create.empty() || tool.ExecSQL({create})) && change(tool, table);
+            tool.CloseDB();
+            return isDone;
+        },
+        [this, create, owner = std::move(owner), done = std::move(done)](bool isDone) {
+            if (isDone && !create.empty()) isTableMissing_ = false;
+            pending_.pop_front();
+            if (owner.isAlive() && done) done(isDone);
+        });
+}
+
+void DBBase::CountPending(Rows& rows) const {
+    for (const Pending& change : pending_) {
+        if (change.kind == Pending::Kind::Clear) rows.clear();
+        if (change.kind == Pending::Kind::Delete)
+            std::erase_if(rows, [&](const auto& row) { return row.id == change.id; });
+        if (change.kind == Pending::Kind::Insert) rows.emplace(rows.begin())->id = change.id;
+    }
+}
+
+std::optional<bool> DBBase::PendingHas(const std::string& id) const {
+    for (auto change = pending_.rbegin(); change != pending_.rend(); ++change) {
+        if (change->kind == Pending::Kind::Clear) return false;
+        if (change->id == id) return change->kind == Pending::Kind::Insert;
+    }
+    return std::nullopt;
 }
 
 std::optional<bool> DBBase::IsItemExistId(const std::string& id) {
-    const std::optional<int> count = Opened(*this)->CountRows({"select * from " + TABLE_NAME + " where id = ?", {id}});
+    if (const std::optional<bool> pending = PendingHas(id)) return pending;
+    const Opened db(*this);
+    if (isTableMissing_) return false;
+    const std::optional<int> count = db->CountRows({"select * from " + TABLE_NAME + " where id = ?", {id}});
     if (!count) return std::nullopt;
     if (*count > 0) LOG_DEBUG("IsItemExist count={}", *count);
     return *count > 0;
@@ -149,6 +244,7 @@ DBWordItemInfo DBBase::GetItemById(const std::string& id) {
 std::optional<DBBase::Rows> DBBase::GetAllItem() {
     LOG_DEBUG("GetAllItem start read");
     std::optional<Rows> rows = Read({"select  * from " + TABLE_NAME + kNewestFirst});
+    if (rows) CountPending(*rows);
     LOG_DEBUG("GetAllItem:{}", rows ? rows->size() : 0);
     return rows;
 }
@@ -158,20 +254,23 @@ DBBase::Rows DBBase::GetAllDate() {
 }
 
 bool DBBase::Insert(const DBToolBase::Texts& values) {
+    const Opened db(*this);
+    if (isTableMissing_ && !CreateTable(db.tool())) return false;
     // The columns are named because a shipped table may have more of them.
-    return Opened(*this)->InsertInto(fmt::format("{} ({})", TABLE_NAME, fmt::join(item_col_, ", ")), values);
+    return db->InsertInto(fmt::format("{} ({})", TABLE_NAME, fmt::join(item_col_, ", ")), values);
 }
 
-bool DBBase::InsertStamped(DBToolBase::Texts values) {
+DBToolBase::Texts DBBase::Stamped(DBToolBase::Texts values) {
     LOG_DEBUG("date:{}", Today());
     values.push_back(Today());
     values.push_back(std::to_string(Common::GetCurrentTimeMs()));
-    return Insert(values);
+    return values;
 }
 
 std::optional<DBBase::Rows> DBBase::Read(const SqlStatement& query) {
     const Opened db(*this);
     Rows records;
+    if (isTableMissing_) return records;
     SqlInfo rows = db->ExecuteQuery(query);
     while (db->MoveToNext(rows)) ReadInfo(records.emplace_back(), rows);
     if (db->HasFailed(rows)) return std::nullopt;
@@ -185,6 +284,7 @@ DBBase::Rows DBBase::SelectEqual(const std::string& column, const std::string& v
 DBBase::Rows DBBase::SelectDistinct(const std::string& column, std::string DBWordItemInfo::*field) {
     const Opened db(*this);
     Rows records;
+    if (isTableMissing_) return records;
     // Each value is as new as its newest row. DISTINCT would order by the time of any one of its rows.
     SqlInfo rows = db->ExecuteQuery(
         {"select " + column + " from " + TABLE_NAME + " group by " + column + " order by max(addtime) desc"});

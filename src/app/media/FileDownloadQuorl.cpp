@@ -16,11 +16,17 @@ namespace {
 
 constexpr int kOk = 200;
 constexpr int kPartialContent = 206;
+constexpr int kRangeNotSatisfiable = 416;
 
 uint64_t LengthOf(const files::Path& path) {
     std::error_code error;
     const uintmax_t length = std::filesystem::file_size(path, error);
     return error ? 0 : length;
+}
+
+/// Why an answer is not the one asked for.
+std::string ReasonOf(const HttpResponse& response) {
+    return response.error.empty() ? fmt::format("HTTP {}", response.status) : response.error;
 }
 
 /// Puts the body of one request into the file, provided that it is the part of the file which belongs there.
@@ -46,6 +52,12 @@ public:
         return !hasReachedQuota;
     }
 
+    /// Ends the request at once, and keeps what it wrote.
+    void Stop() {
+        Expire();
+        file_.close();
+    }
+
     /// Why the finished request failed; empty when it did not.
     std::string error() const {
         if (hasReachedQuota) return "Request aborted";
@@ -56,6 +68,8 @@ public:
 
     uint64_t start;
     uint64_t received = 0;
+    /// The status of the answer whose body is being written; 0 before its first byte.
+    int status = 0;
     bool hasReachedQuota = false;
     bool isTooLarge = false;
     std::optional<HttpResponse> response;
@@ -69,6 +83,7 @@ private:
             return false;
         }
         start = static_cast<uint64_t>(offered);
+        status = head.status;
         // A file that is cut short and then written again is flushed to the disk by some file systems when it is
         // closed, which holds up a frame for as long as that takes. A new file is not.
         if (start == 0) files::Remove(path_);
@@ -96,12 +111,14 @@ Task<> FileDownloadQuorl::Run(std::string url, files::Path filePath) {
 
 Task<bool> FileDownloadQuorl::Attempt(std::string url, files::Path filePath) {
     isTooLarge = false;
+    isTooSlow = false;
     HttpCall call;
     call.url = url;
     call.method = HttpCall::Method::Head;
     const HttpResponse head = co_await Fetch(call);
     if (!head.ok()) {
-        Fail("获取不到资源文件");
+        // The words before the colon are the ones that developers search the log for.
+        Fail(fmt::format("获取不到资源文件: {} at {}", ReasonOf(head), UrlForLog(url)));
         co_return false;
     }
     const double startTime = Clock::main().now();
@@ -114,8 +131,10 @@ Task<bool> FileDownloadQuorl::Attempt(std::string url, files::Path filePath) {
         co_return false;
     }
 
-    // Without a length, nothing tells whether the bytes on disk are a part of the file or all of it.
-    if (!std::ofstream(filePath, lengthByte == 0 ? std::ios::trunc : std::ios::app)) {
+    // Without a length the rest is asked for too: a server that honours the range goes on from the bytes on disk, one
+    // that does not sends the whole file again, and one that finds nothing after them has sent all of it before,
+    // which is then fetched anew.
+    if (!std::ofstream(filePath, std::ios::app)) {
         Fail("下载失败Cannot write " + filePath.filename().string());
         co_return false;
     }
@@ -137,6 +156,20 @@ Task<bool> FileDownloadQuorl::Attempt(std::string url, files::Path filePath) {
             downloadPercent = lengthByte > 0 ? static_cast<int>((writer.start + downloadByte) * 100 / lengthByte) : 0;
             downloadSpeed = elapsed > 0 ? static_cast<float>(static_cast<double>(downloadByte) / elapsed) : 0;
             onProgress(*this);
+            if (IsTooSlow(elapsed, writer.start + writer.received)) {
+                isTooSlow = true;
+                break;
+            }
+        }
+
+        if (isTooSlow) {
+            writer.Stop();
+            // A server that ignored the range would send these bytes again.
+            if (writer.status == kOk) files::Remove(filePath);
+            Fail(fmt::format("下载失败Stopped after {:.0f} s at {:.0f} bytes a second, with {} bytes of {} on disk",
+                             Clock::main().now() - startTime, downloadSpeed, writer.start + writer.received,
+                             lengthByte > 0 ? std::to_string(lengthByte) : "an unknown length"));
+            co_return false;
         }
 
         std::string error = writer.error();
@@ -148,7 +181,8 @@ Task<bool> FileDownloadQuorl::Attempt(std::string url, files::Path filePath) {
             // Bytes that no request can go on from are of no use: without a length they cannot be told from a whole
             // file, and a server that ignored the range sends everything again.
             isTooLarge = writer.isTooLarge;
-            if (isTooLarge || lengthByte == 0 || writer.response->status == kOk) files::Remove(filePath);
+            const int status = writer.response->status;
+            if (isTooLarge || status == kOk || status == kRangeNotSatisfiable) files::Remove(filePath);
             Fail((writer.hasReachedQuota ? "下载失败2" : "下载失败") + error);
             co_return writer.hasReachedQuota;
         }
@@ -156,6 +190,15 @@ Task<bool> FileDownloadQuorl::Attempt(std::string url, files::Path filePath) {
     LOG_DEBUG("下载成功{}", filePath.string());
     onFinish(*this);
     co_return false;
+}
+
+bool FileDownloadQuorl::IsTooSlow(double elapsed, uint64_t onDisk) const {
+    if (mostSeconds <= 0 || elapsed < judgeAfterSeconds) return false;
+    if (elapsed >= mostSeconds) return true;
+    // Without a length there is nothing to go by but the time.
+    if (lengthByte == 0 || onDisk >= lengthByte) return false;
+    const double pace = static_cast<double>(downloadByte) / elapsed;
+    return pace <= 0 || elapsed + static_cast<double>(lengthByte - onDisk) / pace > mostSeconds;
 }
 
 void FileDownloadQuorl::Fail(const std::string& error) {

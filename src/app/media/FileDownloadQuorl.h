@@ -11,7 +11,8 @@
 namespace pintu {
 
 /// Downloads one file and resumes where an earlier attempt stopped. The file's length is the only record of progress,
-/// so bytes that a later request cannot go on from are removed when a request fails.
+/// so bytes that a later request cannot go on from are removed when a request fails. A server that names no length
+/// is asked for the rest all the same; one that then sends the whole file again starts it afresh.
 class FileDownloadQuorl : public Component {
 public:
     /// Returns at once. A download that is still running is given up, so that only one ever writes to the file.
@@ -20,7 +21,8 @@ public:
     /// Once per frame while bytes are being fetched.
     Callback<FileDownloadQuorl&> onProgress;
     Callback<FileDownloadQuorl&> onFinish;
-    /// With a text for the player.
+    /// With what went wrong, in the developer's words and as it was logged, such as
+    /// "下载失败Cannot write CloudRes.zip". It is no text for the player: the caller shows words of its own.
     Callback<FileDownloadQuorl&, const std::string&> onFail;
 
     /// Bytes per second of the running request.
@@ -38,11 +40,19 @@ public:
     uint64_t mostBytes = uint64_t{4} << 30;
     /// The last failure was of a file above `mostBytes`, which no other try would mend.
     bool isTooLarge = false;
+    /// A request that could not finish within this many seconds of the game's clock is stopped, once it has run
+    /// `judgeAfterSeconds`, or at once when its pace would not bring the rest in time. 0 bounds nothing. Its bytes stay
+    /// when a later request can go on from them.
+    double mostSeconds = 0;
+    double judgeAfterSeconds = 20;
+    /// The last failure was such a stop: another try now would be as slow.
+    bool isTooSlow = false;
 
 private:
     Task<> Run(std::string url, files::Path filePath);
     /// One size request and one body request. True when the file needs another round.
     Task<bool> Attempt(std::string url, files::Path filePath);
+    bool IsTooSlow(double elapsed, uint64_t onDisk) const;
     void Fail(const std::string& error);
 
     Handle<Routine> routine_;

@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <fstream>
+#include <set>
 
 #include "engine/core/LateLibrary.h"
 #include "engine/core/Log.h"
@@ -144,8 +145,24 @@ void ZipLib::Extract(const files::Path& zipPath, const files::Path& outPath, con
             if (!file.write(buffer.data(), count)) break;
             progress.bytesDone += static_cast<uint64_t>(count);
         }
-        if (!file.flush()) Refuse(name, "cannot be written");
+        file.close();
+        if (stop.stop_requested()) return;
+        if (!file) Refuse(name, "cannot be written");
+        // Before the files take the place of others, they are on the disk, or a power cut could leave them empty.
+        if (!files::SyncFile(entry.target)) Refuse(name, "cannot be synced");
         ++progress.filesDone;
+    }
+    // And so is each folder's list of them.
+    std::set<files::Path> folders{outPath};
+    for (const Entry& entry : entries) {
+        for (files::Path folder = entry.isFolder ? entry.target : entry.target.parent_path();
+             folder != outPath && folder.has_relative_path(); folder = folder.parent_path()) {
+            folders.insert(folder);
+        }
+    }
+    for (const files::Path& folder : folders) {
+        if (stop.stop_requested()) return;
+        if (!files::SyncFolder(folder)) Refuse(folder.string(), "cannot be synced");
     }
 }
 

@@ -35,7 +35,8 @@ public:
     /// The share of the files that is done.
     int GetPercent() const;
 
-    /// Called on the main thread, with whether every file came out whole.
+    /// Called on the main thread, with whether every file came out whole. Then every file and folder that came out is
+    /// on the disk, synced.
     Callback<bool> onFinish;
 
 private:

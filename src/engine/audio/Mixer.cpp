@@ -81,6 +81,8 @@ void Mixer::StartOpening() {
             isReady_ = true;
             std::exchange(onReady_, {})();
         });
+        // This thread is not one of SDL's own, so SDL would never free what it kept for it, such as its last error.
+        SDL_TLSCleanup();
         return device;
     });
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -36,14 +37,9 @@ Shape ShapeOf(std::string_view text) {
 }
 
 using Document = nlohmann::ordered_json;
-using Event = Document::parse_event_t;
 /// Told of each value as the parser reads it, and of each key; answers whether the value is to be kept. The depth of
 /// the root is 0, that of its members and their keys 1.
 using Keeper = Document::parser_callback_t;
-
-bool StartsValue(Event event) {
-    return event == Event::object_start || event == Event::array_start || event == Event::value;
-}
 
 /// Where the parser stopped, as an editor counts: lines and columns from 1.
 std::string PlaceOf(std::string_view text, size_t byte) {
@@ -77,6 +73,127 @@ std::optional<Document> Read(std::string_view text, std::string_view source, con
     }
 }
 
+/// Walks JSON text without building anything, checking its structure as it goes. A number or a literal is only
+/// delimited here; an element that is built checks it.
+struct ListScanner {
+    explicit ListScanner(std::string_view json) : text(json) {}
+
+    char Peek() const { return at < text.size() ? text[at] : '\0'; }
+    bool AtEnd() {
+        Space();
+        return at == text.size();
+    }
+    void Space() {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) ++at;
+    }
+    bool Take(char c) {
+        Space();
+        if (Peek() != c) return false;
+        ++at;
+        return true;
+    }
+    /// From its opening quote to past its closing one.
+    bool String() {
+        if (Peek() != '"') return false;
+        for (++at; at < text.size(); ++at) {
+            const auto c = static_cast<unsigned char>(text[at]);
+            if (c == '"') {
+                ++at;
+                return true;
+            }
+            if (c < 0x20) return false;
+            if (c == '\\') ++at;
+        }
+        return false;
+    }
+    bool Value() {
+        Space();
+        ++values;
+        const char c = Peek();
+        if (c == '"') return String();
+        if (c != '{' && c != '[') {
+            const size_t start = at;
+            while (at < text.size() && (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '-' ||
+                                        text[at] == '+' || text[at] == '.'))
+                ++at;
+            return at > start;
+        }
+        if (++depth > kDeepest) return false;
+        ++at;
+        const char close = c == '{' ? '}' : ']';
+        if (!Take(close)) {
+            do {
+                if (c == '{') {
+                    Space();
+                    if (!String() || !Take(':')) return false;
+                }
+                if (!Value()) return false;
+            } while (Take(','));
+            if (!Take(close)) return false;
+        }
+        --depth;
+        return true;
+    }
+
+    std::string_view text;
+    size_t at = 0;
+    int depth = 0;
+    /// Counted by Value, the value itself included.
+    size_t values = 0;
+};
+
+/// Whether the quoted key, as it stands in the text, is that one.
+bool KeyIs(std::string_view quoted, std::string_view key) {
+    const std::string_view inner = quoted.substr(1, quoted.size() - 2);
+    if (inner.find('\\') == std::string_view::npos) return inner == key;
+    const Document decoded = Document::parse(quoted, nullptr, false);
+    return decoded.is_string() && decoded.get_ref<const std::string&>() == key;
+}
+
+bool IsHex(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+/// The element's text with every string cut to its first Json::kLongestListText characters. A character is counted
+/// once however it is written, so a string that was cut still holds at least that many bytes. The cut falls between
+/// characters, and not between the halves of an escaped pair.
+std::string CutStrings(std::string_view element) {
+    std::string cut;
+    cut.reserve(std::min(element.size(), Json::kLargestListEntry + 1));
+    for (size_t i = 0; i < element.size() && cut.size() <= Json::kLargestListEntry;) {
+        if (element[i] != '"') {
+            cut += element[i++];
+            continue;
+        }
+        size_t end = i + 1, kept = std::string_view::npos, characters = 0, pairStart = std::string_view::npos;
+        while (element[end] != '"') {
+            size_t step = 1;
+            bool isHighHalf = false;
+            if (element[end] == '\\') {
+                const std::string_view escape = element.substr(end, 6);
+                const bool isUnicode =
+                    escape.size() == 6 && escape[1] == 'u' && std::ranges::all_of(escape.substr(2), IsHex);
+                step = isUnicode ? 6 : 2;
+                isHighHalf = isUnicode && (escape[2] == 'd' || escape[2] == 'D') &&
+                             std::string_view("89abAB").find(escape[3]) != std::string_view::npos;
+            } else {
+                while (end + step < element.size() && (static_cast<unsigned char>(element[end + step]) & 0xC0) == 0x80)
+                    ++step;
+            }
+            if (kept == std::string_view::npos && characters == Json::kLongestListText) {
+                kept = pairStart != std::string_view::npos ? pairStart : end;
+            }
+            pairStart = isHighHalf ? end : std::string_view::npos;
+            ++characters;
+            end += step;
+        }
+        cut.append(element.substr(i, (kept == std::string_view::npos ? end : kept) - i));
+        cut += '"';
+        i = end + 1;
+    }
+    return cut;
+}
+
 }  // namespace
 
 Json Json::Parse(std::string_view text, std::string_view source) {
@@ -104,39 +221,59 @@ Json Json::ParseAnswer(std::string_view text, std::string_view source) {
 
 std::optional<size_t> Json::ParseList(std::string_view text, std::string_view source, std::string_view key,
                                       const std::function<bool(const Json&)>& onEntry) {
-    constexpr int kEntryDepth = 2;
-    bool isInList = false, hasList = false, isWanted = true;
-    size_t count = 0, valuesInEntry = 0;
-    // Each element is built alone, handed on and then dropped; nothing else of the document is built at all.
-    const auto keep = [&](int depth, Event event, Document& parsed) {
-        if (depth == 0) return true;
-        if (depth == 1) {
-            if (event == Event::key) {
-                isInList = parsed.is_string() && parsed.get_ref<const std::string&>() == key;
-                return isInList;
-            }
-            hasList |= isInList && event == Event::array_start;
-            isInList &= event == Event::array_start;
-            return isInList;
-        }
-        if (!isInList) return false;
-        if (depth > kEntryDepth) return !StartsValue(event) || ++valuesInEntry <= kMostAnswerValues;
-        if (event == Event::object_start || event == Event::array_start) {
-            ++count;
-            valuesInEntry = 0;
-            return isWanted;
-        }
-        if (event == Event::value) ++count;
-        if (event == Event::key || !isWanted) return false;
-        const bool isWhole = valuesInEntry <= kMostAnswerValues;
-        isWanted = onEntry(isWhole ? Json(std::make_shared<const Document>(std::move(parsed))) : Json());
-        return false;
+    // Each element is found by a quick pass, cut down and built alone, handed on and then dropped; nothing else of the
+    // document is built at all, and an element that cannot be read costs only itself.
+    ListScanner scan(text);
+    const auto EntryOf = [](std::string_view element, size_t valuesInside) {
+        if (valuesInside > kMostAnswerValues) return Json();
+        const std::string cut = CutStrings(element);
+        if (cut.size() > kLargestListEntry) return Json();
+        // A number out of range or text that is not UTF-8 makes this one element unusable, and nothing else.
+        Document entry = Document::parse(cut, nullptr, false);
+        return entry.is_discarded() ? Json() : Json(std::make_shared<const Document>(std::move(entry)));
     };
-    if (!Read(text, source, keep)) return std::nullopt;
-    if (!hasList) {
-        LOG_ERROR("{} has no array \"{}\"", source, key);
+    const auto broken = [&]() -> std::optional<size_t> {
+        LOG_ERROR("{} is not valid JSON: error at {}", source, PlaceOf(text, scan.at));
         return std::nullopt;
+    };
+    std::optional<size_t> count;
+    bool isWanted = true;
+    if (!scan.Take('{')) {
+        if (!scan.Value() || !scan.AtEnd()) return broken();
+    } else if (!scan.Take('}')) {
+        scan.depth = 1;
+        do {
+            scan.Space();
+            const size_t keyStart = scan.at;
+            if (!scan.String()) return broken();
+            const std::string_view quoted = text.substr(keyStart, scan.at - keyStart);
+            if (!scan.Take(':')) return broken();
+            scan.Space();
+            const bool isList = !count && scan.Peek() == '[' && KeyIs(quoted, key);
+            if (!isList) {
+                if (!scan.Value()) return broken();
+                continue;
+            }
+            count = 0;
+            ++scan.at;
+            scan.depth = 2;
+            if (scan.Take(']')) continue;
+            do {
+                scan.Space();
+                const size_t start = scan.at;
+                scan.values = 0;
+                if (!scan.Value()) return broken();
+                ++*count;
+                if (isWanted) isWanted = onEntry(EntryOf(text.substr(start, scan.at - start), scan.values - 1));
+            } while (scan.Take(','));
+            if (!scan.Take(']')) return broken();
+            scan.depth = 1;
+        } while (scan.Take(','));
+        if (!scan.Take('}') || !scan.AtEnd()) return broken();
+    } else if (!scan.AtEnd()) {
+        return broken();
     }
+    if (!count) LOG_ERROR("{} has no array \"{}\"", source, key);
     return count;
 }
 

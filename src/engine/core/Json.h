@@ -25,6 +25,12 @@ public:
     /// The longest answer from outside, other than a list, that is read: the longest that the game reads is a few
     /// kilobytes, and a longer one would hold up the frame that reads it.
     static constexpr size_t kLongestAnswer = size_t{1} << 20;
+    /// The most characters of a string that an element read by ParseList keeps: more than any value of a list needs,
+    /// so that each reader can tell a string that was cut by its length alone.
+    static constexpr size_t kLongestListText = 8192;
+    /// The longest that an element read by ParseList may be once its strings are cut: an entry of the game's lists is
+    /// well under a kilobyte.
+    static constexpr size_t kLargestListEntry = size_t{256} << 10;
 
     /// None, after an error in the log that names `source`, when the text is not JSON or nests absurdly deep.
     static Json Parse(std::string_view text, std::string_view source);
@@ -36,9 +42,11 @@ public:
     /// longer than kLongestAnswer.
     static Json ParseAnswer(std::string_view text, std::string_view source);
     /// Reads the array under `key` of the document's object, one element at a time, without building the document:
-    /// `onEntry` is given each element until it answers false, and the rest are only counted. An element of more than
-    /// kMostAnswerValues values is given as none. Answers how many elements the array has; none, after an error, when
-    /// the text is not JSON or has no such array.
+    /// `onEntry` is given each element until it answers false, and the rest are only counted. Each string of an
+    /// element is cut to kLongestListText characters. An element is given as none when it holds more than
+    /// kMostAnswerValues values, is longer than kLargestListEntry or cannot be read (a number out of range, text that
+    /// is not UTF-8), and the list goes on. Answers how many elements the array has; none, after an error, when the
+    /// text is not JSON or has no such array.
     static std::optional<size_t> ParseList(std::string_view text, std::string_view source, std::string_view key,
                                            const std::function<bool(const Json&)>& onEntry);
 

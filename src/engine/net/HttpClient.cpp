@@ -102,11 +102,20 @@ void HttpClient::Send(Owner owner, HttpCall call, std::function<void(HttpRespons
 void HttpClient::Pump() {
     if (!state_ || (state_->waiting.empty() && state_->running.empty())) return;
     RequestFrame();
+    // A request whose owner is gone is dropped before anything else: one that never started costs no connection, and
+    // one under way leaves the library's queue and gives back its connection and its buffers at once, so that the
+    // requests of the screen shown now do not wait behind those of screens that were left.
+    const auto isUnwanted = [](const HttpTransfer& transfer) { return !transfer.isWanted(); };
+    state_->waiting.remove_if(isUnwanted);
+    state_->running.remove_if(isUnwanted);
     for (HttpTransfer& transfer : state_->waiting) transfer.Start(state_->multi, speedFloor);
     state_->running.splice(state_->running.end(), state_->waiting);
-    state_->running.remove_if([](const HttpTransfer& transfer) { return !transfer.isWanted(); });
     state_->Receive();
     state_->FinishEnded();
+}
+
+size_t HttpClient::transfersUnderWay() const {
+    return state_ ? state_->waiting.size() + state_->running.size() : 0;
 }
 
 }  // namespace pintu

@@ -66,6 +66,8 @@ public:
     /// address fails without anything leaving the machine.
     void Send(Owner owner, HttpCall call, std::function<void(HttpResponse)> onDone);
     void Pump();
+    /// The requests sent and not yet ended or dropped, each with its connection and buffers.
+    size_t transfersUnderWay() const;
 
     /// Told of each request that got no answer at all: its address is no web address, or no connection was made or
     /// none answered in time. Not of a service that is off, nor of a request whose owner went first.

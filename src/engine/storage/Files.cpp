@@ -61,7 +61,22 @@ bool Replace(const Path& path, std::string_view content, bool waitForDisk) {
     if (!error) fs::rename(draft, path, error);
     if (error) ::unlink(draft.c_str());
     ::close(file);
-    return Succeeded(error, "write", path);
+    if (!Succeeded(error, "write", path)) return false;
+    // The new name is only an entry of the folder in memory until the folder too is synced.
+    return !waitForDisk || SyncFolder(path.has_parent_path() ? path.parent_path() : Path("."));
+}
+
+std::error_code Sync(const Path& path, int flags) {
+    const int file = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (file < 0) return LastError();
+    std::error_code error;
+    while (::fsync(file) != 0) {
+        if (errno == EINTR) continue;
+        error = LastError();
+        break;
+    }
+    ::close(file);
+    return error;
 }
 
 }  // namespace
@@ -98,6 +113,14 @@ bool WriteAtomically(const Path& path, std::string_view content) {
 
 bool WriteCacheFile(const Path& path, std::string_view content) {
     return Replace(path, content, false);
+}
+
+bool SyncFolder(const Path& folder) {
+    return Succeeded(Sync(folder, O_RDONLY | O_DIRECTORY), "sync the folder", folder);
+}
+
+bool SyncFile(const Path& path) {
+    return Succeeded(Sync(path, O_RDONLY), "sync", path);
 }
 
 bool CreateFolders(const Path& path) {

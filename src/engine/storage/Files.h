@@ -21,8 +21,15 @@ constexpr uintmax_t kLargestRead = uintmax_t{1} << 30;
 /// The whole of a regular file; none when there is no such file, it cannot be read, or it is over `kLargestRead`.
 std::optional<Bytes> Read(const Path& path);
 
-/// Creates or replaces the file, and the folders above it. A kill at any moment leaves the old content or the new.
+/// Creates or replaces the file, and the folders above it. A kill or a power cut at any moment leaves the old content
+/// or the new; once this has answered true, the new content is on the disk.
 bool WriteAtomically(const Path& path, std::string_view content);
+
+/// Waits until the disk holds what the folder lists, such as a name that a rename has just given to a file: until
+/// then, a power cut may bring back the old file under that name. False, after an error that names it, when it fails.
+bool SyncFolder(const Path& folder);
+/// Waits until the disk holds the file's content. The same for a folder, with what it lists.
+bool SyncFile(const Path& path);
 
 bool CreateFolders(const Path& path);
 

@@ -7,6 +7,8 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
+#include "engine/storage/DiskWriter.h"
+#include "engine/time/Scheduler.h"
 
 namespace pintu {
 namespace {
@@ -71,23 +73,58 @@ bool Preferences::Load(const Bytes& text) {
     return isSound;
 }
 
+/// One write beside the frame loop, known by its address until the main thread has heard how it ended.
+struct Preferences::Writing {
+    bool isWritten = false;
+};
+
 void Preferences::SaveIfChanged() {
-    if (isChangedSinceTry_) Write();
+    if (isChangedSinceTry_ && !writing_) WriteBeside();
 }
 
 void Preferences::SaveUnsaved() {
-    if (isUnsaved_) Write();
+    // What was given to the writer before, favourites too, reaches the disk first, in its order.
+    DiskWriter::main().Finish();
+    if (writing_) Written(writing_);
+    if (!isUnsaved_ || file_.empty()) return;
+    isChangedSinceTry_ = false;
+    isFailing_ = !files::WriteAtomically(file_, Text());
+    if (!isFailing_) isUnsaved_ = false;
 }
 
-void Preferences::Write() {
-    isChangedSinceTry_ = false;
-    if (file_.empty()) return;
+std::string Preferences::Text() const {
     auto root = nlohmann::json::object();
     for (const auto& [key, value] : values_) std::visit([&](const auto& plain) { root[key] = plain; }, value);
+    return root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+void Preferences::WriteBeside() {
+    isChangedSinceTry_ = false;
+    if (file_.empty()) return;
+    auto writing = std::make_shared<Writing>();
+    writing_ = writing;
+    DiskWriter::main().Write(
+        *this,
+        [writing, file = file_, text = Text()] {
+            writing->isWritten = files::WriteAtomically(file, text);
+            return writing->isWritten;
+        },
+        [this, writing](bool) { Written(writing); });
+}
+
+void Preferences::Written(std::shared_ptr<Writing> writing) {
+    // The exit or a pause may have heard of it first.
+    if (writing != writing_) return;
+    writing_.reset();
     // Only a write that succeeded counts: until then the values are written again at every chance.
-    isFailing_ =
-        !files::WriteAtomically(file_, root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
-    if (!isFailing_) isUnsaved_ = false;
+    isFailing_ = !writing->isWritten;
+    if (writing->isWritten && !isChangedSinceTry_) isUnsaved_ = false;
+    // A disk that was full may have room by now, while the player only looks at the screen.
+    if (isFailing_) {
+        CallAfter(*this, kRetrySeconds, [this] {
+            if (isUnsaved_ && !writing_) WriteBeside();
+        });
+    }
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

@@ -5,13 +5,16 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/Handle.h"
 #include "engine/storage/Files.h"
 
 namespace pintu {
 
 /// Small settings and progress by key, kept across runs in one JSON file. The engine saves at the end of every frame
-/// that changed something, and again at a pause and at the exit while a save has failed.
-class Preferences {
+/// that changed something. The file is written beside the frame loop (`DiskWriter`), so that no frame waits for the
+/// disk; a pause and the exit wait until it is written. A save that failed is made again every few seconds, and at a
+/// pause and the exit, until it is written.
+class Preferences : public Tracked {
 public:
     using Values = std::map<std::string, std::variant<int, std::string>, std::less<>>;
 
@@ -21,11 +24,15 @@ public:
     /// alone and stores nothing. So does a file that is there but cannot be read: it may be sound, so it is kept as
     /// it is, and read again by the next run.
     void Open(files::Path file);
-    /// Writes what changed since the last try. A failed write is not repeated until something changes again, which
-    /// spares the log a line in every frame of a full disk.
+    /// Begins to write what changed since the last try, unless a write is under way: then the next frame does. A
+    /// failed write is not repeated in every frame, which spares the log a line in each frame of a full disk, but
+    /// `kRetrySeconds` after it.
     void SaveIfChanged();
-    /// Writes whatever the file lacks, also what a failed write left behind. For a pause and the exit.
+    /// Waits until every write given to the `DiskWriter` is made, then writes whatever the file still lacks, also
+    /// what a failed write left behind. For a pause and the exit, when nobody looks at a frame.
     void SaveUnsaved();
+
+    static constexpr double kRetrySeconds = 3;
 
     /// False from a change until a write of it has succeeded.
     bool isSaved() const { return !isUnsaved_; }
@@ -51,9 +58,13 @@ public:
     const Values& values() const { return values_; }
 
 private:
+    struct Writing;
+
     void Set(std::string_view key, Values::mapped_type value);
     bool Load(const Bytes& text);
-    void Write();
+    std::string Text() const;
+    void WriteBeside();
+    void Written(std::shared_ptr<Writing> writing);
 
     files::Path file_;
     Values values_;
@@ -62,6 +73,8 @@ private:
     /// A value changed since the last write was tried.
     bool isChangedSinceTry_ = false;
     bool isFailing_ = false;
+    /// The write under way beside the frame loop.
+    std::shared_ptr<Writing> writing_;
 };
 
 }  // namespace pintu

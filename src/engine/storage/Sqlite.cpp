@@ -23,14 +23,24 @@ std::shared_ptr<sqlite3> Connect(const files::Path& file, int flags, int& result
     result = SQLITE(sqlite3_open_v2)(file.c_str(), &connection, flags, nullptr);
     // Another program may be writing to the file, such as a second copy of the game on the same data. Each statement
     // waiting its own while would add up, over one tap, to many seconds of a frozen screen, so all share the action's
-    // allowance: the run's own, found at each wait, since a connection may outlast the run that opened it.
-    const auto waitOnce = [](void*, int attempt) -> int { return SqliteWaits::main().WaitOnce(attempt); };
+    // allowance: the run's own, or that of the write beside the frame loop, found at each wait, since a connection may
+    // outlast the run that opened it.
+    const auto waitOnce = [](void*, int attempt) -> int { return SqliteWaits::WaitOnce(attempt); };
     if (connection) SQLITE(sqlite3_busy_handler)(connection, waitOnce, nullptr);
     return {connection, SQLITE(sqlite3_close_v2)};
 }
 
-/// A file that is merely locked or unreadable is not damaged.
+/// Something other than a file, or a link to one, has the name.
+bool IsNoFile(const files::Path& file) {
+    std::error_code error;
+    const auto type = std::filesystem::status(file, error).type();
+    return !error && type != std::filesystem::file_type::regular && type != std::filesystem::file_type::not_found;
+}
+
+/// A file that is merely locked or unreadable is not damaged. A name taken by something else, such as a folder, is:
+/// no database could ever be opened there.
 bool IsDamaged(const files::Path& file) {
+    if (IsNoFile(file)) return true;
     int result = SQLITE_OK;
     const auto connection = Connect(file, SQLITE_OPEN_READWRITE, result);
     if (result != SQLITE_OK) return false;
@@ -89,7 +99,7 @@ SqliteDatabase::Installed SqliteDatabase::InstallCopy(std::string_view bytes, co
 
 bool SqliteDatabase::SetAsideIfDamaged(const files::Path& file) {
     if (!IsDamaged(file)) return true;
-    LOG_ERROR("The database {} is damaged", file.string());
+    LOG_ERROR("The database {} is {}", file.string(), IsNoFile(file) ? "no file" : "damaged");
     return files::SetAside(file);
 }
 
@@ -98,6 +108,15 @@ bool SqliteDatabase::Open(const files::Path& file, Access access) {
     if (!readOnly && file.has_parent_path()) files::CreateFolders(file.parent_path());
     int result = SQLITE_OK;
     connection_ = Connect(file, readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, result);
+    // With the rollback journal that the file has always had, so that any reader takes it as it is. A commit deletes
+    // its journal, and only a sync of the folder makes that stick: without it, a power cut brings the journal back
+    // and the next open rolls the commit away, although the player was shown it kept.
+    // It reads the schema, so it waits, as a statement would, while another program holds the whole file; a
+    // statement after it would then fail as busy all the same.
+    if (result == SQLITE_OK && !readOnly &&
+        SQLITE(sqlite3_exec)(connection_.get(), "PRAGMA synchronous=EXTRA", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        LOG_DEBUG("The database {} is busy: {}", file.string(), SQLITE(sqlite3_errmsg)(connection_.get()));
+    }
     if (result == SQLITE_OK) return true;
     LOG_ERROR("Cannot open the database {}: {}", file.string(), SQLITE(sqlite3_errstr)(result));
     Close();

@@ -37,4 +37,14 @@ bool DBLove::ClearDB() {
     return dBLove_ && dBLove_->ClearDB();
 }
 
+bool DBLove::DeleteBeside(const DBWordItemInfo& info, Owner owner, DBBase::Done done) {
+    if (dBLove_) dBLove_->DeleteBeside(info.id, std::move(owner), std::move(done));
+    return dBLove_;
+}
+
+bool DBLove::ClearBeside(Owner owner, DBBase::Done done) {
+    if (dBLove_) dBLove_->ClearBeside(std::move(owner), std::move(done));
+    return dBLove_;
+}
+
 }  // namespace pintu

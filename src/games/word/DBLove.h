@@ -20,6 +20,10 @@ public:
     bool AddItem(const DBWordItemInfo& info);
     bool DeleteItem(const DBWordItemInfo& info);
     bool ClearDB();
+    /// The same beside the frame loop (`DBBase::ClearBeside`): false, with no `done` to come, for a game that keeps no
+    /// favourites.
+    bool DeleteBeside(const DBWordItemInfo& info, Owner owner, DBBase::Done done);
+    bool ClearBeside(Owner owner, DBBase::Done done);
     /// None when it could not be read.
     std::optional<bool> IsItemExist(const DBWordItemInfo& info) { return dBLove_ ? dBLove_->IsItemExist(info) : false; }
     bool DBEmpty() { return dBLove_ && dBLove_->DBEmpty(); }

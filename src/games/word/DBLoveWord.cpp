@@ -18,6 +18,11 @@ bool DBLoveWord::AddItem(const DBWordItemInfo& info) {
     return InsertStamped({info.id, ""});
 }
 
+void DBLoveWord::AddBeside(const DBWordItemInfo& info, Owner owner, Done done) {
+    LOG_DEBUG("Love AddItem id={}", info.id);
+    InsertBeside(Stamped({info.id, ""}), std::move(owner), std::move(done));
+}
+
 void DBLoveWord::ReadInfo(DBWordItemInfo& info, const SqlInfo& infosql) {
     info.id = GetString(infosql, KEY_id);
     LOG_DEBUG("DBLoveWord ReadInfo infoidiom.id={}", info.id);

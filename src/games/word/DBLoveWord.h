@@ -12,6 +12,8 @@ public:
     DBLoveWord();
 
     bool AddItem(const DBWordItemInfo& info) override;
+    /// Stores it beside the frame loop, as `ClearBeside` does.
+    void AddBeside(const DBWordItemInfo& info, Owner owner, Done done);
 
 protected:
     void ReadInfo(DBWordItemInfo& info, const SqlInfo& infosql) override;

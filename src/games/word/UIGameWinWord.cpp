@@ -123,9 +123,16 @@ void UIGameWinWord::OnClickBtnAddLove() {
     if (!isFavourite_) return UpdateLoveStatus();
     DBLoveWord& favourites = DBLoveWord::main();
     const DBWordItemInfo& row = infoGuanka_->dbInfo;
-    // The tap does what the button said, whatever was stored meanwhile. A change that was not made leaves the button
-    // as it stood.
-    if (*isFavourite_ ? favourites.DeleteItem(row) : favourites.AddItem(row)) isFavourite_ = !*isFavourite_;
+    // The tap does what the button said, whatever was stored meanwhile, and the button says so at once, while the
+    // disk takes its time. A change that was not made puts the button back as it stood.
+    const bool wasFavourite = *isFavourite_;
+    const auto made = [this, wasFavourite](bool isMade) {
+        if (isMade) return;
+        isFavourite_ = wasFavourite;
+        ShowLoveStatus();
+    };
+    wasFavourite ? favourites.DeleteBeside(row.id, *this, made) : favourites.AddBeside(row, *this, made);
+    isFavourite_ = !wasFavourite;
     ShowLoveStatus();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/time/Worker.h"
+#include "platform/ListValues.h"
 
 namespace pintu {
 namespace {
@@ -30,23 +31,24 @@ struct ThisApp {
     std::string package;
 };
 
-/// The key that the entry lacks; none when it is complete.
+/// The key that the entry lacks or holds unusably; none when it is complete.
 const char* ReadEntry(const Json& entry, ListKind kind, const ThisApp& self, ItemInfo& app) {
     const char* missing = nullptr;
-    const auto require = [&](const char* key, const Json& value) {
-        if (!value.AsString()) missing = key;
-        return value.String();
+    const auto require = [&](const char* key, std::optional<std::string> value) {
+        if (!value) missing = key;
+        return std::move(value).value_or("");
     };
     const char* platform = self.isAndroid ? Source::ANDROID : Source::IOS;
-    app.pic = require("pic", entry["pic"]);
-    app.title = app.artist = require("title", entry["title"]);
-    app.description = entry["detail"].String();
-    app.id = require("PACKAGE", entry["PACKAGE"][platform]);
-    app.url = require("URL", entry["URL"][platform]);
-    if (kind == ListKind::Banner) app.icon = require("icon", entry["icon"]);
+    app.pic = require("pic", ListValues::Address(entry["pic"]));
+    app.title = app.artist = require("title", ListValues::Title(entry["title"]));
+    app.description = ListValues::Detail(entry["detail"]).value_or("");
+    app.id = require("PACKAGE", ListValues::Id(entry["PACKAGE"][platform]));
+    app.url = require("URL", ListValues::Address(entry["URL"][platform]));
+    if (kind == ListKind::Banner) app.icon = require("icon", ListValues::Address(entry["icon"]));
 
     const std::string androidStore = kind == ListKind::Banner ? Source::TAPTAP : self.channel;
-    app.appid = entry["APPID"][self.isAndroid ? androidStore : Source::APPSTORE].String();
+    // Optional: an entry whose id is missing or unusable is left out only where that id is needed.
+    app.appid = ListValues::Id(entry["APPID"][self.isAndroid ? androidStore : Source::APPSTORE]).value_or("");
     return entry["APPID"].isObject() ? missing : "APPID";
 }
 
@@ -58,18 +60,17 @@ bool Suits(const ItemInfo& app, ListKind kind, const ThisApp& self) {
 
 MoreAppParser::Apps ReadApps(std::string_view data, ListKind kind, const ThisApp& self) {
     MoreAppParser::Apps apps;
-    bool isMalformed = false;
     const auto count = Json::ParseList(data, "the app list", "app", [&](const Json& entry) {
         ItemInfo app;
+        // An entry that cannot be used is left out, and the others stay.
         if (const char* missing = ReadEntry(entry, kind, self, app)) {
             LOG_ERROR("an entry of the app list has no usable \"{}\"", missing);
-            isMalformed = true;
-            return false;
+        } else if (Suits(app, kind, self)) {
+            apps.push_back(std::move(app));
         }
-        if (Suits(app, kind, self)) apps.push_back(std::move(app));
         return apps.size() < MoreAppParser::kMostApps;
     });
-    if (!count || isMalformed) return {};
+    if (!count) return {};
     LOG_DEBUG("MoreAppParser appList.Count={}", *count);
     return apps;
 }

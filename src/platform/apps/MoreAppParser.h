@@ -23,7 +23,8 @@ public:
     /// The most entries that are kept: a list shows a few screens of apps at most, and the rest are not read.
     static constexpr size_t kMostApps = 100;
 
-    /// The kept entries, in file order. Empty, after an error, when the list or any entry read is malformed.
+    /// The kept entries, in file order. Empty, after an error, when the list is malformed; an entry that is malformed,
+    /// or holds a value longer than its use allows, is left out after an error.
     static Apps parserJson(std::string_view data, ListKind kind = ListKind::AppCenter);
     /// The same beside the frame loop: `onRead` is given the entries in a later frame, unless the owner is gone.
     static void ReadOffFrame(Owner owner, Bytes data, ListKind kind, std::function<void(const Apps&)> onRead);

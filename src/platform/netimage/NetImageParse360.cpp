@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/time/Worker.h"
+#include "platform/ListValues.h"
 
 namespace pintu {
 namespace {
@@ -17,19 +18,24 @@ namespace {
 using EntryReader = std::optional<ImageItemInfo> (*)(const Json&);
 
 std::optional<ImageItemInfo> ReadCategory(const Json& entry) {
-    if (!entry["cat"].AsString() || !entry["cid"].AsString()) return {};
+    auto title = ListValues::Title(entry["cat"]);
+    auto cid = ListValues::Id(entry["cid"]);
+    if (!title || !cid) return {};
     ImageItemInfo info;
-    info.title = entry["cat"].String();
-    info.cid = entry["cid"].String();
+    info.title = std::move(*title);
+    info.cid = std::move(*cid);
     return info;
 }
 
 std::optional<ImageItemInfo> ReadPicture(const Json& entry) {
-    if (!entry["id"].AsString() || !entry["url"].AsString()) return {};
+    auto id = ListValues::Id(entry["id"]);
+    auto url = ListValues::Address(entry["url"]);
+    if (!id || !url) return {};
     ImageItemInfo info;
-    info.title = entry["utag"].String();
-    info.id = entry["id"].String();
-    info.pic = entry["img_1024_768"].String(entry["url"].String());
+    info.title = ListValues::Title(entry["utag"]).value_or("");
+    info.id = std::move(*id);
+    // The larger picture is optional: one whose address is unusable leaves the plain one.
+    info.pic = ListValues::Address(entry["img_1024_768"]).value_or(std::move(*url));
     return info;
 }
 
@@ -59,7 +65,7 @@ void Request(Owner owner, const std::string& host, const std::string& path, cons
     HttpRequest http(owner, [=](const HttpRequest& request, bool isSuccess, Bytes& data) {
         LOG_DEBUG("Appversion OnHttpRequestFinished:isSuccess={}", isSuccess);
         if (!isSuccess) return onParsed(false, {});
-        // A long answer is read beside the frame loop, and its answer dies with the source, as the request does.
+        // A long answer is read beside the frame loop; the reading dies with the requester, as the transfer does.
         Worker::main().Run<Parsed>(
             owner,
             [=, data = std::move(data), source = UrlForLog(request.strUrl)] {
@@ -73,20 +79,22 @@ void Request(Owner owner, const std::string& host, const std::string& path, cons
 
 }  // namespace
 
-void NetImageParse360::StartParseSortList(OnParsed onParsed) {
+void NetImageParse360::StartParseSortList(Owner requester, OnParsed onParsed) {
     const Settings& settings = Settings::main();
     const std::string path = Config::main().APP_FOR_KIDS()
                                  ? "/pintu/common/netimage/image_channel_360_kids.json"
                                  : "/pintu/common/netimage/image_channel_360.json" +
                                        fmt::format("?sign={}&t={}", PercentEncode(settings.netImageSign),
                                                    PercentEncode(settings.netImageTime));
-    Request(*this, settings.cloudStorage, path, "items", ReadCategory, kMostCategories, std::move(onParsed));
+    Request(std::move(requester), settings.cloudStorage, path, "items", ReadCategory, kMostCategories,
+            std::move(onParsed));
 }
 
-void NetImageParse360::StartParseImageList(const ImageItemInfo& info, OnParsed onParsed) {
+void NetImageParse360::StartParseImageList(Owner requester, const ImageItemInfo& info, OnParsed onParsed) {
     const std::string path = "/index.php?%20c=WallPaper&a=getAppsByCategory&cid=" + PercentEncode(info.cid) +
                              "&start=0&count=" + std::to_string(kMostPictures) + "&from=360chrome";
-    Request(*this, Settings::main().wallpaperService, path, "data", ReadPicture, kMostPictures, std::move(onParsed));
+    Request(std::move(requester), Settings::main().wallpaperService, path, "data", ReadPicture, kMostPictures,
+            std::move(onParsed));
 }
 
 }  // namespace pintu

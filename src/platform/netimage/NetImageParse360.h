@@ -16,8 +16,8 @@ public:
     static constexpr size_t kMostPictures = 96;
 
     float GetImageRatio() const override { return 4.f / 3; }
-    void StartParseSortList(OnParsed onParsed) override;
-    void StartParseImageList(const ImageItemInfo& info, OnParsed onParsed) override;
+    void StartParseSortList(Owner requester, OnParsed onParsed) override;
+    void StartParseImageList(Owner requester, const ImageItemInfo& info, OnParsed onParsed) override;
 };
 
 }  // namespace pintu

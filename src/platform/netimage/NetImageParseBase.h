@@ -27,15 +27,20 @@ public:
 
     /// The pictures' width over their height.
     virtual float GetImageRatio() const { return 16.f / 9; }
-    /// Each request answers the one who made it, and nobody once that one is gone.
-    virtual void StartParseSortList(OnParsed /*onParsed*/) {}
-    virtual void StartParseImageList(const ImageItemInfo& /*info*/, OnParsed /*onParsed*/) {}
+    /// Each request belongs to the one who made it: it answers nobody else, and once that one is gone it is dropped,
+    /// its transfer and its reading too. The source itself outlives the screens, so it owns none of them.
+    virtual void StartParseSortList(Owner /*requester*/, OnParsed /*onParsed*/) {}
+    virtual void StartParseImageList(Owner /*requester*/, const ImageItemInfo& /*info*/, OnParsed /*onParsed*/) {}
 
     void SetDelegate(Delegate dg) { iDelegate = std::move(dg); }
-    /// The same requests, answering the delegate of the moment they start.
-    void StartParseSortList() { StartParseSortList(iDelegate.OnNetImageParseDidParseSortList); }
+    /// The same requests, answering the delegate of the moment they start and belonging to it.
+    void StartParseSortList() {
+        const OnParsed& onParsed = iDelegate.OnNetImageParseDidParseSortList;
+        StartParseSortList(onParsed.owner(), onParsed);
+    }
     void StartParseImageList(const ImageItemInfo& info) {
-        StartParseImageList(info, iDelegate.OnNetImageParseDidParseImageList);
+        const OnParsed& onParsed = iDelegate.OnNetImageParseDidParseImageList;
+        StartParseImageList(onParsed.owner(), info, onParsed);
     }
 
     Delegate iDelegate;

@@ -25,7 +25,8 @@ Task<> CloudRes::CheckNeedShow() {
     const bool hasPack = files::IsFolder(rootPath());
     const int order = CompareVersions(resVersionLocal, resVersionWeb);
     LOG_DEBUG("CloudRes Compare {} ret={}", hasPack ? "2" : "1 ", order);
-    isNeedShow = !hasPack || order < 0;
+    // A pack that a power cut or another program has spoilt is fetched again, not used damaged.
+    isNeedShow = !hasPack || order < 0 || !PackInstaller(rootPath()).IsWhole();
     // A run that was killed just after the exchange has left the zip and the old pack behind.
     if (!isNeedShow) PackInstaller(rootPath()).CleanUp();
 }

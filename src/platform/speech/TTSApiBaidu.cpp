@@ -22,8 +22,13 @@ std::string TTSApiBaidu::GetTextUrl(const std::string& text) const {
 void TTSApiBaidu::SpeakWeb(const std::string& text) {
     textSpeak_ = text;
     if (!accessToken_.empty()) return SpeakInternal(text);
+    // On a slow network a child passes the home screen many times before one answer comes; each pass asking again
+    // would only queue requests ahead of those of the screens.
+    if (isAskingToken_) return;
+    isAskingToken_ = true;
 
     HttpRequest request(*this, [this, onEnd = BeginSpeech()](const HttpRequest&, bool isSuccess, const Bytes& data) {
+        isAskingToken_ = false;
         if (isSuccess) accessToken_ = Json::ParseAnswer(data, "the speech token")["access_token"].String(accessToken_);
         isSuccess && !accessToken_.empty() ? SpeakInternal(textSpeak_) : onEnd();
     });

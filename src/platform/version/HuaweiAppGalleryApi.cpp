@@ -51,6 +51,8 @@ HuaweiAppGalleryApi::HuaweiAppGalleryApi()
 Task<std::string> HuaweiAppGalleryApi::GetVersion(std::string appId) {
     co_await RequestToken();
     if (!appVersion_.empty()) co_return appVersion_;
+    // Without a token the API refuses the version request, so it is not sent.
+    if (accessToken_.empty()) co_return appVersion_ = kUnreleased;
 
     HttpCall call = CallOf("/api/publish/v2/app-info?appId=" + PercentEncode(appId));
     call.headers.push_back("client_id: " + clientId_);
@@ -77,7 +79,7 @@ Task<> HuaweiAppGalleryApi::GetToken() {
 
 Task<> HuaweiAppGalleryApi::RequestToken() {
     LOG_DEBUG("Task start");
-    if (!accessToken_.empty()) co_return;
+    if (!accessToken_.empty() || isTokenRefused_) co_return;
 
     HttpCall call = CallOf("/api/oauth2/v1/token");
     call.method = HttpCall::Method::Post;
@@ -91,7 +93,8 @@ Task<> HuaweiAppGalleryApi::RequestToken() {
     accessToken_ = ReplyOf(response)["access_token"].String();
     if (accessToken_.empty()) {
         LOG_DEBUG("HuaweiAppGalleryApi OnRequestFinishedToken fail");
-        accessToken_ = "access_token";  // A placeholder: the version request then fails like any other.
+        // Asked once in a run, as a token that came would be.
+        isTokenRefused_ = true;
     }
 }
 

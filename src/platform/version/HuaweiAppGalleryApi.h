@@ -12,7 +12,8 @@ public:
     static HuaweiAppGalleryApi& main();
     HuaweiAppGalleryApi();
 
-    /// "0.0.0" on any failure, and while the running version is the store's but not yet released.
+    /// "0.0.0" on any failure, and while the running version is the store's but not yet released. Without a token no
+    /// version request is sent.
     Task<std::string> GetVersion(std::string appId);
     Task<> GetToken();
 
@@ -22,6 +23,7 @@ private:
     std::string clientId_;
     std::string clientSecret_;
     std::string accessToken_;
+    bool isTokenRefused_ = false;
     std::string appVersion_;
 };
 

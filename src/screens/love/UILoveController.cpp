@@ -59,15 +59,26 @@ void UILoveController::UpdateList() {
     ItemList favourites;
     // A list that could not be read is no empty list, and nothing on it may be deleted.
     const bool isRead = DBLove::main().GetAllItem(favourites);
+    Show(std::move(favourites), isRead);
+}
+
+void UILoveController::Show(ItemList favourites, bool isRead) {
     textDetail->SetKeyText(isRead ? "STR_LOVE_EMPTY" : "STR_LOVE_UNREAD");
     objEmpty->SetActive(favourites.empty());
     btnDeleteAll->SetActive(!favourites.empty());
     list.SetItems(std::move(favourites));
 }
 
+DBBase::Done UILoveController::ShowAgainUnlessMade() {
+    // What could not be deleted comes back as it was shown, as it stays stored; the file may well be unreadable now.
+    return [this, shown = list.listItem()](bool isMade) {
+        if (!isMade) Show(shown, true);
+    };
+}
+
 void UILoveController::OnBtnClickDeleteAll() {
-    // What could not be deleted stays on the list, as it stays stored.
-    if (DBLove::main().ClearDB()) UpdateList();
+    // The list shows at once what it will hold.
+    if (DBLove::main().ClearBeside(*this, ShowAgainUnlessMade())) UpdateList();
 }
 
 void UILoveController::OnCellItemDidClick(UILoveCellItem& cell) {
@@ -81,7 +92,7 @@ void UILoveController::OnCellItemDidClick(UILoveCellItem& cell) {
 }
 
 void UILoveController::OnCellItemDidClickDelete(UILoveCellItem& cell) {
-    if (cell.infoItem && DBLove::main().DeleteItem(cell.infoItem->dbInfo)) UpdateList();
+    if (cell.infoItem && DBLove::main().DeleteBeside(cell.infoItem->dbInfo, *this, ShowAgainUnlessMade())) UpdateList();
 }
 
 }  // namespace pintu

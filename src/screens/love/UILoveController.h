@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/db/DBBase.h"
 #include "screens/learn/UITabbedList.h"
 #include "screens/love/UILoveCellItem.h"
 #include "uikit/collection/GridList.h"
@@ -26,6 +27,9 @@ protected:
 
 private:
     void UpdateList();
+    void Show(ItemList favourites, bool isRead);
+    /// For a change beside the frame loop, which the list already shows.
+    DBBase::Done ShowAgainUnlessMade();
     void OnCellItemDidClick(UILoveCellItem& cell);
     void OnCellItemDidClickDelete(UILoveCellItem& cell);
 };

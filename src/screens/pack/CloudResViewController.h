@@ -11,7 +11,7 @@ public:
     static CloudResViewController& main() { return RunLocal<CloudResViewController>(); }
     CloudResViewController() : ScreenController({"Prefab/CloudRes/UICloudResController"}) {}
 
-    /// The new pack is in place, and the start-up may go on.
+    /// The start-up may go on: with the new pack in place, or with the pack there was.
     Callback<> onInstalled;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Fields.h"
+#include "engine/storage/DiskWriter.h"
 #include "engine/time/Scheduler.h"
 #include "platform/pack/CloudRes.h"
 #include "platform/pack/DownloadText.h"
@@ -18,6 +19,11 @@ namespace {
 
 /// How long a failure that no try would mend stays on the screen.
 constexpr double kCarryOnSeconds = 3;
+/// How long the screen shows before it offers to go on without the pack. A quick pack is in place by then.
+constexpr double kWayOnSeconds = 3;
+/// The longest that the screen downloads, and a download that would not end by then at its pace is stopped after
+/// 20 seconds: a slow hotel or portal network holds a child up for as little as it can.
+constexpr double kMostDownloadSeconds = 180;
 
 }  // namespace
 
@@ -29,7 +35,9 @@ void UICloudResController::Describe(Fields<UICloudResController>& fields) {
         .Field("textVersionLocal", &UICloudResController::textVersionLocal)
         .Field("textVersionWeb", &UICloudResController::textVersionWeb)
         .Field("btnAgain", &UICloudResController::btnAgain)
-        .Handler("OnClickBtnAgain", &UICloudResController::OnClickBtnAgain);
+        .Field("btnGoOn", &UICloudResController::btnGoOn)
+        .Handler("OnClickBtnAgain", &UICloudResController::OnClickBtnAgain)
+        .Handler("OnClickBtnGoOn", &UICloudResController::OnClickBtnGoOn);
 }
 
 void UICloudResController::OnCreate() {
@@ -45,6 +53,7 @@ void UICloudResController::OnCreate() {
 
     fileDownloadQuorl_ = &object().AddComponent<FileDownloadQuorl>();
     fileDownloadQuorl_->mostBytes = PackInstaller::kMostBytes;
+    fileDownloadQuorl_->mostSeconds = kMostDownloadSeconds;
     fileDownloadQuorl_->onProgress = {*this, &UICloudResController::OnFileDownloadQuorlProgress};
     fileDownloadQuorl_->onFail = {*this, &UICloudResController::OnFileDownloadQuorlDidFail};
     fileDownloadQuorl_->onFinish = {*this, &UICloudResController::OnFileDownloadQuorlDidFinish};
@@ -55,6 +64,7 @@ void UICloudResController::OnStart() {
     OnUIDidFinish();
     Common::QuorlStartUpFinish();
     StartDownloadQuorl();
+    CallAfter(*this, kWayOnSeconds, [this] { ShowWayOn(); });
 }
 
 void UICloudResController::OnFrame() {
@@ -82,8 +92,9 @@ void UICloudResController::OnFileDownloadQuorlProgress(FileDownloadQuorl& downlo
 
 void UICloudResController::OnFileDownloadQuorlDidFail(FileDownloadQuorl& download, const std::string&) {
     // The download has logged its reason, which is for developers. A pack above the ceiling is refused as a bad one is:
-    // another try would fetch the same.
+    // another try would fetch the same. One too slow for now is taken up again at the next start.
     if (download.isTooLarge) return CarryOn(GetTextOfKey("CLOUD_RES_INSTALL_FAIL"));
+    if (download.isTooSlow) return CarryOn(GetTextOfKey("CLOUD_RES_DOWNLOAD_LATER"), true);
     ShowFailure(GetTextOfKey("CLOUD_RES_DOWNLOAD_FAIL"));
 }
 
@@ -94,7 +105,9 @@ void UICloudResController::OnFileDownloadQuorlDidFinish(FileDownloadQuorl&) {
 void UICloudResController::StartUnZip() {
     LOG_DEBUG("CloudRes UnZip outPath ={}", installer_.stagingFolder().string());
     installer_.PrepareUnpack();
+    // The unpacking takes a second or two, and leaving in its midst would only waste it.
     isStartZip_ = true;
+    btnGoOn->SetActive(false);
     ZipLib::main().onFinish = {*this, &UICloudResController::OnZipLibDidFinish};
     ZipLib::main().UnZipFile(installer_.zipFile(), installer_.stagingFolder(), PackInstaller::kUnpackLimits);
 }
@@ -102,7 +115,14 @@ void UICloudResController::StartUnZip() {
 void UICloudResController::OnZipLibDidFinish(bool isSuccess) {
     LOG_DEBUG("CloudRes UnZip OnZipLibDidFinish GetPercent ={}", ZipLib::main().GetPercent());
     isStartZip_ = false;
-    const bool isInstalled = isSuccess && installer_.Commit();
+    if (!isSuccess) return OnInstalled(false);
+    // The exchange waits for the disk, which may take seconds.
+    DiskWriter::main().Write(
+        *this, [installer = installer_] { return installer.Commit(); },
+        [this](bool isInstalled) { OnInstalled(isInstalled); });
+}
+
+void UICloudResController::OnInstalled(bool isInstalled) {
     // A bad zip goes too, or the next try would take it for a finished download.
     installer_.CleanUp();
     // The server would only send the same pack again, so the game goes on with the one it has; the next start asks
@@ -113,11 +133,15 @@ void UICloudResController::OnZipLibDidFinish(bool isSuccess) {
     ImageRes::main() = ImageRes();
     ConfigAudio::main() = ConfigAudio();
     ShowProgress(100, GetTextOfKey("CLOUD_RES_ZIPFILE_FINISH"));
-    CallAfter(*this, 0.1, [] { CloudResViewController::main().onInstalled(); });
+    CallAfter(*this, 0.1, [this] { GoOn(); });
 }
 
 void UICloudResController::ShowProgress(int percent, std::string text) {
-    btnAgain->SetActive(false);
+    // The buttons share a row, which is laid out again when one of them comes or goes.
+    if (btnAgain->activeSelf()) {
+        btnAgain->SetActive(false);
+        LayOut();
+    }
     uiProgress->SetPercent(static_cast<float>(percent));
     textTitle->SetText(std::move(text));
 }
@@ -127,20 +151,33 @@ void UICloudResController::ShowFailure(std::string text) {
     if (!installer_.HasRoom()) return CarryOn(std::move(text));
     textTitle->SetText(std::move(text));
     btnAgain->SetActive(true);
+    ShowWayOn();
     LayOut();
 }
 
-void UICloudResController::CarryOn(std::string text) {
+void UICloudResController::ShowWayOn() {
+    if (isStartZip_ || isGoingOn_) return;
+    btnGoOn->SetActive(true);
+    LayOut();
+}
+
+void UICloudResController::CarryOn(std::string text, bool keepsDownload) {
     textTitle->SetText(std::move(text));
     btnAgain->SetActive(false);
     LayOut();
-    installer_.CleanUp();
-    CallAfter(*this, kCarryOnSeconds, [] { CloudResViewController::main().onInstalled(); });
+    if (!keepsDownload) installer_.CleanUp();
+    CallAfter(*this, kCarryOnSeconds, [this] { GoOn(); });
+}
+
+void UICloudResController::GoOn() {
+    if (std::exchange(isGoingOn_, true)) return;
+    // The download ends with this screen; the zip keeps what came, and its label says of which version it is.
+    CloudResViewController::main().onInstalled();
 }
 
 void UICloudResController::OnBack() {
-    // Only a failed try may be left; the game then goes on with the pack it has, as it does without a network.
-    if (btnAgain->activeSelf()) CloudResViewController::main().onInstalled();
+    // The game goes on with the pack it has, as it does without a network; without one, with its own content.
+    if (!isStartZip_) GoOn();
 }
 
 }  // namespace pintu

@@ -234,13 +234,64 @@ TEST_P(DatabaseTest, TheDictionaryIsReadWhereItShipsWhenTheDataFolderCannotTakeA
     EXPECT_EQ(files::Read(packaged), shipped);
 }
 
-TEST_P(DatabaseTest, AFileThatCannotBeOpenedIsNamedAndNotTakenForAnEmptyOne) {
-    files::CreateFolders(PathOf("LoveWord.db"));
+TEST_P(DatabaseTest, ChangesBesideTheFrameLoopAreAnsweredAtOnceAndMadeInTheirOrder) {
+    DBLoveWord& love = DBLoveWord::main();
+    love.AddItem(Row("山"));
+    std::vector<std::pair<std::string, bool>> heard;
+    const auto hear = [&heard](std::string what) {
+        return [&heard, what](bool isMade) { heard.emplace_back(what, isMade); };
+    };
+    const Tracked owner;
+    love.AddBeside(Row("水"), owner, hear("add 水"));
+    love.DeleteBeside("山", owner, hear("delete 山"));
+    love.ClearBeside(owner, hear("clear"));
+    love.AddBeside(Row("歌"), owner, hear("add 歌"));
+    love.AddBeside(Row("山"), owner, hear("add 山"));
+    love.DeleteBeside("歌", owner, hear("delete 歌"));
+    const auto ids = [&love] {
+        std::vector<std::string> found;
+        const DBBase::Rows rows = love.GetAllItem().value();
+        for (const DBWordItemInfo& row : rows) found.push_back(row.id);
+        return found;
+    };
+    const std::vector<std::string> expected{"山"};
+    // Before any of them is made, and after all.
+    for (const bool isMade : {false, true}) {
+        SCOPED_TRACE(isMade);
+        EXPECT_EQ(ids(), expected);
+        EXPECT_EQ(love.IsItemExistId("山"), true);
+        EXPECT_EQ(love.IsItemExistId("水"), false);
+        EXPECT_EQ(love.IsItemExistId("歌"), false);
+        EXPECT_FALSE(love.DBEmpty());
+        game->Wait(0.1);
+    }
+    const std::vector<std::pair<std::string, bool>> inOrder{{"add 水", true}, {"delete 山", true}, {"clear", true},
+                                                            {"add 歌", true}, {"add 山", true},    {"delete 歌", true}};
+    EXPECT_EQ(heard, inOrder);
+}
+
+TEST_P(DatabaseTest, AChangeBesideTheFrameLoopThatCannotBeMadeIsHeardOfAndNoLongerCounted) {
+    DBLoveWord& love = DBLoveWord::main();
+    std::optional<bool> heard;
+    const Tracked owner;
+    {
+        const BusyDatabase other(PathOf("LoveWord.db"), BusyDatabase::Hold::Write);
+        love.AddBeside(Row("水"), owner, [&heard](bool isMade) { heard = isMade; });
+        EXPECT_EQ(love.IsItemExistId("水"), true);
+        game->Wait(0.1);
+    }
+    EXPECT_EQ(heard, false);
+    EXPECT_EQ(love.IsItemExistId("水"), false);
+    EXPECT_TRUE(love.GetAllItem().value().empty());
+}
+
+TEST_P(DatabaseTest, ANameTakenByAFolderIsSetAsideAsADamagedFileIs) {
+    files::CreateFolders(PathOf("LoveWord.db") / "of another program");
     const LogCapture log;
-    EXPECT_FALSE(DBLoveWord::main().AddItem(Row("山")));
-    EXPECT_EQ(DBLoveWord::main().GetAllItem(), std::nullopt);
-    EXPECT_EQ(DBLoveWord::main().IsItemExistId("山"), std::nullopt);
-    EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("LoveWord.db"));
+    EXPECT_TRUE(DBLoveWord::main().AddItem(Row("山")));
+    EXPECT_EQ(DBLoveWord::main().GetAllItem().value().size(), 1u);
+    EXPECT_TRUE(files::IsFolder(PathOf("LoveWord.db.damaged") / "of another program"));
+    EXPECT_THAT(log.text(Log::Level::Error), HasSubstr("LoveWord.db is no file"));
 }
 
 TEST_P(DatabaseTest, AWriteWaitsOutAnotherWriterAndOneThatStaysLockedIsNotReportedDone) {

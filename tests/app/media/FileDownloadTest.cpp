@@ -2,6 +2,8 @@
 
 #include "app/media/FileDownloadQuorl.h"
 #include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Object.h"
 #include "services/LoopbackServices.h"
 #include "support/TempFolder.h"
@@ -58,12 +60,13 @@ TEST_F(FileDownloadTest, EndsOnceAndLeavesOnlyTheFilesOwnBytes) {
         {"resume", 400, None, "bytes=400-", "finish", 1000},
         {"already complete", 1000, None, "", "finish", 1000},
         {"range ignored", 400, IgnoreRange, "bytes=400-", "finish", 1000},
-        {"no length", 400, NoLength, "bytes=0-", "finish", 1000},
+        // Without a length the rest is asked for all the same, as a server may well honour the range.
+        {"no length", 400, NoLength, "bytes=400-", "finish", 1000},
         {"cut connection", 400, CutConnection, "bytes=400-", "下载失败", 700},
         {"error status", 400, ErrorStatus, "bytes=400-", "下载失败HTTP 503", 400},
         {"another range", 400, WrongRange, "bytes=400-", "下载失败", 0},
         {"another body", 0, Garbage, "bytes=0-", "下载失败", 0},
-        {"endless", 400, Endless, "bytes=0-", "下载失败The file is larger than 4096 bytes", 0},
+        {"endless", 400, Endless, "bytes=400-", "下载失败The file is larger than 4096 bytes", 0},
     };
     download.mostBytes = 4096;
     for (const auto& test : cases) {
@@ -112,10 +115,26 @@ TEST_F(FileDownloadTest, ProgressCountsWhatIsOnDisk) {
     EXPECT_EQ(download.downloadByte, 600u);
 }
 
-TEST_F(FileDownloadTest, MissingFileFailsWithoutWriting) {
-    Download("/absent");
-    EXPECT_THAT(ends, ElementsAre("获取不到资源文件"));
-    EXPECT_FALSE(files::IsFile(file));
+TEST_F(FileDownloadTest, AFailedSizeCheckLogsWhyAndWritesNothing) {
+    services.Answer("/loop", ServiceReply::Redirect(services.url() + "/loop"));
+    services.Answer("/elsewhere", ServiceReply::Redirect("ftp://127.0.0.1/file"));
+    services.Misbehave("/silent", Misbehaviour::Silent);
+    HttpClient::main().speedFloor = {.bytesPerSecond = 1024, .seconds = 1};
+    const std::pair<const char*, const char*> cases[] = {
+        {"/absent", "HTTP 404"},
+        {"/loop", "Too many redirects"},
+        {"/elsewhere", "A redirect leads to an address that is not http or https"},
+        {"/silent", "Timeout was reached"},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        const LogCapture log;
+        Download(path);
+        const std::string expected = fmt::format("获取不到资源文件: {} at {}{}", reason, services.url(), path);
+        EXPECT_THAT(ends, ElementsAre(expected));
+        EXPECT_EQ(log.text(Log::Level::Error), expected + "\n");
+        EXPECT_FALSE(files::IsFile(file));
+    }
 }
 
 TEST_F(FileDownloadTest, LongRequestIsReplacedAndSecondDownloadReplacesTheFirst) {

@@ -91,16 +91,18 @@ TEST_F(HeldFileTest, TheFavouriteButtonDoesWhatItSaysAndLooksAgainWhereItCouldNo
         std::optional<Hold> atWin;
         Elsewhere meanwhile;
         std::optional<Hold> atTap;
-        const char *shown, *afterTap;
+        /// The button at the win, at once after the tap, and once the disk is done.
+        const char *shown, *atOnce, *afterTap;
         bool isStoredAfter;
     } cases[] = {
-        {"unread, and still held", true, Hold::WholeFile, Nothing, Hold::WholeFile, kLookAgain, kLookAgain, true},
-        {"unread, then free: a tap only looks", true, Hold::WholeFile, Nothing, {}, kLookAgain, kRemove, true},
-        {"unread, then free, not stored", false, Hold::WholeFile, Nothing, {}, kLookAgain, kAdd, false},
-        {"Add never removes", false, {}, Added, {}, kAdd, kRemove, true},
-        {"Remove never adds", true, {}, Removed, {}, kRemove, kAdd, false},
-        {"a write that cannot be made", false, {}, Nothing, Hold::Write, kAdd, kAdd, false},
-        {"a removal that cannot be made", true, {}, Nothing, Hold::Write, kRemove, kRemove, true},
+        {"unread, and still held", true, Hold::WholeFile, Nothing, Hold::WholeFile, kLookAgain, kLookAgain, kLookAgain,
+         true},
+        {"unread, then free: a tap only looks", true, Hold::WholeFile, Nothing, {}, kLookAgain, kRemove, kRemove, true},
+        {"unread, then free, not stored", false, Hold::WholeFile, Nothing, {}, kLookAgain, kAdd, kAdd, false},
+        {"Add never removes", false, {}, Added, {}, kAdd, kRemove, kRemove, true},
+        {"Remove never adds", true, {}, Removed, {}, kRemove, kAdd, kAdd, false},
+        {"a write that cannot be made", false, {}, Nothing, Hold::Write, kAdd, kRemove, kAdd, false},
+        {"a removal that cannot be made", true, {}, Nothing, Hold::Write, kRemove, kAdd, kRemove, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -119,7 +121,12 @@ TEST_F(HeldFileTest, TheFavouriteButtonDoesWhatItSaysAndLooksAgainWhereItCouldNo
         if (test.meanwhile == Removed) DBLoveWord::main().DeleteItem(row);
         {
             const auto other = HoldIf(test.atTap);
-            EXPECT_LE(WaitedFor([&] { game->Tap("btnAddLove"); }), SqliteWaits::kAllowanceMs);
+            EXPECT_LE(WaitedFor([&] {
+                          game->Tap("btnAddLove");
+                          EXPECT_EQ(Driver::TextOf("btnAddLove"), test.atOnce);
+                          game->Wait(0.1);
+                      }),
+                      SqliteWaits::kAllowanceMs);
             EXPECT_EQ(Driver::TextOf("btnAddLove"), test.afterTap);
         }
         EXPECT_EQ(DBLoveWord::main().IsItemExist(row), test.isStoredAfter);
