@@ -199,5 +199,40 @@ TEST_F(TimeTest, AJobThatStallsHoldsUpNeitherTheNextJobNorTheEnd) {
     EXPECT_THAT(*journal, ElementsAre(2, 3));
 }
 
+TEST_F(TimeTest, JobsGivenUpWhileStalledHoldUpNoLaterJobHoweverMany) {
+    // A child who picks photo after photo from a share that stalls, and leaves each wait.
+    const Stall stall;
+    const auto stepUntil = [this](const std::function<bool()>& isDone) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!isDone() && std::chrono::steady_clock::now() < end) engine.Step();
+        return isDone();
+    };
+    const LogCapture log;
+    {
+        Worker worker;
+        std::vector<std::stop_source> leaves(2 * Worker::kMostThreads);
+        for (int picked = 1; std::stop_source & leave : leaves) {
+            worker.Run<int>({.name = "a stalled read",
+                             .owner = owner,
+                             .work = stall.Work(),
+                             .done = [](int) {},
+                             .stop = leave.get_token()});
+            ASSERT_TRUE(stepUntil([&] { return *stall.begun == picked; }));
+            leave.request_stop();
+            ++picked;
+        }
+        // Then a save, and one more job after it in turn.
+        const auto record = [journal = journal](int value) { journal->push_back(value); };
+        worker.Run<int>(
+            owner, [] { return 1; }, record);
+        worker.Run<int>(
+            owner, [] { return 2; }, record);
+        EXPECT_TRUE(stepUntil([&] { return journal->size() == 2; }));
+        EXPECT_THAT(*journal, ElementsAre(1, 2));
+    }
+    stall.release->count_down();
+    ASSERT_TRUE(stepUntil([&] { return *stall.ended == 2 * Worker::kMostThreads; }));
+}
+
 }  // namespace
 }  // namespace pintu

@@ -53,7 +53,12 @@ void DiskWriter::WriteInTurn(SqliteWaits& waits) {
         if (next.done) dispatcher_.Post(std::move(next.owner), [done = std::move(next.done), isDone] { done(isDone); });
         guard.lock();
         --unfinished_;
+        // Decided under the same lock: once the count is down, whoever waits in `Finish` may end the run, writer and
+        // all.
+        const bool isLast = waiting_.empty();
+        if (isLast) isInHand_ = false;
         finished_.notify_all();
+        if (isLast) return;
     }
 }
 

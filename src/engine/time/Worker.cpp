@@ -64,6 +64,20 @@ struct Worker::Line {
         return turn;
     }
 
+    /// Under the lock. A job that waits gets a thread of its own, but for past `kMostThreads`. Threads that hold jobs
+    /// given up do not count, since they may stay blocked for good: else a few stalled files would hold up every later
+    /// job, saves among them.
+    bool NeedsThread() const {
+        const auto stuck = std::ranges::count_if(inHand, [](const auto& entry) { return entry->isGivenUp; });
+        return std::cmp_less(idle, waiting.size()) && threads - stuck < kMostThreads;
+    }
+
+    /// Under the lock.
+    static void StartThread(const std::shared_ptr<Line>& line) {
+        ++line->threads;
+        std::thread([line] { Serve(line); }).detach();
+    }
+
     /// Under the lock.
     static void GiveUp(Entry& entry) {
         if (entry.isGivenUp) return;
@@ -125,10 +139,7 @@ void Worker::Queue(std::string name, Owner owner, std::stop_token stop,
     });
     line_->waiting.push_back(std::move(entry));
     // A thread that waits may not have woken to take the job before: each job that waits has one of its own.
-    if (std::cmp_less(line_->idle, line_->waiting.size()) && line_->threads < kMostThreads) {
-        ++line_->threads;
-        std::thread([line = line_] { Serve(line); }).detach();
-    }
+    if (line_->NeedsThread()) Line::StartThread(line_);
     line_->wake.notify_all();
 }
 
@@ -168,7 +179,7 @@ void Worker::Serve(const std::shared_ptr<Line>& line) {
         entry->began = std::chrono::steady_clock::now();
         line->inHand.push_back(entry);
         guard.unlock();
-        Do(*line, entry);
+        Do(line, entry);
         entry.reset();
         guard.lock();
     }
@@ -176,16 +187,18 @@ void Worker::Serve(const std::shared_ptr<Line>& line) {
     line->wake.notify_all();
 }
 
-void Worker::Do(Line& line, const std::shared_ptr<Entry>& entry) {
+void Worker::Do(const std::shared_ptr<Line>& shared, const std::shared_ptr<Entry>& entry) {
+    Line& line = *shared;
     // A job that fails for want of memory, a library or the like is that job's failure. One whose own logic broke is
     // also a fault of the game's, which tests fail on.
     std::optional<std::string> fault;
     {
         // Made outside the lock, as it runs at once when the stop was asked already.
-        const std::stop_callback onStop(entry->stop, [&line, &entry = *entry] {
-            const std::lock_guard guard(line.lock);
+        const std::stop_callback onStop(entry->stop, [&shared, &entry = *entry] {
+            const std::lock_guard guard(shared->lock);
             Line::GiveUp(entry);
-            line.wake.notify_all();
+            if (!shared->isEnding && shared->NeedsThread()) Line::StartThread(shared);
+            shared->wake.notify_all();
         });
         try {
             entry->work(entry->ending.get_token());

@@ -83,7 +83,7 @@ private:
     void Queue(std::string name, Owner owner, std::stop_token stop, std::function<void(const std::stop_token&)> work,
                std::function<void()> done);
     static void Serve(const std::shared_ptr<Line>& line);
-    static void Do(Line& line, const std::shared_ptr<Entry>& entry);
+    static void Do(const std::shared_ptr<Line>& line, const std::shared_ptr<Entry>& entry);
 
     Dispatcher& dispatcher_ = Dispatcher::main();  // Asked for first, so it outlives the worker.
     /// Shared with the threads, so that a thread left blocked at the end of the run finds it still there.

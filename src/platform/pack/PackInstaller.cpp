@@ -57,15 +57,23 @@ bool PackInstaller::Commit() const {
     if (!files::WriteAtomically(fresh / kListName, ListFiles(fresh, kListName))) return false;
     // Until the folder that holds the packs is synced, a power cut may undo the exchange, or leave neither name.
     const files::Path home = pack_.has_parent_path() ? pack_.parent_path() : files::Path(".");
+    // Once the new pack has its name it is the one in use, even where a sync fails (which is logged): were it taken
+    // for a failure, the tables read from the old pack would stay. A power cut that undoes it meets the next start's
+    // check of the pack's files.
     if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, pack_.c_str(), RENAME_EXCHANGE) == 0) {
-        return files::SyncFolder(home) && files::SyncFolder(stagingFolder());
+        files::SyncFolder(home);
+        files::SyncFolder(stagingFolder());
+        return true;
     }
 
     // There is no old pack, or the file system cannot exchange. A kill between the two moves leaves no pack, but the
     // complete zip, from which the next start installs it.
     const files::Path old = files::Path(fresh) += ".old";
     std::rename(pack_.c_str(), old.c_str());
-    if (std::rename(fresh.c_str(), pack_.c_str()) == 0) return files::SyncFolder(home);
+    if (std::rename(fresh.c_str(), pack_.c_str()) == 0) {
+        files::SyncFolder(home);
+        return true;
+    }
     LOG_ERROR("cannot replace {}: {}", pack_.string(), std::strerror(errno));
     std::rename(old.c_str(), pack_.c_str());
     return false;

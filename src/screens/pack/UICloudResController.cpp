@@ -105,7 +105,8 @@ void UICloudResController::OnFileDownloadQuorlDidFinish(FileDownloadQuorl&) {
 void UICloudResController::StartUnZip() {
     LOG_DEBUG("CloudRes UnZip outPath ={}", installer_.stagingFolder().string());
     installer_.PrepareUnpack();
-    // The unpacking takes a second or two, and leaving in its midst would only waste it.
+    // The unpacking takes a second or two, and leaving in its midst would only waste it. Nor is the exchange that
+    // follows left: its answer resets the tables that were read from the old pack.
     isStartZip_ = true;
     btnGoOn->SetActive(false);
     ZipLib::main().onFinish = {*this, &UICloudResController::OnZipLibDidFinish};
@@ -114,7 +115,6 @@ void UICloudResController::StartUnZip() {
 
 void UICloudResController::OnZipLibDidFinish(bool isSuccess) {
     LOG_DEBUG("CloudRes UnZip OnZipLibDidFinish GetPercent ={}", ZipLib::main().GetPercent());
-    isStartZip_ = false;
     if (!isSuccess) return OnInstalled(false);
     // The exchange waits for the disk, which may take seconds.
     DiskWriter::main().Write(
@@ -123,6 +123,7 @@ void UICloudResController::OnZipLibDidFinish(bool isSuccess) {
 }
 
 void UICloudResController::OnInstalled(bool isInstalled) {
+    isStartZip_ = false;
     // A bad zip goes too, or the next try would take it for a finished download.
     installer_.CleanUp();
     // The server would only send the same pack again, so the game goes on with the one it has; the next start asks
