@@ -30,7 +30,8 @@ class Worker {
 public:
     static constexpr double kPatience = 2;
     static constexpr double kGraceAtEnd = 0.5;
-    /// Past this, jobs wait for a thread even behind ones that are stuck.
+    /// Threads at work on jobs that are not given up; past this, jobs wait for one. A thread left blocked in a job
+    /// that was given up does not count, so that stalled reads never hold up what comes after them, saves among it.
     static constexpr int kMostThreads = 8;
 
     /// One job in full.
