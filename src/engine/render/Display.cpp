@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -59,6 +60,14 @@ void KeepLibrariesLoaded() {
     for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
+/// Mesa's software rasteriser starts a thread for each core and wakes them all for every frame. A screen that changes a
+/// piece at a time is served better by four: measured on 15 cores, a drag of the largest piece cost 20 % of a core
+/// rather than 28. A driver on a graphics card reads no such setting, and one that the player gave stays. Set before
+/// the driver loads, and before any thread of ours may read the environment.
+void LimitRasteriserThreads() {
+    setenv("LP_NUM_THREADS", "4", 0);
+}
+
 }  // namespace
 
 Display& Display::main() {
@@ -78,6 +87,7 @@ PixelSize Display::OpenWindow(const std::string& title, std::optional<PixelSize>
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    LimitRasteriserThreads();
     hasVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!hasVideo_ || IsBlindByAccident()) {
         throw std::runtime_error(
@@ -109,6 +119,7 @@ SDL_Window* Display::window() {
 std::weak_ptr<void> Display::Context() {
     if (window() && context_) return context_;
     if (!hasVideo_) {
+        LimitRasteriserThreads();
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         hasVideo_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
