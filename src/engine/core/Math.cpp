@@ -14,6 +14,18 @@ Rect Rect::Union(const Rect& other) const {
     return empty() ? other : FromCorners(glm::min(min(), other.min()), glm::max(max(), other.max()));
 }
 
+std::vector<Rect> Rect::Outside(const Rect& other) const {
+    const Rect hole = Intersection(other);
+    if (hole.empty()) return {*this};
+    std::vector<Rect> parts;
+    for (const Rect& part :
+         {Rect{x, y, width, hole.y - y}, Rect{x, hole.max().y, width, max().y - hole.max().y},
+          Rect{x, hole.y, hole.x - x, hole.height}, Rect{hole.max().x, hole.y, max().x - hole.max().x, hole.height}}) {
+        if (!part.empty()) parts.push_back(part);
+    }
+    return parts;
+}
+
 Rect Rect::Transformed(const Matrix& matrix) const {
     Vector2 low = TransformPoint(matrix, {min(), 0});
     Vector2 high = low;

@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include <string>
+#include <vector>
 
 namespace pintu {
 
@@ -52,6 +53,8 @@ struct Rect {
     Rect Intersection(const Rect& other) const;
     /// The smallest rectangle around both; an empty one adds nothing.
     Rect Union(const Rect& other) const;
+    /// What of this rectangle lies outside the other: up to four strips, none of them empty.
+    std::vector<Rect> Outside(const Rect& other) const;
     /// The upright box around this rectangle's corners once they went through the matrix.
     Rect Transformed(const Matrix& matrix) const;
     bool operator==(const Rect&) const = default;

@@ -38,12 +38,7 @@ std::vector<Rect> Unhidden(const Rect& area, std::span<const DrawList::Item> abo
             const Rect part = parts[i], hole = part.Intersection(item.hides);
             if (hole.empty() || hole.width * hole.height < kFewestPixels) continue;
             parts.erase(parts.begin() + i);
-            for (const Rect& rest : {Rect{part.x, part.y, part.width, hole.y - part.y},
-                                     Rect{part.x, hole.max().y, part.width, part.max().y - hole.max().y},
-                                     Rect{part.x, hole.y, hole.x - part.x, hole.height},
-                                     Rect{hole.max().x, hole.y, part.max().x - hole.max().x, hole.height}}) {
-                if (!rest.empty()) parts.push_back(rest);
-            }
+            for (const Rect& rest : part.Outside(hole)) parts.push_back(rest);
         }
     }
     return parts;

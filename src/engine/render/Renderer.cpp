@@ -30,19 +30,6 @@ Rect InWindow(const Rect& part, const Rect& shown, Vector2 screenSize) {
     return Rect::FromCorners(low, high).Intersection(shown);
 }
 
-/// The parts of `area` that lie outside `inner`, which lies within it.
-std::vector<Rect> Outside(const Rect& area, const Rect& inner) {
-    if (inner.empty()) return {area};
-    std::vector<Rect> parts;
-    for (const Rect& part : {Rect{area.x, area.y, area.width, inner.y - area.y},
-                             Rect{area.x, inner.max().y, area.width, area.max().y - inner.max().y},
-                             Rect{area.x, inner.y, inner.x - area.x, inner.height},
-                             Rect{inner.max().x, inner.y, area.max().x - inner.max().x, inner.height}}) {
-        if (!part.empty()) parts.push_back(part);
-    }
-    return parts;
-}
-
 }  // namespace
 
 struct Renderer::State {
@@ -77,7 +64,7 @@ struct Renderer::State {
             // a piece that wavers in place needs no more of them.
             const Rect reach = Rect::FromCorners(damage.min() - kBeneathReach, damage.max() + kBeneathReach);
             const Rect wanted = (beneath.valid.empty() ? reach : beneath.valid.Union(reach)).Intersection(list.area());
-            for (const Rect& part : Outside(wanted, beneath.valid)) {
+            for (const Rect& part : wanted.Outside(beneath.valid)) {
                 pipeline().Draw(list, *beneath.picture, part, lifted);
             }
             beneath.valid = wanted;
